@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Whatever fails here throws Error with the path and the reason.
+
+namespace tarnwick {
+
+bool file_exists(const std::string& path);
+bool folder_exists(const std::string& path);
+
+std::string read_file(const std::string& path);
+/// Nothing when the file is missing or cannot be read.
+std::optional<std::string> try_read_file(const std::string& path);
+/// Writes under a temporary name and moves that into place, so a failure leaves the old content. The folder must exist.
+void write_file(const std::string& path, std::string_view bytes);
+/// Replaces a file that is already at `to`.
+void move_file(const std::string& from, const std::string& to);
+/// False when there was no such file.
+bool delete_file(const std::string& path);
+
+/// Also makes the folders above it. It may exist already.
+void create_folder(const std::string& path);
+/// With all that is in it. It may be missing already.
+void delete_folder(const std::string& path);
+
+/// The sorted names, without the folder, that contain `filter`. A missing folder holds nothing.
+std::vector<std::string> list_files(const std::string& folder, std::string_view filter = {});
+std::vector<std::string> list_folders(const std::string& folder);
+
+/// The path, ending in "/".
+std::string as_folder(std::string path);
+
+/// A new, empty folder that is deleted with this object.
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  ~TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+  /// Ends in "/".
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+}  // namespace tarnwick
