@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "host/input/key.h"
+#include "util/geometry.h"
+
+namespace tarnwick {
+
+class Image;
+
+enum class Haptic { Click, Rumble };
+
+/// Something that the player did, as the device reports it.
+struct DeviceEvent {
+  enum class Kind {
+    ButtonDown,
+    ButtonUp,
+    MouseMove,
+    Wheel,
+    FingerDown,
+    FingerUp,
+    FingerMove,
+    KeyDown,
+    KeyUp,
+    /// The display was resized or uncovered.
+    DisplayChanged,
+    Quit,
+  };
+  static constexpr int left_button = 0;
+  static constexpr int right_button = 1;
+
+  Kind kind = Kind::MouseMove;
+  /// In the display's pixels.
+  Point point;
+  /// Which button or finger.
+  std::int64_t id = left_button;
+  Key key = Key::None;
+  /// Of the wheel, away from the player.
+  double notches = 0;
+};
+
+/// The little that differs between a window, a browser and a run with no display.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  /// In pixels.
+  virtual Size display_size() const = 0;
+  /// The pixels at the bottom of the display that the system keeps for itself.
+  virtual int bottom_inset() const { return 0; }
+  /// Shows the frame unscaled, in the middle of the display.
+  virtual void present(const Image& frame) = 0;
+
+  virtual std::optional<DeviceEvent> poll() = 0;
+  /// Milliseconds since the start.
+  virtual std::int64_t now() const = 0;
+  /// Returns after `milliseconds`, or as soon as there is an event to poll.
+  virtual void sleep(int milliseconds) = 0;
+
+  /// How many samples the audio device should be given now. Always 0 without a device.
+  virtual int samples_wanted() const { return 0; }
+  virtual void play(std::span<const std::int16_t> /*samples*/) {}
+
+  virtual void pulse(Haptic /*pulse*/) {}
+  virtual void open_url(const std::string& /*address*/) {}
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <deque>
+
+#include "host/backend/backend.h"
+
+namespace tarnwick {
+
+/// No display and no sound. Its clock moves only by sleeping, which takes no real time.
+class HeadlessBackend final : public Backend {
+ public:
+  static constexpr Size default_size{1280, 800};
+
+  explicit HeadlessBackend(Size display_size = default_size) : display_size_{display_size} {}
+
+  void post(const DeviceEvent& event) { events_.push_back(event); }
+  int frames_presented() const { return frames_presented_; }
+
+  Size display_size() const override { return display_size_; }
+  void present(const Image&) override { ++frames_presented_; }
+  std::optional<DeviceEvent> poll() override;
+  std::int64_t now() const override { return now_; }
+  void sleep(int milliseconds) override;
+
+ private:
+  Size display_size_;
+  std::deque<DeviceEvent> events_;
+  std::int64_t now_ = 0;
+  int frames_presented_ = 0;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+
+#include "host/platform.h"
+
+namespace tarnwick {
+
+class ActionQueue;
+class Animations;
+class Backend;
+class Camera;
+class Device;
+class Drawing;
+class EntryPoints;
+class Files;
+class FloatingText;
+class Image;
+class Light;
+class Log;
+class Map;
+class Minimap;
+class Panels;
+class Paths;
+class Sight;
+class Sound;
+class Sprites;
+class TextPanes;
+class Timers;
+
+/// Owns the services that the game runs on, and the loop that hands it input, timer calls and turns of its queue.
+class Host {
+  struct Services;
+  std::unique_ptr<Services> services_;
+
+ public:
+  /// A headless host, on a virtual clock.
+  explicit Host(Platform platform = {});
+  Host(Platform platform, std::unique_ptr<Backend> backend);
+  ~Host();
+
+  const Platform& platform;
+  Log& log;
+  Files& files;
+  Sprites& sprites;
+  Map& map;
+  Minimap& minimap;
+  Sight& sight;
+  Paths& paths;
+  Light& light;
+  ActionQueue& queue;
+  Timers& timers;
+  Camera& camera;
+  Animations& animations;
+  FloatingText& floating_text;
+  Panels& panels;
+  Drawing& drawing;
+  TextPanes& text_panes;
+  Sound& sound;
+  Device& device;
+
+  /// Null disconnects.
+  void connect(EntryPoints* entry_points);
+
+  /// Serves input, timers and the queue once, and shows a frame if anything changed. Answers how many milliseconds
+  /// may pass before the next step, should no event come first.
+  int step();
+  /// Steps and sleeps until the player quits.
+  void run();
+
+  /// Runs, without drawing, until nothing more would happen without the player. Throws if that never comes.
+  void run_until_idle();
+  /// Runs, without drawing, for that long.
+  void run_for(int milliseconds);
+  /// Draws the screen as it is now.
+  const Image& draw();
+};
+
+}  // namespace tarnwick
