@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+
+#include "host/view/spot.h"
+#include "util/geometry.h"
+
+namespace tarnwick {
+
+class Canvas;
+class Map;
+class Minimap;
+
+/// Draws the minimap, turned like the map itself.
+class MinimapView {
+ public:
+  MinimapView(const Minimap& minimap, const Map& map) : minimap_{minimap}, map_{map} {}
+
+  /// The small map in the top right corner of `screen`, around `centre`. Draws nothing while the minimap is hidden.
+  void draw_overlay(const Canvas& canvas, Rect screen, Point centre) const;
+
+  /// Starts the large view of these cells, with `centre` in sight.
+  void open_large(Rect cells, Point centre);
+  /// The map follows the pointer.
+  void drag_large(Point by);
+  void draw_large(const Canvas& canvas, Rect frame);
+
+ private:
+  const Minimap& minimap_;
+  const Map& map_;
+  Rect large_cells_;
+  /// The point of the large map that lies in the middle of its frame, in interface units.
+  Spot large_focus_;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "host/view/image.h"
+#include "host/view/spot.h"
+#include "util/geometry.h"
+
+namespace tarnwick {
+
+/// An image made ready for drawing: premultiplied by its alpha and without transparent margins.
+class Picture {
+ public:
+  /// The columns of a row that hold anything, and among them a run that is wholly opaque.
+  struct Row {
+    int begin = 0;
+    int solid_begin = 0;
+    int solid_end = 0;
+    int end = 0;
+  };
+
+  Picture() = default;
+  /// `corner` is where the image's top left pixel lies, seen from the point that the picture is drawn at.
+  Picture(const Image& premultiplied, Point corner);
+
+  const Image& pixels() const { return pixels_; }
+  const Row& row(int y) const { return rows_[static_cast<std::size_t>(y)]; }
+  /// What the pixels cover, seen from the point that the picture is drawn at.
+  Rect bounds() const { return {corner_.x, corner_.y, pixels_.width(), pixels_.height()}; }
+
+  /// Scaled about the point that it is drawn at, after moving it by `shift` of its own pixels.
+  Picture scaled(double factor, Spot shift = {}) const;
+  Picture greyed() const;
+  /// A standing figure, fallen over on the ground that it stood on.
+  Picture lying() const;
+  /// A white line of that width around the opaque parts.
+  Picture outline(double width) const;
+
+ private:
+  Image pixels_;
+  Point corner_;
+  std::vector<Row> rows_;
+};
+
+Image premultiplied(Image image);
+/// For opaque or premultiplied images. The edges wrap round, so that a repeating pattern stays seamless.
+Image resized_pattern(const Image& pattern, Size size);
+
+}  // namespace tarnwick

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "host/view/sprite_id.h"
+#include "util/geometry.h"
+
+namespace tarnwick {
+
+class Image;
+class Log;
+class Picture;
+
+/// Picture files hold this many pixels to a unit.
+inline constexpr int sprite_density = 2;
+
+/// The point of a picture that lands on the point it is drawn at.
+enum class Anchor {
+  TopLeft,
+  Centre,
+  /// The middle of what is not transparent.
+  VisibleCentre,
+  /// The centre of the cell that it stands on.
+  Ground,
+};
+
+/// Every picture of the game, by name. A file is decoded only when it is first drawn or measured.
+class Sprites {
+ public:
+  /// Without a resource folder every name is found, and is blank.
+  Sprites(Log& log, std::string resource_folder);
+  ~Sprites();
+
+  /// `path` is like "terrain/grass01". A missing file is a fault, reported once, and answers no picture.
+  SpriteId image(std::string_view path);
+  /// `folder` is like "terrain/".
+  SpriteId image(std::string_view folder, std::string_view name);
+  /// For names that come from a file: a missing one is no fault.
+  SpriteId find(std::string_view path);
+
+  SpriteId greyed(SpriteId sprite);
+  SpriteId lying(SpriteId sprite);
+
+  /// Registers the images at `frame_paths` as a loop, unless the name is taken. An empty path is an empty frame.
+  SpriteId add_animation(std::string_view name, const std::vector<std::string>& frame_paths);
+  /// No picture when none was registered.
+  SpriteId animation(std::string_view name) const;
+  /// The animation "effects/NAME_01", "effects/NAME_02", ... A missing one is a fault.
+  SpriteId effect(std::string_view name);
+
+  /// The face under a raised cell, for the wall sets 1 to 4. Any other set has no picture.
+  SpriteId wall_set(int index);
+
+  /// As asked for, less the first folder: "grass01", "wall1/wallbrickEW". Of an animation, its name.
+  std::string name(SpriteId sprite) const;
+  /// In units, with the transparent margins.
+  Size size(SpriteId sprite);
+  /// Whether the picture was made to stand on a cell, unlike icons, missiles and effects.
+  bool stands(SpriteId sprite) const;
+
+  /// 1 for a still image.
+  int frame_count(SpriteId sprite) const;
+  /// Counts from 0 and wraps round. A still image is its own frame.
+  SpriteId frame(SpriteId sprite, std::int64_t index) const;
+
+  /// At `scale` pixels to a unit; of an animation, the first frame. Valid until this sprite is next asked for.
+  const Picture& picture(SpriteId sprite, double scale, Anchor anchor);
+  const Picture& outline(SpriteId sprite, double scale, Anchor anchor);
+  /// The whole of an opaque, repeating image at `scale`. Valid until this sprite is next asked for.
+  const Image& pattern(SpriteId sprite, double scale);
+
+ private:
+  struct Entry;
+
+  Entry& entry(SpriteId sprite) const;
+  SpriteId add(Entry entry);
+  Entry& decoded(SpriteId sprite);
+  Image read(const Entry& entry);
+  void report_missing(std::string_view path);
+
+  Log& log_;
+  std::string folder_;
+  std::vector<std::unique_ptr<Entry>> entries_;
+  std::unordered_map<std::string, SpriteId> images_;
+  std::unordered_map<std::string, SpriteId> animations_;
+  std::vector<std::string> reported_;
+};
+
+}  // namespace tarnwick
