@@ -63,12 +63,14 @@ class SaveWriter {
 
   bool skips(std::string_view key) const;
   bool skips_field(const Value& key) const { return key.is_text() && skips(key.text()); }
+  void start_at(std::string_view path);
   void assign(const Value& value);
   void assign_table(const Value& table);
   void assign_text(std::string_view right_side);
 
   std::string text_;
   std::string path_;
+  std::string literal_;
   int depth_ = 0;
   std::vector<std::string> skip_;
   std::unordered_map<const Table*, Written> mem_;

@@ -1,0 +1,120 @@
+#include <set>
+#include <utility>
+
+#include "util/entity_text.h"
+#include "util/literals.h"
+#include "util/save_text.h"
+#include "util/scanner.h"
+#include "util/table.h"
+
+namespace tarnwick {
+namespace {
+
+/// What a path leads to: one field of one table.
+struct Place {
+  Table* table;
+  Value key;
+
+  const Value& value() const { return table->get(key); }
+};
+
+class SaveReader {
+ public:
+  SaveReader(std::string_view text, std::string_view source) : scanner_(text, source) {}
+
+  SaveFile read() {
+    Value result;
+    for (scanner_.skip_space(); !scanner_.at_end(); scanner_.skip_space()) {
+      if (scanner_.accept_word("return")) {
+        result = read_result();
+      } else if (scanner_.accept_word("local")) {
+        read_local();
+      } else {
+        read_assignment(scanner_.name());
+      }
+    }
+    for (const std::string_view name : locals_) names_.set(name, {});
+    return {names_, result};
+  }
+
+ private:
+  Value read_result() {
+    scanner_.skip_space_and_comments();
+    Value result = scanner_.peek() == '{' ? read_entity_record(scanner_) : names_[scanner_.name()];
+    scanner_.skip_space_and_comments();
+    if (!scanner_.at_end()) scanner_.reject("expected the end of the file");
+    return result;
+  }
+
+  void read_local() {
+    scanner_.skip_space();
+    const auto name = scanner_.name();
+    locals_.insert(name);
+    if (!accept_line_end()) read_assignment(name);
+  }
+
+  void read_assignment(std::string_view root) {
+    Place place = read_path(root);
+    scanner_.skip_blanks();
+    scanner_.expect('=');
+    scanner_.skip_blanks();
+    place.table->set(std::move(place.key), read_right_side());
+    if (!accept_line_end()) scanner_.reject("expected the end of the line");
+  }
+
+  bool accept_line_end() {
+    scanner_.skip_blanks();
+    return scanner_.at_end() || scanner_.accept('\n');
+  }
+
+  Place read_path(std::string_view root) {
+    Place place{&names_.contents(), root};
+    if (scanner_.accept('.')) place = {&table_at(place).contents(), scanner_.word()};
+    for (int depth = 1; scanner_.accept('['); ++depth) {
+      if (depth > max_nesting) scanner_.reject("nested too deep");
+      place = {&table_at(place).contents(), scanner_.literal()};
+      scanner_.expect(']');
+    }
+    return place;
+  }
+
+  const Value& table_at(const Place& place) const {
+    const Value& value = place.value();
+    if (!value.is_table()) scanner_.reject("the path leads to no table");
+    return value;
+  }
+
+  Value read_right_side() {
+    if (scanner_.accept('{')) return scanner_.accept('}') ? Value::table() : read_grid();
+    if (scanner_.at_name()) return table_at(read_path(scanner_.name()));
+    return scanner_.literal();
+  }
+
+  Value read_grid() {
+    return read_list([this] {
+      scanner_.expect('{');
+      return read_list([this] { return scanner_.literal(); });
+    });
+  }
+
+  /// Items, each followed by a comma, up to the closing brace.
+  template <class ReadItem>
+  Value read_list(ReadItem read_item) {
+    Value list = Value::table();
+    for (scanner_.skip_space(); !scanner_.accept('}'); scanner_.skip_space()) {
+      list.push(read_item());
+      scanner_.expect(',');
+    }
+    return list;
+  }
+
+  Scanner scanner_;
+  Value names_ = Value::table();
+  std::set<std::string_view> locals_;
+};
+
+}  // namespace
+
+SaveFile read_save_text(std::string_view text, std::string_view source) { return SaveReader{text, source}.read(); }
+
+}  // namespace tarnwick

@@ -1,0 +1,198 @@
+#include "util/save_text.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "util/entity_text.h"
+#include "util/error.h"
+#include "util/literals.h"
+
+namespace tarnwick {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::StartsWith;
+using testing::ThrowsMessage;
+
+SaveFile read(std::string_view text) { return read_save_text(text, "test.save"); }
+
+std::string saved(const Value& value) {
+  SaveWriter writer;
+  writer.save("v", value);
+  return writer.text();
+}
+
+Value nested_lists(int depth) {
+  Value value = 1;
+  for (int level = 0; level < depth; ++level) value = Value::list({value});
+  return value;
+}
+
+TEST(SaveText, LiteralsHaveOneWrittenFormAndReadBack) {
+  const std::pair<Value, std::string> cases[] = {
+      {-256, "-256"},
+      {-0.0, "-0"},
+      {0.5, "0.5"},
+      {99999999999999.0, "99999999999999"},
+      {1e14, "1e+14"},
+      {-2.5e-7, "-2.5e-07"},
+      {false, "false"},
+      {"\"\\\n\r\0"
+       "1\t\xe9"s,
+       "\"\\\"\\\\\\\n\\r\\0001\t\xe9\""},
+  };
+  for (const auto& [value, literal] : cases) {
+    EXPECT_EQ(saved(value), "v = " + literal + "\n");
+    EXPECT_EQ(read(saved(value)).names["v"], value) << literal;
+  }
+  EXPECT_EQ(saved(1.0 / 3), "v = 0.33333333333333\n");
+  EXPECT_EQ(saved({}), "");
+  EXPECT_EQ(read(R"(v = "\n\t\a\b\f\v\'\65\0661")").names["v"].text(), "\n\t\a\b\f\v'AB1");
+}
+
+TEST(SaveText, SharedTablesAreWrittenOnceAndReadBackShared) {
+  const Value pack = Value::list({"rope"});
+  Value hero = Value::record({{1, pack}, {"1", pack}, {true, false}});
+  hero.set("self", hero);
+  SaveWriter writer;
+  writer.save("hero", hero);
+  writer.save("pack", pack);
+  hero.set("self", {});
+  EXPECT_EQ(writer.text(), R"(hero = {}
+hero[1] = {}
+hero[1][1] = "rope"
+hero["1"] = hero[1]
+hero[true] = false
+hero["self"] = hero
+pack = hero[1]
+)");
+
+  const Value names = read(writer.text()).names;
+  Value copy = names["hero"];
+  EXPECT_EQ(copy["self"], copy);
+  EXPECT_EQ(copy[1], copy["1"]);
+  EXPECT_EQ(copy[1], names["pack"]);
+  copy.set("self", {});
+  EXPECT_TRUE(same_content(copy, hero));
+}
+
+TEST(SaveText, AFreedTableIsNotMistakenForTheNextOne) {
+  SaveWriter writer;
+  for (const char* name : {"a", "b"}) writer.save(name, Value::list({name}));
+  EXPECT_EQ(read(writer.text()).names["b"][1].text(), "b");
+}
+
+TEST(SaveText, SkipsApplyAtEveryDepthAlsoWhileStreaming) {
+  const Value item = Value::record({{"holder", 1}, {"weight", 2}});
+  SaveWriter writer;
+  writer.insert_skip("holder");
+  writer.save("holder", 1);
+  writer.stream("e", [&] {
+    writer.nested(1, [&] { writer.field("item", item); });
+    writer.nested("holder", [&] { writer.field("lost", 1); });
+    writer.field(2, true);
+  });
+  writer.remove_skip("holder");
+  writer.save("holder", 3);
+  EXPECT_EQ(writer.text(), R"(e = {}
+e[1] = {}
+e[1]["item"] = {}
+e[1]["item"]["weight"] = 2
+e[2] = true
+holder = 3
+)");
+}
+
+TEST(SaveText, GridsAreOneLineAColumn) {
+  SaveWriter writer;
+  writer.save_cmap("m", {2, 3}, [](Point cell) { return cell.x * 10 - cell.y * 0.5; });
+  writer.save_cmap("none", {}, {});
+  EXPECT_EQ(writer.text(), "m = {\n\t{0, -0.5, -1, },\n\t{10, 9.5, 9, },\n}\nnone = {\n}\n");
+  const Value names = read(writer.text()).names;
+  EXPECT_THAT(names["m"][2].items(), ElementsAre(10, 9.5, 9));
+  EXPECT_TRUE(names["none"].is_table());
+}
+
+TEST(SaveText, LocalsAreOnlyReachedAsTheResult) {
+  for (const char* text : {"local\nh = {}\nh[\"a\"] = {}\nh[\"a\"][1] = 5\nreturn h\n",
+                           "local h\r\n\r\nh = {}\r\nh[\"a\"] = {}\r\nh[\"a\"][1] = 5\r\nreturn h",
+                           "local npcs={}\nnpcs.a = {}\nnpcs.a[1] = 5\nreturn npcs\n"}) {
+    const SaveFile file = read(text);
+    EXPECT_EQ(file.result["a"][1], Value{5}) << text;
+    EXPECT_TRUE(file.names.fields().empty()) << text;
+  }
+}
+
+TEST(SaveText, TheWriterRefusesWhatWouldNotReadBackAndStaysUsable) {
+  SaveWriter writer;
+  EXPECT_THROW(writer.save("a", Value::list({1, NAN, 3})), Error);
+  EXPECT_THROW(writer.save("deep", nested_lists(max_nesting + 1)), Error);
+  EXPECT_THROW(writer.save("no name", 1), Error);
+  writer.save("b", nested_lists(max_nesting));
+  const Value names = read(writer.text()).names;
+  EXPECT_THAT(names["a"].items(), ElementsAre(1));
+  EXPECT_TRUE(same_content(names["b"], nested_lists(max_nesting)));
+}
+
+TEST(SaveText, AnythingOutsideTheGrammarIsAnErrorWithFileAndLine) {
+  std::string deep_path = saved(nested_lists(max_nesting));
+  deep_path.replace(deep_path.rfind(" = "), 0, "[1]");
+  EXPECT_THROW(read(deep_path), Error);
+
+  const std::string lines[] = {
+      "run(\"something\")",
+      "b = run()",
+      "b = 1 + 1",
+      "b = 1 c = 2",
+      "b = missing",
+      "b[1] = 1",
+      "a[1][2] = 1",
+      "a[a] = 1",
+      "a[1 = 1",
+      "b =",
+      "b = 1e999",
+      "b = 1.",
+      "b = \"open",
+      "b = \"\\q\"",
+      "b = \"\\256\"",
+      "b = {1, }",
+      "true = 1",
+      "return a b = 1",
+      "return {a = a}",
+      "return {1 2}",
+      "return {--[[ }",
+      "return " + std::string(100'000, '{'),
+  };
+  for (const std::string& line : lines) {
+    EXPECT_THAT([&] { read("a = {}\n" + line + "\n"); }, ThrowsMessage<Error>(StartsWith("test.save:2: ")))
+        << line.substr(0, 20);
+  }
+}
+
+TEST(EntityText, HasItsLayoutFiltersAndAnnotations) {
+  const Value entity = Value::record(
+      {{"pack", Value::record({{1, 0.5}, {"temp", 1}})}, {"hidden", false}, {"temp", 1}, {"name", "Ada"}});
+  EXPECT_EQ(archived_entity(entity, {.left_out = {"temp"}, .annotations = {{"name", "Shown."}}}),
+            "\n{\n\tpack = \n\t{\n\t\t[1] = 0.5,\n\n\t},\n\n\t--[[Shown.--]]\n\tname = \"Ada\",\n\n}\n");
+}
+
+TEST(EntityText, AlwaysReadsBack) {
+  const Value shared = Value::list({-1, true});
+  Value entity = Value::record({{"text", "a \"b\" \\ \n--c"}, {"two words", shared}, {"true", shared}, {true, 1}});
+  const std::string text = archived_entity(entity, {.annotations = {{"text", "It's 'free' text, {x}."}}});
+  EXPECT_TRUE(same_content(read("return " + text).result, entity));
+
+  entity.set("self", entity);
+  EXPECT_THROW(archived_entity(entity), Error);
+  entity.set("self", {});
+}
+
+TEST(EntityText, ReadsWhatAPersonWouldType) {
+  const Value entity = read("return { hidden=false, -- for now\n inventory = {\"rope\", \"torch\"} }\n-- end").result;
+  EXPECT_TRUE(same_content(entity, Value::record({{"hidden", false}, {"inventory", Value::list({"rope", "torch"})}})));
+}
+
+}  // namespace
+}  // namespace tarnwick
