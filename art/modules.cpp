@@ -1,4 +1,5 @@
 #include "art/catalogue.h"
+#include "art/sounds/sounds.h"
 
 namespace tarnwick::art {
 
@@ -13,6 +14,7 @@ Catalogue full_catalogue() {
   // Effects and the interface
 
   // Sound
+  add_sounds(catalogue);
 
   return catalogue;
 }

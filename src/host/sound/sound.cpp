@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
+#include "host/files/disk.h"
 #include "util/error.h"
 #include "util/log.h"
 
@@ -105,12 +104,10 @@ const Clip* Sound::find_clip(std::string_view folder, std::string_view name) {
 
 std::optional<Clip> Sound::read_clip(const std::string& file) {
   try {
-    std::ifstream stream{resource_folder_ + "/" + file, std::ios::binary};
-    require(stream.is_open(), "not found");
+    const std::string path = as_folder(resource_folder_) + file;
+    require(file_exists(path), "not found");
     if (!has_output_) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return decode_wav(bytes.str());
+    return decode_wav(read_file(path));
   } catch (const Error& error) {
     log_.fault("Cannot play {}: {}", file, error.what());
     return std::nullopt;
