@@ -27,7 +27,7 @@ Signal night() {
   const Signal crickets =
       cricket(4100, 15, 1).level(0.5) + cricket(4650, 22, 2).level(0.25) + cricket(3600, 9, 3).level(0.2);
   const Signal leaves = wind(night_period, 2200, 0.7, 4).level(0.12);
-  return wind(night_period, 380, 1, 6) + leaves + crickets.in_room(0.9, 0.4);
+  return wind(night_period, 380, 1, 6).level(0.7) + leaves + crickets.in_room(0.9, 0.4);
 }
 
 Signal cave() {

@@ -5,8 +5,8 @@ namespace tarnwick::art::synth {
 namespace {
 
 Signal hit() {
-  const Signal blow = thump(110, 0.18) + burst(900, 0.13, 61) + burst(2800, 0.05, 62).level(0.5);
-  return blow.overdriven(2.5).level(1) + strike(iron, 1450, 0.22).level(0.18);
+  const Signal blow = thump(110, 0.3) + burst(900, 0.22, 61) + burst(2800, 0.1, 62).level(0.5);
+  return blow.overdriven(2.5).level(1) + strike(iron, 1450, 0.4).level(0.22);
 }
 
 Signal miss() { return whoosh(0.09, 0.27, {{0, 500}, {0.09, 1800}, {0.27, 450}}, 63); }

@@ -4,8 +4,8 @@
 namespace tarnwick::art::synth {
 namespace {
 
-Signal click_down() { return knock(wood, 620, 0.07); }
-Signal click_up() { return knock(wood, 930, 0.05); }
+Signal click_down() { return knock(wood, 620, 0.09); }
+Signal click_up() { return knock(wood, 930, 0.075); }
 
 Signal button() {
   return knock(wood, 330, 0.12) + pluck(pitch("D4"), 0.5).level(0.5) + pluck(pitch("A4"), 0.5).level(0.5).at(0.05);

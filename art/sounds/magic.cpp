@@ -45,7 +45,7 @@ Signal curse() {
 Signal drain() {
   const Signal ebb =
       tone(0.7, glide(900, 140, 0.7) * waver(13, 0.06), {1, 0.4, 0.3}).shaped(waver(13, 0.5) * swell(0.3, 0.7));
-  return enchanted(ebb.level(1) + burst(1800, 0.6, 84).reversed().level(0.6));
+  return enchanted(ebb.level(1) + whoosh(0.5, 0.65, glide(700, 2600, 0.6), 84).level(0.6));
 }
 
 Signal fireball() {
