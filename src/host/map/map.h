@@ -1,0 +1,154 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "host/map/map_entity.h"
+#include "host/view/sprite_id.h"
+#include "util/geometry.h"
+#include "util/grid.h"
+
+namespace tarnwick {
+
+enum class GroundKind : std::uint8_t { Grass = 1, Dirt, Hard, Soft, Water, DeepWater };
+
+struct Tile {
+  SpriteId sprite{};
+  GroundKind kind = GroundKind::Grass;
+
+  friend bool operator==(const Tile&, const Tile&) = default;
+};
+
+/// The cliff face under a raised cell. The numbers stand in saved files.
+enum class WallSet : std::uint8_t { None = 0, Earth, Stone, Brick, Water };
+
+/// Only open air gets the ambient light.
+enum class Environment : std::uint8_t { OpenAir = 0, Indoors = 1 };
+
+/// The entities of a cell, from the lowest layer up and the older first within a layer. This is a live view: a loop
+/// that may move or remove one of them walks Map::snapshot() instead.
+class CellEntities {
+ public:
+  struct Iterator {
+    MapEntity* entity;
+
+    MapEntity& operator*() const { return *entity; }
+    Iterator& operator++() {
+      entity = entity->next_in_cell_;
+      return *this;
+    }
+    bool operator==(const Iterator&) const = default;
+  };
+
+  explicit CellEntities(MapEntity* first) : first_{first} {}
+
+  Iterator begin() const { return {first_}; }
+  Iterator end() const { return {nullptr}; }
+  bool empty() const { return first_ == nullptr; }
+
+ private:
+  MapEntity* first_;
+};
+
+/// The play area. Off the map, lookups answer nothing and setters do nothing.
+class Map {
+ public:
+  static constexpr Size world_size{256, 256};
+
+  explicit Map(Size size = world_size);
+  Map(const Map&) = delete;
+  Map& operator=(const Map&) = delete;
+  ~Map();
+
+  Size size() const { return cells_.size(); }
+  Rect bounds() const { return cells_.bounds(); }
+  bool contains(Point cell) const { return cells_.contains(cell); }
+
+  std::optional<Tile> tile(Point cell) const { return read(cell).tile; }
+  bool has_ground(Point cell) const { return read(cell).tile.has_value(); }
+  std::optional<GroundKind> ground_kind(Point cell) const {
+    const auto& tile = read(cell).tile;
+    return tile ? std::optional{tile->kind} : std::nullopt;
+  }
+  void set_tile(Point cell, std::optional<Tile> tile);
+
+  WallSet wall(Point cell) const { return read(cell).wall; }
+  void set_wall(Point cell, WallSet wall);
+
+  /// The height. Only the editor makes levels that are not whole.
+  double level(Point cell) const { return read(cell).level; }
+  void set_level(Point cell, double level);
+  /// Adds a rounded mound to the ground within `radius`.
+  void raise_hill(Point centre, double radius, double height);
+
+  Environment environment(Point cell) const { return read(cell).environment; }
+  void set_environment(Point cell, Environment environment);
+
+  /// Puts the entity on its cell, beside any occupant of its layer; the map keeps it alive until it is removed.
+  /// Does nothing when the entity is on the map already or its cell is not.
+  void insert(std::shared_ptr<MapEntity> entity);
+  /// Does nothing when the entity is not on the map.
+  void remove(MapEntity& entity);
+  /// Markers included.
+  void remove_entities(Rect area);
+  /// Removes the entities, and the ground too.
+  void clear(Rect area);
+
+  CellEntities entities(Point cell) const { return CellEntities{read(cell).entities}; }
+  CellEntities markers(Point cell) const { return CellEntities{read(cell).markers}; }
+  std::vector<std::shared_ptr<MapEntity>> snapshot(Point cell) const;
+
+  /// Of several on one layer, these three answer the newest.
+  MapEntity* entity_at(Point cell, Layer layer) const {
+    MapEntity* newest = nullptr;
+    for (MapEntity& entity : entities(cell)) {
+      if (entity.layer() == layer) newest = &entity;
+    }
+    return newest;
+  }
+  MapEntity* top_entity(Point cell) const;
+  MapEntity* bottom_entity(Point cell) const {
+    const MapEntity* lowest = read(cell).entities;
+    return lowest ? entity_at(cell, lowest->layer()) : nullptr;
+  }
+
+  /// Grows whenever the ground or an entity in or near `area` changes. Markers do not count.
+  std::uint64_t revision(Rect area) const;
+  /// Grows with every change anywhere, markers included.
+  std::uint64_t revision() const { return revision_; }
+
+  /// Called when an entity other than a marker enters or leaves a cell's layer, or is touched there. It must not
+  /// change the map.
+  std::function<void(Point cell, Layer layer)> on_change;
+
+ private:
+  friend class MapEntity;
+
+  struct Cell {
+    MapEntity* entities = nullptr;
+    MapEntity* markers = nullptr;
+    float level = 0;
+    std::optional<Tile> tile;
+    WallSet wall = WallSet::None;
+    Environment environment = Environment::OpenAir;
+  };
+
+  const Cell& read(Point cell) const { return contains(cell) ? cells_[cell] : outside_; }
+  template <class Field>
+  void write(Point cell, Field Cell::*field, Field value);
+  MapEntity*& list_of(const MapEntity& entity);
+  void link(MapEntity& entity);
+  void unlink(MapEntity& entity);
+  void note_change(const MapEntity& entity);
+  void note_change(Point cell);
+
+  Grid<Cell> cells_;
+  Cell outside_;
+  Grid<std::uint64_t> block_revisions_;
+  std::uint64_t revision_ = 0;
+};
+
+}  // namespace tarnwick
