@@ -1,0 +1,20 @@
+# cmake -DSOURCES=<the src folder> -P CheckIncludes.cmake
+# All layers share one include path, so the compiler alone would let an include in the wrong direction pass.
+cmake_minimum_required(VERSION 3.25)
+
+set(usable_layers "")
+foreach(layer util host game ui app)
+  list(APPEND usable_layers ${layer})
+  list(JOIN usable_layers "|" usable)
+  file(GLOB_RECURSE files RELATIVE ${SOURCES} ${SOURCES}/${layer}/*.h ${SOURCES}/${layer}/*.cpp)
+  foreach(file IN LISTS files)
+    file(STRINGS ${SOURCES}/${file} includes REGEX "^#include")
+    foreach(include IN LISTS includes)
+      if(include MATCHES "^#include \"" AND NOT include MATCHES "^#include \"(${usable})/")
+        message(SEND_ERROR "${file} may only include from ${usable}: ${include}")
+      elseif(include MATCHES "[</]SDL" AND NOT file MATCHES "^host/backend/sdl/")
+        message(SEND_ERROR "${file} is outside the SDL backend: ${include}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
