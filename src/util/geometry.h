@@ -71,6 +71,9 @@ constexpr Rect RectInset(Rect rect, int dx, int dy) {
   return {rect.x + dx, rect.y + dy, rect.w - 2 * dx, rect.h - 2 * dy};
 }
 
+/// The cells that are no more than `reach` steps from `centre`.
+constexpr Rect square_around(Point centre, int reach) { return RectInset({centre.x, centre.y, 1, 1}, -reach, -reach); }
+
 /// Empty when the two do not meet.
 Rect overlap(Rect a, Rect b);
 

@@ -103,14 +103,16 @@ class ActionQueue {
     std::shared_ptr<Entry> entry;
   };
 
+  std::shared_ptr<Entry> new_entry(std::shared_ptr<Task> task);
   Lane& main_lane() const;
-  Lane& lane_of(const MapEntity& owner) const;
+  const std::shared_ptr<Lane>& lane_of(const MapEntity& owner) const;
   bool on_hold() const { return timers_.now() < hold_until_; }
   bool can_run(const Lane& lane) const;
   bool secondaries_empty() const;
   bool serve_lanes();
   void run(Place place);
-  void drop_work(Lane& lane);
+  void drop(const Place& place);
+  void drop_work(const std::shared_ptr<Lane>& lane);
 
   const Timers& timers_;
   std::shared_ptr<FiberStacks> stacks_;

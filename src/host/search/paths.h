@@ -53,7 +53,9 @@ class Paths {
 
   void begin_search(Point start);
   void enqueue(Point cell, int priority);
+  int best_cost(Point cell) const;
   void expand_towards(Point goal, Point cell, int least_total, int step_limit, StepCost cost);
+  void spread_from(Point cell, double range, SpreadCost cost);
   std::vector<Point> trace_back(Point start, Point goal) const;
 
   const Map& map_;

@@ -1,0 +1,140 @@
+#include "host/map/map.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+#include "util/numbers.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int revision_block_size = 16;
+
+Point block_of(Point cell) { return {cell.x / revision_block_size, cell.y / revision_block_size}; }
+
+Size blocks_covering(Size size) { return {size.w / revision_block_size + 1, size.h / revision_block_size + 1}; }
+
+}  // namespace
+
+Map::Map(Size size) : cells_{size}, block_revisions_{blocks_covering(size)} {}
+
+Map::~Map() {
+  on_change = nullptr;
+  remove_entities(bounds());
+}
+
+template <class Field>
+void Map::write(Point cell, Field Cell::*field, Field value) {
+  if (!contains(cell)) return;
+  cells_[cell].*field = value;
+  note_change(cell);
+}
+
+void Map::set_tile(Point cell, std::optional<Tile> tile) { write(cell, &Cell::tile, tile); }
+
+void Map::set_wall(Point cell, WallSet wall) { write(cell, &Cell::wall, wall); }
+
+void Map::set_level(Point cell, double level) { write(cell, &Cell::level, static_cast<float>(level)); }
+
+void Map::set_environment(Point cell, Environment environment) { write(cell, &Cell::environment, environment); }
+
+void Map::raise_hill(Point centre, double radius, double height) {
+  for (const Point cell : overlap(square_around(centre, ceil_int(radius)), bounds())) {
+    const double distance = Distance(centre, cell);
+    if (distance >= radius || !has_ground(cell)) continue;
+    const double share = (1 + std::cos(std::numbers::pi * distance / radius)) / 2;
+    set_level(cell, level(cell) + round_int(height * share));
+  }
+}
+
+void Map::insert(std::shared_ptr<MapEntity> entity) {
+  require(entity, "no entity to insert");
+  if (entity->on_map() || !contains(entity->cell())) return;
+  entity->map_ = this;
+  entity->kept_by_map_ = entity;
+  link(*entity);
+}
+
+void Map::remove(MapEntity& entity) {
+  if (entity.map_ != this) return;
+  const auto kept_until_unlinked = std::move(entity.kept_by_map_);
+  entity.map_ = nullptr;
+  unlink(entity);
+}
+
+void Map::remove_entities(Rect area) {
+  const Rect inside = overlap(area, bounds());
+  for (int y = inside.y; y < inside.bottom(); ++y) {
+    for (int x = inside.x; x < inside.right(); ++x) {
+      const Cell& cell = cells_[{x, y}];
+      while (cell.entities) remove(*cell.entities);
+      while (cell.markers) remove(*cell.markers);
+    }
+  }
+}
+
+void Map::clear(Rect area) {
+  remove_entities(area);
+  for (const Point cell : overlap(area, bounds())) {
+    cells_[cell] = {};
+    note_change(cell);
+  }
+}
+
+std::vector<std::shared_ptr<MapEntity>> Map::snapshot(Point cell) const {
+  std::vector<std::shared_ptr<MapEntity>> held;
+  for (const MapEntity& entity : entities(cell)) held.push_back(entity.kept_by_map_);
+  return held;
+}
+
+MapEntity* Map::top_entity(Point cell) const {
+  MapEntity* top = nullptr;
+  for (MapEntity& entity : entities(cell)) top = &entity;
+  return top;
+}
+
+std::uint64_t Map::revision(Rect area) const {
+  const Rect inside = overlap(area, bounds());
+  if (inside.empty()) return 0;
+  const Point first = block_of(inside.origin());
+  const Point last = block_of({inside.right() - 1, inside.bottom() - 1});
+  std::uint64_t latest = 0;
+  for (const Point block : Rect{first.x, first.y, last.x - first.x + 1, last.y - first.y + 1}) {
+    latest = std::max(latest, block_revisions_[block]);
+  }
+  return latest;
+}
+
+MapEntity*& Map::list_of(const MapEntity& entity) {
+  Cell& cell = cells_[entity.cell()];
+  return entity.is_marker() ? cell.markers : cell.entities;
+}
+
+void Map::link(MapEntity& entity) {
+  MapEntity** slot = &list_of(entity);
+  while (*slot && (*slot)->layer() <= entity.layer()) slot = &(*slot)->next_in_cell_;
+  entity.next_in_cell_ = std::exchange(*slot, &entity);
+  note_change(entity);
+}
+
+void Map::unlink(MapEntity& entity) {
+  MapEntity** slot = &list_of(entity);
+  while (*slot != &entity) slot = &(*slot)->next_in_cell_;
+  *slot = std::exchange(entity.next_in_cell_, nullptr);
+  note_change(entity);
+}
+
+void Map::note_change(const MapEntity& entity) {
+  if (entity.is_marker()) {
+    ++revision_;
+    return;
+  }
+  note_change(entity.cell());
+  if (on_change) on_change(entity.cell(), entity.layer());
+}
+
+void Map::note_change(Point cell) { block_revisions_[block_of(cell)] = ++revision_; }
+
+}  // namespace tarnwick
