@@ -1,4 +1,5 @@
 #include "art/catalogue.h"
+#include "art/creatures/creatures.h"
 #include "art/sounds/sounds.h"
 
 namespace tarnwick::art {
@@ -8,6 +9,7 @@ Catalogue full_catalogue() {
   // The world
 
   // Creatures
+  add_creatures(catalogue);
 
   // Items and spells
 

@@ -35,9 +35,12 @@ bool overlap(const Shape& a, const Shape& b, double margin) {
   return true;
 }
 
-void set_material(Shape& shape, Material material) {
-  shape.material = material;
-  for (Shape& operand : shape.operands) set_material(operand, material);
+template <class Change>
+void change_materials(std::vector<Shape>& shapes, const Change& change) {
+  for (Shape& shape : shapes) {
+    change(shape.material);
+    change_materials(shape.operands, change);
+  }
 }
 
 /// A Catmull-Rom spline between `b` and `c`.
@@ -122,7 +125,13 @@ Model Model::roughened(double height, double width) const {
 
 Model Model::made_of(Material material) const {
   Model result = *this;
-  for (Shape& shape : result.shapes_) set_material(shape, material);
+  change_materials(result.shapes_, [&](Material& old) { old = material; });
+  return result;
+}
+
+Model Model::faded(double opacity) const {
+  Model result = *this;
+  change_materials(result.shapes_, [&](Material& material) { material.opacity *= opacity; });
   return result;
 }
 

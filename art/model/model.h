@@ -58,6 +58,8 @@ class Model {
   [[nodiscard]] Model roughened(double height, double width) const;
   /// All in one material: a statue, a ghost.
   [[nodiscard]] Model made_of(Material material) const;
+  /// See-through, in its own colours.
+  [[nodiscard]] Model faded(double opacity) const;
 
   /// Holds the model, often with room to spare.
   Extent extent(Vec3 direction) const;
