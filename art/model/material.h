@@ -14,7 +14,7 @@ inline Rgb darker(Rgb color, double share = 0.35) { return mix_rgb(color, 0x0000
 inline Rgb lighter(Rgb color, double share = 0.35) { return mix_rgb(color, 0xffffff, share); }
 Vec3 linear_light(Rgb color);
 
-/// Brick, Slab, Planks, Stone, Leaf and Grass lie in world space and repeat every cell, so neighbouring pieces join.
+/// Masonry, Planks, Stone, Leaf and Grass lie in world space and repeat every cell, so neighbouring pieces join.
 enum class Surface {
   Plain,
   Gloss,
@@ -24,6 +24,7 @@ enum class Surface {
   Planks,  ///< Upright boards, six to a cell.
   Brick,
   Slab,
+  Rubble,
   Stone,
   Leaf,
   Grass,
@@ -51,6 +52,7 @@ constexpr Material wood(Rgb color) { return {color, Surface::Wood}; }
 constexpr Material planks(Rgb color, double fineness = 1) { return {color, Surface::Planks, fineness}; }
 constexpr Material brick(Rgb color, double fineness = 1) { return {color, Surface::Brick, fineness}; }
 constexpr Material slab(Rgb color, double fineness = 1) { return {color, Surface::Slab, fineness}; }
+constexpr Material rubble(Rgb color) { return {color, Surface::Rubble}; }
 constexpr Material stone(Rgb color, double fineness = 1) { return {color, Surface::Stone, fineness}; }
 constexpr Material leaf(Rgb color, double fineness = 1) { return {color, Surface::Leaf, fineness}; }
 constexpr Material grass(Rgb color) { return {color, Surface::Grass}; }

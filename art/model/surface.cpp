@@ -1,6 +1,7 @@
 #include "art/model/surface.h"
 
 #include "art/model/noise.h"
+#include "art/model/tiling.h"
 
 namespace tarnwick::art {
 namespace {
@@ -42,6 +43,14 @@ double masonry(Corner at, Bond bond) {
   return std::lerp(0.36, face, ease(joint * 0.4, joint * 1.3, std::min({to_side, to_top, to_bottom})));
 }
 
+/// Unhewn stones, each lit along its upper edge.
+double fieldstones(Corner at) {
+  const auto stone_at = [&](double above) { return crazed({at.x, at.z + above}, {4, 6}, 2); };
+  const Piece stone = stone_at(0);
+  const double slope = std::min(stone.inset, 0.2) - std::min(stone_at(0.015).inset, 0.2);
+  return std::lerp(0.3, 0.75 + 0.55 * stone.tone + 4 * slope, ease(0.01, 0.08, stone.inset));
+}
+
 double weathering(Vec3 point) { return 1 + 0.16 * mottle(point, 5) + 0.12 * mottle(point, 23); }
 
 double wood_grain(const Shape& solid, Vec3 point) {
@@ -81,6 +90,7 @@ double brightness(const Shape& solid, Vec3 point, Vec3 normal) {
     case Surface::Planks: return boards(flat);
     case Surface::Brick: return masonry(flat, is_level(normal) ? Bond{2, 2, 0.5} : Bond{3, 6, 0.5}) * weathering(p);
     case Surface::Slab: return masonry(flat, {2, 2, is_level(normal) ? 0 : 0.5}) * weathering(p);
+    case Surface::Rubble: return fieldstones(flat) * weathering(p);
     case Surface::Stone: return weathering(p) * (1 - 0.35 * ease(0.07, 0, std::abs(mottle(p, 4))));
     case Surface::Leaf: return 0.62 + 0.75 * ease(-0.45, 0.5, mottle(p, 21)) + 0.2 * mottle(p, 6);
     case Surface::Grass: return 1 + 0.3 * mottle(p, 40, 0.2) + 0.15 * mottle(p, 5);
