@@ -14,7 +14,7 @@ constexpr Color loam = rgb(0x76603c);
 
 /// Earth with more or less grass on it. All turfs share their noise, so patches carry on from one kind to the next.
 struct Turf {
-  Color grass = rgb(0x5c8a38);
+  Color grass = rgb(0x5c843c);
   Color earth = loam;
   /// The share of the ground that is bare.
   double bare = 0;
@@ -38,7 +38,7 @@ Texel earth_at(const Turf& turf, Spot spot) {
 
 Texel turf_at(const Turf& turf, Spot spot) {
   const Color sunned =
-      mix(lit(turf.grass, 0.84), mix(lit(turf.grass, 1.1), rgb(0xb0ac50), 0.12), ease(0.25, 0.75, clouds(spot, 6, 1)));
+      mix(lit(turf.grass, 0.9), mix(lit(turf.grass, 1.02), rgb(0xb0ac50), 0.1), ease(0.2, 0.8, clouds(spot, 9, 1)));
   const double cover = overgrown(turf, spot);
   if (cover == 1) return {sunned, 1};
   const Texel earth = earth_at(turf, spot);
@@ -113,7 +113,7 @@ void add_natural_ground(Catalogue& catalogue) {
   const std::pair<std::string, Turf> turfs[] = {
       {"grass01", {.flowers = rgb(0xeee8d0)}},
       {"grass02", {}},
-      {"grass03", {.grass = rgb(0x608c38), .flowers = rgb(0xe6cf58)}},
+      {"grass03", {.grass = rgb(0x60863c), .flowers = rgb(0xe6cf58)}},
       {"grasspatchy01", {.bare = 0.25, .pebbles = 30}},
       {"grasspatchy02", {.bare = 0.35, .pebbles = 60}},
       {"grasspatchy03", {.bare = 0.45, .leaves = 120}},

@@ -14,7 +14,7 @@ constexpr double door_width = 0.66;
 constexpr double door_height = 1.2;
 /// Leaves hang near the face that the camera sees, or the jamb would hide half of them.
 constexpr double leaf_plane = 0.09;
-constexpr Material door_boards = planks(0x94602e, 2);
+constexpr Material door_boards = planks(0x845a34, 2);
 
 /// The dressed stones round an arch that stands on the origin.
 Model surround(double width, double height, Rgb color) {
@@ -30,7 +30,8 @@ Model surround(double width, double height, Rgb color) {
     stones += block(foot, {breadth, depth, spring / jamb_stones}, dressed(i), 0.016).paired();
   }
   for (int i = 0; i < wedges; ++i) {
-    const Model wedge = block({0, 0, width / 2 - 0.01}, {(width + 0.11) * 1.57 / wedges, depth, 0.115}, dressed(i + 9), 0.016);
+    const Model wedge =
+        block({0, 0, width / 2 - 0.01}, {(width + 0.11) * 1.57 / wedges, depth, 0.115}, dressed(i + 9), 0.016);
     stones += wedge.rolled(180.0 * (i + 0.5) / wedges - 90).moved({0, 0, spring});
   }
   return stones;
@@ -58,8 +59,15 @@ Model hung(const Model& leaf, double width, double swing = 0) {
 Model wooden_leaf() { return arch(door_width, door_height, 0.05, door_boards) + ironmongery(door_width); }
 
 Model smashed_leaf() {
-  const Model stump = sheet({{-0.33, 0.02}, {0.02, 0.02}, {-0.02, 0.3}, {-0.08, 0.2}, {-0.12, 0.56}, {-0.17, 0.46},
-                             {-0.2, 1.02}, {-0.26, 0.9}, {-0.33, 0.96}},
+  const Model stump = sheet({{-0.33, 0.02},
+                             {0.02, 0.02},
+                             {-0.02, 0.3},
+                             {-0.08, 0.2},
+                             {-0.12, 0.56},
+                             {-0.17, 0.46},
+                             {-0.2, 1.02},
+                             {-0.26, 0.9},
+                             {-0.33, 0.96}},
                             0.05, door_boards);
   return hung(stump + block({-0.18, 0, 0.2}, {0.3, 0.07, 0.06}, iron).repeated(2, {0, 0, 0.6}), door_width, 14) +
          splinters(5, 0.2, oak, 1).moved({0.05, 0.18, 0});
@@ -113,9 +121,10 @@ Model window(const WallStyle& style, Material panes) {
 
 /// A gateway under a raised portcullis. It is thicker than a wall, since it may be drawn over one.
 Model stair_gate(const Model& stairs, Material beyond) {
-  const Model portcullis = (post({-0.24, 0, 0.98}, 0.014, 0.25, steel) + cone({-0.24, 0, 0.98}, {-0.24, 0, 0.88}, 0.024, 0, steel))
-                               .repeated(5, {0.12, 0, 0}) +
-                           block({0, 0, 1.02}, {0.56, 0.03, 0.03}, steel);
+  const Model portcullis =
+      (post({-0.24, 0, 0.98}, 0.014, 0.25, steel) + cone({-0.24, 0, 0.98}, {-0.24, 0, 0.88}, 0.024, 0, steel))
+          .repeated(5, {0.12, 0, 0}) +
+      block({0, 0, 1.02}, {0.56, 0.03, 0.03}, steel);
   const Model front = surround(door_width, door_height, 0x585c66).stretched({1, 0.6, 1}).moved({0, 0.16, 0});
   return wall(neutral_wall, "NS") + front + portcullis.moved({0, 0.24, 0}) +
          arch(door_width, door_height, 0.06, beyond).moved({0, wall_face, 0}) + stairs;

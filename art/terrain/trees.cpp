@@ -18,8 +18,8 @@ struct Foliage {
 
 constexpr Foliage summer{0x2c5428, 0x7ca63e};
 constexpr Foliage orchard{0x2f5c2c, 0x6ea846};
-constexpr Foliage scarlet{0x6a2820, 0xcc6230};
-constexpr Foliage golden{0x7c5c20, 0xdcb440};
+constexpr Foliage scarlet{0x5e2a22, 0xb45e34};
+constexpr Foliage golden{0x6a5624, 0xc4a444};
 constexpr Foliage needles{0x1c3c2e, 0x4a7e4c};
 constexpr Foliage blue_needles{0x1c3a38, 0x487a64};
 
@@ -53,7 +53,8 @@ Model roots(double girth, Material material, int seed) {
   Model model;
   for (int i = 0; i < 5; ++i) {
     const double degrees = 72 * i + 40 * scatter(i, seed);
-    model += limb(polar(girth * 0.3, degrees, girth * 1.5), polar(girth * 2, degrees), girth * 0.65, girth * 0.25, material);
+    model +=
+        limb(polar(girth * 0.3, degrees, girth * 1.5), polar(girth * 2, degrees), girth * 0.65, girth * 0.25, material);
   }
   return model;
 }
@@ -101,14 +102,15 @@ Model bough(Vec3 from, Vec3 heading, double length, double girth, int forks, int
   const int shoots = forks == 0 ? 0 : 2 + (forks > 2);
   for (int i = 0; i < shoots; ++i) {
     const Vec3 outward = polar(0.75, 360.0 * (scatter(seed) + 1.0 * i / shoots), 0.25);
-    model += bough(end, unit(heading + outward + stray(i + 1) * 0.3), length * 0.7, girth * 0.62, forks - 1, seed * 4 + i);
+    model +=
+        bough(end, unit(heading + outward + stray(i + 1) * 0.3), length * 0.7, girth * 0.62, forks - 1, seed * 4 + i);
   }
   return model;
 }
 
 Model dead_tree(int seed) {
   const Vec3 lean = unit({0.12 * wobble(seed), 0.12 * wobble(seed, 1), 1});
-  return bough({0, 0, 0.1}, lean, 0.7, 0.125, 4, seed) + roots(0.135, dead_bark, seed);
+  return bough({0, 0, 0.1}, lean, 0.66, 0.115, 3, seed) + roots(0.135, dead_bark, seed);
 }
 
 Model dead_pine(int seed) {
@@ -140,7 +142,8 @@ Model palm(double lean, int seed) {
   const auto along = [&](double t) { return Vec3{lean * t * t, -lean * t * t, 1.6 * t}; };
   Model tree;
   for (int i = 0; i < rings; ++i) {
-    tree += cone(along(1.0 * i / rings), along((i + 1.1) / rings), 0.065 - 0.002 * i, 0.085 - 0.002 * i, wood(0x94764a));
+    tree +=
+        cone(along(1.0 * i / rings), along((i + 1.1) / rings), 0.065 - 0.002 * i, 0.085 - 0.002 * i, wood(0x94764a));
   }
   Model crown = ball({0.08, 0, -0.07}, 0.06, bark).around(4);
   for (int i = 0; i < 11; ++i) {
@@ -235,8 +238,8 @@ void add_pines(Scenery& scenery) {
   int seed = 0;
   for (const std::string variant : {"", "W", "N", "E", "S"}) {
     ++seed;
-    scenery.add("treespine" + variant,
-                stand(pine(seed % 2 ? needles : blue_needles, seed), pine(needles, seed + 5), pine(blue_needles, seed + 10), 50.0 * seed - 150));
+    scenery.add("treespine" + variant, stand(pine(seed % 2 ? needles : blue_needles, seed), pine(needles, seed + 5),
+                                             pine(blue_needles, seed + 10), 50.0 * seed - 150));
   }
   for (int n = 1; n <= 3; ++n) {
     const Model sapling = pine({0x28502e, 0x649850}, n).scaled(0.48);
@@ -255,7 +258,8 @@ void add_dead_wood(Scenery& scenery) {
   scenery.add("treeoakbare", dead_tree(20).made_of(bark));
   scenery.add("treeoakfallen", fallen_tree());
   scenery.add("treestumps01", stump(0.17, 0.24, 1));
-  scenery.add("treestumps02", stump(0.14, 0.26, 2).moved({-0.16, 0.12, 0}) + stump(0.1, 0.16, 3).moved({0.2, -0.14, 0}));
+  scenery.add("treestumps02",
+              stump(0.14, 0.26, 2).moved({-0.16, 0.12, 0}) + stump(0.1, 0.16, 3).moved({0.2, -0.14, 0}));
   scenery.add("treestumps03", stand(stump(0.13, 0.3, 4), stump(0.13, 0.22, 5), stump(0.14, 0.24, 6)));
 }
 

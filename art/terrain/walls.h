@@ -20,9 +20,9 @@ struct WallStyle {
 /// Wall sets 1 to 5.
 inline constexpr std::array<WallStyle, 5> wall_styles{{
     {brick(0xbfb092), 0xa89c86},
-    {brick(0x66606c), 0x5e5c64},
+    {brick(0x646068), 0x5e5c64},
     {rubble(0x6c706c), 0x626662},
-    {brick(0x96603f, 2), 0x84705c},
+    {brick(0x88604a, 2), 0x84705c},
     {brick(0x8e9298), 0x7c8088},
 }};
 
