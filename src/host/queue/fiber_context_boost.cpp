@@ -63,7 +63,10 @@ struct StackSpan {
 };
 
 #ifdef TARNWICK_ADDRESS_SANITIZER
-void announce_switch(void** own_state, StackSpan to) { __sanitizer_start_switch_fiber(own_state, to.bottom, to.size); }
+// The last announcement frees the memory where the sanitizer keeps the fiber's locals, so none may be kept there.
+[[gnu::no_sanitize_address]] void announce_switch(void** own_state, StackSpan to) {
+  __sanitizer_start_switch_fiber(own_state, to.bottom, to.size);
+}
 
 StackSpan confirm_switch(void* own_state) {
   StackSpan from;
@@ -109,7 +112,7 @@ class BoostContext final : public FiberContext {
   }
 
  private:
-  static void start(transfer_t transfer) {
+  [[gnu::no_sanitize_address]] static void start(transfer_t transfer) {
     auto& self = *static_cast<BoostContext*>(transfer.data);
     self.caller_stack_ = confirm_switch(nullptr);
     self.caller_ = transfer.fctx;

@@ -113,7 +113,7 @@ inline int Paths::best_cost(Point cell) const {
 
 void Paths::expand_towards(Point goal, Point cell, int least_total, int step_limit, StepCost cost) {
   const int cost_so_far = nodes_[cell].cost;
-  const int steps = nodes_[cell].steps + 1;
+  const auto steps = static_cast<std::uint16_t>(nodes_[cell].steps + 1);
   const int ahead = bearing(cell, goal);
   for (const int turn : turns) {
     const auto direction = static_cast<std::uint8_t>((ahead + turn) % compass.size());

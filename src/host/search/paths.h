@@ -46,7 +46,7 @@ class Paths {
   struct Node {
     std::uint32_t search = 0;
     int cost = 0;
-    int steps = 0;
+    std::uint16_t steps = 0;
     std::uint8_t direction = 0;
     bool expanded = false;
   };

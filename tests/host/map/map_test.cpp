@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+
+#include "host/drawn_map.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+constexpr Point here{1, 1};
+constexpr Point there{2, 3};
+
+TEST(Map, ATakenLayerKeepsBothAndAnswersTheNewer) {
+  Map map{{4, 4}};
+  const auto creature = put(map, here, Layer::Creature);
+  const auto older = put(map, here, Layer::Item);
+  const auto newer = put(map, here, Layer::Item);
+  map.insert(older);
+
+  EXPECT_THAT(map.snapshot(here), ElementsAre(older, newer, creature));
+  EXPECT_EQ(map.top_entity(here), creature.get());
+  EXPECT_EQ(map.bottom_entity(here), newer.get());
+  map.remove(*newer);
+  EXPECT_EQ(map.entity_at(here, Layer::Item), older.get());
+}
+
+TEST(Map, MarkersAndPreviewsNeverCount) {
+  Map map{{4, 4}};
+  put(map, here, Layer::Mark);
+  const auto preview = put(map, here, Layer::Wall);
+  preview->set_translucent(true);
+
+  EXPECT_EQ(map.top_entity(here), nullptr);
+  EXPECT_FALSE(map.markers(here).empty());
+  preview->set_translucent(false);
+  EXPECT_EQ(map.entity_at(here, Layer::Wall), preview.get());
+}
+
+TEST(Map, OnlyEntitiesOnTheMapAreReindexedAndReported) {
+  Map map{{4, 4}};
+  const auto entity = put(map, here, Layer::Creature);
+  std::vector<std::pair<Point, Layer>> changes;
+  map.on_change = [&](Point cell, Layer layer) { changes.emplace_back(cell, layer); };
+
+  entity->set_cell(there);
+  entity->show_image(2);
+  EXPECT_THROW(entity->set_cell({9, 9}), Error);
+  EXPECT_THAT(map.snapshot(here), IsEmpty());
+  EXPECT_THAT(map.snapshot(there), ElementsAre(entity));
+  EXPECT_THAT(changes,
+              ElementsAre(Pair(here, Layer::Creature), Pair(there, Layer::Creature), Pair(there, Layer::Creature)));
+
+  MapEntity copy = *entity;
+  map.remove(*entity);
+  EXPECT_EQ(entity->cell(), there);
+  changes.clear();
+  copy.set_cell(here);
+  entity->set_cell(here);
+  put(map, here, Layer::Cursor);
+  EXPECT_EQ(copy.image(), 2);
+  EXPECT_THAT(map.snapshot(here), IsEmpty());
+  EXPECT_THAT(changes, IsEmpty());
+}
+
+TEST(Map, OwnsItsEntitiesButMayBeOutlivedByThem) {
+  auto map = std::make_unique<Map>(Size{4, 4});
+  const std::weak_ptr<MapEntity> cleared = put(*map, here, Layer::Object);
+  const auto survivor = put(*map, there, Layer::Object);
+
+  EXPECT_FALSE(cleared.expired());
+  map->clear({-1, -1, 3, 3});
+  EXPECT_TRUE(cleared.expired());
+  EXPECT_TRUE(survivor->on_map());
+  map.reset();
+  EXPECT_FALSE(survivor->on_map());
+}
+
+TEST(Map, AHillFallsAwayToItsRim) {
+  DrawnMap world{"......."};
+  world.map.raise_hill({2, 0}, 3, 8);
+  EXPECT_THAT(world.drawn([&](Point cell) { return '0' + world.map.level(cell); }), ElementsAre("2686200"));
+}
+
+TEST(Minimap, LoadsWhatItSavedAndRefusesDamagedText) {
+  Minimap saved{{4, 4}};
+  for (const Point cell : {Point{2, 0}, Point{3, 0}, Point{0, 1}}) saved.reveal(cell);
+  saved.paint(there, palette::red.with_alpha(128));
+  saved.insert_marker("the \"old\" chest", here, palette::yellow);
+  saved.set_zone(Rect{0, 0, 3, 2});
+  const std::string text = saved.save();
+
+  Minimap loaded{{1, 1}};
+  loaded.load(text);
+  EXPECT_TRUE(loaded.explored({3, 0}));
+  EXPECT_FALSE(loaded.explored({1, 1}));
+  EXPECT_EQ(loaded.painted(), saved.painted());
+  EXPECT_EQ(loaded.markers().at("the \"old\" chest").cell, here);
+  EXPECT_EQ(loaded.zone(), saved.zone());
+
+  for (const std::string& damaged : {text.substr(0, text.size() - 4), std::string{"minimap 99999 99999 end"},
+                                     std::string{"minimap 4 4 painted 1 1 300 0 0 0 end"}, std::string{}}) {
+    EXPECT_THROW(loaded.load(damaged), Error) << damaged;
+  }
+  EXPECT_EQ(loaded.save(), text);
+}
+
+}  // namespace
+}  // namespace tarnwick

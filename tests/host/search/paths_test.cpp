@@ -1,0 +1,69 @@
+#include <gmock/gmock.h>
+
+#include "host/drawn_map.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::vector<std::string> with_path(DrawnMap& world, Point start, Point goal) {
+  const auto path = world.paths.find(start, goal, world.step_cost());
+  return world.drawn([&](Point cell) { return has_item(path, cell) ? '*' : world.at(cell); });
+}
+
+TEST(Paths, LookStraightAndMayCutCorners) {
+  DrawnMap open{".......", "@......", "......."};
+  EXPECT_THAT(with_path(open, {0, 1}, {6, 1}), ElementsAre(".......", "@******", "......."));
+  DrawnMap corner{"@#.", "#.."};
+  EXPECT_THAT(with_path(corner, {0, 0}, {2, 1}), ElementsAre("@#.", "#**"));
+}
+
+TEST(Paths, TheLimitCountsStepsAndBoundsTheSearch) {
+  DrawnMap world{".999......#."};
+  EXPECT_EQ(length(world.paths.find({0, 0}, {4, 0}, world.step_cost(), 4)), 4);
+  EXPECT_THAT(world.paths.find({0, 0}, {4, 0}, world.step_cost(), 3), IsEmpty());
+  EXPECT_THAT(world.paths.find({0, 0}, {11, 0}, world.step_cost()), IsEmpty());
+  EXPECT_THAT(world.paths.find({0, 0}, {0, 0}, world.step_cost()), IsEmpty());
+  EXPECT_THAT(world.paths.find({0, 0}, {-1, 0}, world.step_cost()), IsEmpty());
+
+  const auto watched = [&](Point from, Point to) {
+    EXPECT_GE(to.x, 7);
+    return world.step_cost()(from, to);
+  };
+  EXPECT_THAT(world.paths.find({9, 0}, {11, 0}, watched, 6), IsEmpty());
+}
+
+TEST(Paths, CostWhatTheRangeSearchSays) {
+  Random random{2};
+  DrawnMap world{scattered(random, 14, "###235", 2)};
+  const Point start{7, 7};
+  const auto reached = world.paths.reachable(start, 1000, world.step_cost());
+  ASSERT_GT(length(reached), 100);
+  for (const ReachedCell& goal : reached) {
+    Point at = start;
+    int total = 0;
+    for (const Point step : world.paths.find(start, goal.cell, world.step_cost())) {
+      EXPECT_TRUE(has_item(neighbour_steps, step - at) && !world.is_wall(step));
+      total += world.step_cost()(std::exchange(at, step), step);
+    }
+    EXPECT_EQ((ReachedCell{at, total}), goal);
+  }
+}
+
+TEST(Paths, ARangeAnswersItsCentreEvenInAWallThenTheCheapestFirst) {
+  DrawnMap world{"..#2.."};
+  EXPECT_THAT(
+      world.paths.reachable({2, 0}, 2.9, world.step_cost()),
+      ElementsAre(ReachedCell{{2, 0}, 0}, ReachedCell{{1, 0}, 1}, ReachedCell{{3, 0}, 2}, ReachedCell{{0, 0}, 2}));
+}
+
+TEST(Paths, ASpreadMayReachCellsThatItCannotLeave) {
+  DrawnMap world{"..#.."};
+  const auto blast = [&](Point from, Point, int cost) { return world.is_wall(from) ? Paths::closed : cost + 1; };
+  EXPECT_THAT(cells_of(world.paths.spread({0, 0}, 1e6, blast)), ElementsAre(Point{0, 0}, Point{1, 0}, Point{2, 0}));
+}
+
+}  // namespace
+}  // namespace tarnwick
