@@ -16,10 +16,6 @@ Grid<double> noise_field(Random& random, Size size, int period);
 double random_between(Random& random, double low, double high);
 Point random_cell(Random& random, Rect rect);
 
-constexpr Rect square_around(Point centre, int reach) {
-  return {centre.x - reach, centre.y - reach, 2 * reach + 1, 2 * reach + 1};
-}
-
 std::vector<Point> disc(Point centre, double radius);
 
 bool covers(const std::vector<Point>& area, Rect rect);
