@@ -39,6 +39,7 @@ class Camera {
   /// The centre of the cell's ground in map units.
   Spot world_point(Point cell) const;
   Spot world_at(Point screen_point) const;
+  Spot to_screen(Spot world) const;
   Spot focus() const { return focus_; }
   void look_at(Spot world);
 

@@ -13,6 +13,7 @@ namespace tarnwick {
 class Font;
 class Image;
 class Sprites;
+class Surface;
 
 struct TextStyle {
   Color color = palette::text;
@@ -69,10 +70,9 @@ class Canvas {
   void tile(SpriteId sprite, Rect rect) const;
 
   /// For those who draw pixel by pixel.
-  Image& target() const { return *target_; }
+  Surface surface() const;
   Sprites& sprites() const { return *sprites_; }
   double scale() const { return scale_; }
-  Rect pixel_clip() const { return clip_; }
   Point to_pixels(Spot point) const;
   Rect to_pixels(Rect rect) const;
 

@@ -11,11 +11,9 @@ namespace tarnwick {
 /// An image made ready for drawing: premultiplied by its alpha and without transparent margins.
 class Picture {
  public:
-  /// The columns of a row that hold anything, and among them a run that is wholly opaque.
+  /// The columns of a row that hold anything.
   struct Row {
     int begin = 0;
-    int solid_begin = 0;
-    int solid_end = 0;
     int end = 0;
   };
 
@@ -33,14 +31,17 @@ class Picture {
   Picture greyed() const;
   /// A standing figure, fallen over on the ground that it stood on.
   Picture lying() const;
-  /// A white line of that width around the opaque parts.
-  Picture outline(double width) const;
+  /// A white line of that width around the pixels that are more opaque than `threshold`.
+  Picture outline(double width, int threshold) const;
 
  private:
   Image pixels_;
   Point corner_;
   std::vector<Row> rows_;
 };
+
+/// The shadow that a figure casts on the ground is never more opaque than this.
+inline constexpr int shadow_alpha = 176;
 
 Image premultiplied(Image image);
 /// For opaque or premultiplied images. The edges wrap round, so that a repeating pattern stays seamless.

@@ -60,6 +60,8 @@ class Sprites {
   std::string name(SpriteId sprite) const;
   /// In units, with the transparent margins.
   Size size(SpriteId sprite);
+  /// In units, without them.
+  Size visible_size(SpriteId sprite);
   /// Whether the picture was made to stand on a cell, unlike icons, missiles and effects.
   bool stands(SpriteId sprite) const;
 
@@ -80,7 +82,8 @@ class Sprites {
   Entry& entry(SpriteId sprite) const;
   SpriteId add(Entry entry);
   Entry& decoded(SpriteId sprite);
-  Image read(const Entry& entry);
+  Image read(const std::string& path);
+  std::string file_of(std::string_view path) const;
   void report_missing(std::string_view path);
 
   Log& log_;

@@ -1,0 +1,118 @@
+#include "host/view/blit.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+#include "host/view/image.h"
+#include "host/view/picture.h"
+
+namespace tarnwick {
+namespace {
+
+// Nearly all the time of a frame is spent here, so pixels go four at a time, in the compiler's portable vectors. A
+// pixel is two 16-bit lanes: red and blue are their low bytes, green and alpha their high ones.
+static_assert(std::endian::native == std::endian::little);
+using Lanes = std::uint16_t __attribute__((vector_size(16)));
+using Pixels = std::uint32_t __attribute__((vector_size(16)));
+constexpr int batch = 4;
+
+/// A tint for each of four pixels, in fixed point. Sums may wrap round on their way to a pixel that is drawn.
+struct Factors {
+  static constexpr int fraction_bits = 7;
+
+  Lanes red_blue;
+  Lanes green_alpha;
+
+  Factors operator+(const Factors& other) const { return {red_blue + other.red_blue, green_alpha + other.green_alpha}; }
+  Factors operator*(Lanes times) const { return {red_blue * times, green_alpha * times}; }
+  Factors operator*(int times) const { return *this * (Lanes{} + static_cast<std::uint16_t>(times)); }
+};
+
+Factors factors_of(Tint tint) {
+  const auto pair = [](float low, float high) {
+    constexpr float one = 256 << Factors::fraction_bits;
+    const auto fixed = [](float value) { return static_cast<std::uint32_t>(static_cast<int>(value * one)) & 0xffffU; };
+    return reinterpret_cast<Lanes>(Pixels{} + (fixed(low) | fixed(high) << 16));
+  };
+  return {pair(tint.r, tint.b), pair(tint.g, tint.a)};
+}
+
+[[gnu::always_inline]] inline Lanes multiplied(Lanes pixels, Lanes red_blue, Lanes green_alpha) {
+  return ((pixels & 0xff) * red_blue) >> 8 | (((pixels >> 8) * green_alpha) & 0xff00);
+}
+
+[[gnu::always_inline]] inline Lanes over(Lanes top, Lanes bottom) {
+  const Pixels alpha = reinterpret_cast<Pixels>(top) >> 24;
+  const auto cover = reinterpret_cast<Lanes>(alpha | alpha << 16);
+  const Lanes rest = 256 - cover;
+  return reinterpret_cast<Lanes>(reinterpret_cast<Pixels>(top + multiplied(bottom, rest, rest)) | 0xff000000U);
+}
+
+[[gnu::always_inline]] inline void blend(Color* target, const Color* source, int count, const Factors& tint) {
+  const auto bytes = static_cast<std::size_t>(count) * sizeof(Color);
+  Lanes top{};
+  Lanes bottom{};
+  std::memcpy(&top, source, bytes);
+  std::memcpy(&bottom, target, bytes);
+  top = multiplied(top, tint.red_blue >> Factors::fraction_bits, tint.green_alpha >> Factors::fraction_bits);
+  bottom = over(top, bottom);
+  std::memcpy(static_cast<void*>(target), &bottom, bytes);
+}
+
+}  // namespace
+
+Surface::Surface(Image& image, Rect clip) : image_{&image}, clip_{overlap(clip, image.bounds())} {}
+
+void Surface::fill(Rect area, Color color) const {
+  area = overlap(area, clip_);
+  if (area.empty() || color.a == 0) return;
+  const Color paint = color.a == 255 ? color : rgb(0xffffff);
+  const Color source[batch] = {paint, paint, paint, paint};
+  const Factors tint = factors_of(color.a == 255 ? Tint{} : tint_of(color));
+  for (int y = area.y; y < area.bottom(); ++y) {
+    Color* target = image_->row(y) + area.x;
+    int left = area.w;
+    if (color.a == 255) {
+      for (; left >= batch; left -= batch, target += batch) std::memcpy(target, source, sizeof source);
+    }
+    for (; left >= batch; left -= batch, target += batch) blend(target, source, batch, tint);
+    if (left > 0) blend(target, source, left, tint);
+  }
+}
+
+void Surface::blit(const Picture& picture, Point at, const Gradient& gradient) const {
+  const Rect placed = picture.bounds().moved(at);
+  const Rect area = overlap(placed, clip_);
+  if (area.empty()) return;
+
+  const Spot first = to_spot(area.origin() - at) + Spot{0.5, 0.5};
+  const Factors per_column = factors_of(gradient.per_column);
+  const Factors per_batch = per_column * batch;
+  const Factors per_row = factors_of(gradient.per_row);
+  Factors row_tint = factors_of(gradient.origin + gradient.per_column * static_cast<float>(first.x) +
+                                gradient.per_row * static_cast<float>(first.y)) +
+                     per_column * Lanes{0, 0, 1, 1, 2, 2, 3, 3};
+
+  const Point skipped = area.origin() - placed.origin();
+  for (int y = 0; y < area.h; ++y, row_tint = row_tint + per_row) {
+    const Picture::Row& row = picture.row(skipped.y + y);
+    int x = std::max(row.begin - skipped.x, 0);
+    const int count = std::min(row.end - skipped.x, area.w) - x;
+    if (count <= 0) continue;
+    // Transparent pixels on either side make the run up to whole batches, wherever there is room for them.
+    int left = std::min((count + batch - 1) / batch * batch, area.w);
+    x = std::min(x, area.w - left);
+
+    const Color* source = picture.pixels().row(skipped.y + y) + skipped.x + x;
+    Color* target = image_->row(area.y + y) + area.x + x;
+    Factors tint = row_tint + per_column * x;
+    for (; left >= batch; left -= batch, source += batch, target += batch, tint = tint + per_batch) {
+      blend(target, source, batch, tint);
+    }
+    if (left > 0) blend(target, source, left, tint);
+  }
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,167 @@
+#include "host/view/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/view/blit.h"
+#include "host/view/font.h"
+#include "host/view/picture.h"
+#include "host/view/sprites.h"
+
+namespace tarnwick {
+namespace {
+
+/// A rectangle of pixels with round corners.
+struct RoundedBox {
+  Rect rect;
+  double radius;
+
+  /// How far inside the box the centre of the pixel lies. Negative outside.
+  double depth(Point pixel) const {
+    const double corner = std::min({radius, rect.w / 2.0, rect.h / 2.0});
+    const double x = std::abs(pixel.x + 0.5 - rect.x - rect.w / 2.0) - (rect.w / 2.0 - corner);
+    const double y = std::abs(pixel.y + 0.5 - rect.y - rect.h / 2.0) - (rect.h / 2.0 - corner);
+    return corner - (x > 0 && y > 0 ? std::sqrt(x * x + y * y) : std::max(x, y));
+  }
+};
+
+double coverage(double depth) { return std::clamp(depth + 0.5, 0.0, 1.0); }
+
+/// Paints a shape that is its own mirror image, and whose rows are even except within `margin` of their ends.
+template <class ColorAt>
+void paint_rows(const Surface& surface, Rect area, int margin, ColorAt color_at) {
+  margin = std::min(margin, area.w / 2);
+  const Rect shown = overlap(area, surface.clip());
+  for (int y = shown.y; y < shown.bottom(); ++y) {
+    for (int x = 0; x < margin; ++x) {
+      const Color color = color_at(Point{area.x + x, y});
+      surface.fill({area.x + x, y, 1, 1}, color);
+      surface.fill({area.right() - 1 - x, y, 1, 1}, color);
+    }
+    surface.fill({area.x + margin, y, area.w - 2 * margin, 1}, color_at(Point{area.x + margin, y}));
+  }
+}
+
+void draw_sprite(const Canvas& canvas, SpriteId sprite, Spot at, Anchor anchor, const SpriteStyle& style) {
+  const double scale = canvas.scale() * style.size;
+  const Point pixel = canvas.to_pixels(at);
+  const auto opacity = static_cast<float>(std::clamp(style.opacity, 0.0, 1.0));
+  if (style.outline) {
+    canvas.surface().blit(canvas.sprites().outline(sprite, scale, anchor), pixel, tint_of(*style.outline) * opacity);
+  }
+  canvas.surface().blit(canvas.sprites().picture(sprite, scale, anchor), pixel, tint_of(style.tint) * opacity);
+}
+
+Anchor centre_of(const Sprites& sprites, SpriteId sprite) {
+  return sprites.stands(sprite) ? Anchor::VisibleCentre : Anchor::Centre;
+}
+
+Spot middle(Rect rect) { return {rect.x + rect.w / 2.0, rect.y + rect.h / 2.0}; }
+
+}  // namespace
+
+Canvas::Canvas(Image& target, double scale, Sprites& sprites, Font& font)
+    : target_{&target}, sprites_{&sprites}, font_{&font}, scale_{scale}, clip_{target.bounds()} {}
+
+Canvas Canvas::moved(Point offset) const {
+  Canvas canvas = *this;
+  canvas.offset_ = offset_ + offset;
+  return canvas;
+}
+
+Canvas Canvas::clipped(Rect area) const {
+  Canvas canvas = *this;
+  canvas.clip_ = overlap(clip_, to_pixels(area));
+  return canvas;
+}
+
+void Canvas::fill(Rect rect, Color color) const { surface().fill(to_pixels(rect), color); }
+
+void Canvas::fill_rounded(Rect rect, double radius, Color top, Color bottom) const {
+  const RoundedBox box{to_pixels(rect), radius * scale_};
+  paint_rows(surface(), box.rect, ceil_int(box.radius), [&](Point pixel) {
+    return mix(top, bottom, (pixel.y - box.rect.y + 0.5) / box.rect.h).faded(coverage(box.depth(pixel)));
+  });
+}
+
+void Canvas::outline(Rect rect, Color color, double radius, double thickness) const {
+  const RoundedBox box{to_pixels(rect), radius * scale_};
+  const int width = std::max(1, round_int(thickness * scale_));
+  paint_rows(surface(), box.rect, std::max(ceil_int(box.radius), width), [&](Point pixel) {
+    const double depth = box.depth(pixel);
+    return color.faded(coverage(depth) - coverage(depth - width));
+  });
+}
+
+void Canvas::shadow(Rect rect, double spread, Color color) const {
+  const int reach = std::max(1, round_int(spread * scale_));
+  const RoundedBox box{RectInset(to_pixels(rect), -reach, -reach), 1.5 * reach};
+  paint_rows(surface(), box.rect, ceil_int(box.radius), [&](Point pixel) {
+    const double nearness = std::clamp(box.depth(pixel) / reach, 0.0, 1.0);
+    return color.faded(nearness * nearness);
+  });
+}
+
+void Canvas::text_at(Spot top_left, std::string_view line, const TextStyle& style) const {
+  const Surface target = surface();
+  const auto write = [&](const Picture& (Font::*shape)(char32_t, double), Color color) {
+    Spot pen = top_left;
+    for (std::string_view rest = line; !rest.empty(); pen.x += character_size.w * style.size) {
+      target.blit((font_->*shape)(take_character(rest), scale_ * style.size), to_pixels(pen), tint_of(color));
+    }
+  };
+  if (style.halo) write(&Font::halo, *style.halo);
+  write(&Font::glyph, style.color);
+}
+
+void Canvas::sprite(SpriteId sprite, Point top_left, const SpriteStyle& style) const {
+  draw_sprite(*this, sprite, to_spot(top_left), Anchor::TopLeft, style);
+}
+
+void Canvas::sprite_centered(SpriteId sprite, Point centre, const SpriteStyle& style) const {
+  draw_sprite(*this, sprite, to_spot(centre), centre_of(*sprites_, sprite), style);
+}
+
+void Canvas::sprite_fitted(SpriteId sprite, Rect box, const SpriteStyle& style) const {
+  const Size size = sprites_->stands(sprite) ? sprites_->visible_size(sprite) : sprites_->size(sprite);
+  if (size.w == 0 || size.h == 0) return;
+  SpriteStyle fitted = style;
+  fitted.size = std::min({style.size, 1.0 * box.w / size.w, 1.0 * box.h / size.h});
+  draw_sprite(*this, sprite, middle(box), centre_of(*sprites_, sprite), fitted);
+}
+
+void Canvas::sprite_covering(SpriteId sprite, Rect box) const {
+  const Size size = sprites_->size(sprite);
+  if (size.w == 0 || size.h == 0) return;
+  // A unit to spare on each side keeps the picture's soft edge out of the box.
+  const double factor = std::max((box.w + 2.0) / size.w, (box.h + 2.0) / size.h);
+  draw_sprite(clipped(box), sprite, middle(box), Anchor::Centre, {.size = factor});
+}
+
+void Canvas::tile(SpriteId sprite, Rect rect) const {
+  const Image& pattern = sprites_->pattern(sprite, scale_);
+  if (pattern[{0, 0}].a == 0) return;
+  const Rect whole = to_pixels(rect);
+  const Rect area = overlap(whole, clip_);
+  for (int y = area.y; y < area.bottom(); ++y) {
+    const Color* source = pattern.row((y - whole.y) % pattern.height());
+    for (int x = area.x; x < area.right();) {
+      const int column = (x - whole.x) % pattern.width();
+      const int count = std::min(pattern.width() - column, area.right() - x);
+      std::copy_n(source + column, count, target_->row(y) + x);
+      x += count;
+    }
+  }
+}
+
+Surface Canvas::surface() const { return {*target_, clip_}; }
+
+Point Canvas::to_pixels(Spot point) const { return rounded((point + to_spot(offset_)) * scale_); }
+
+Rect Canvas::to_pixels(Rect rect) const {
+  const Point low = to_pixels(to_spot(rect.origin()));
+  const Point high = to_pixels(to_spot({rect.right(), rect.bottom()}));
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+}  // namespace tarnwick

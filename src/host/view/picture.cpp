@@ -1,0 +1,178 @@
+#include "host/view/picture.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "util/numbers.h"
+
+namespace tarnwick {
+namespace {
+
+/// A weighted sum of premultiplied pixels.
+struct Sum {
+  std::array<float, 4> channels{};
+
+  void add(Color pixel, float weight) {
+    channels[0] += pixel.r * weight;
+    channels[1] += pixel.g * weight;
+    channels[2] += pixel.b * weight;
+    channels[3] += pixel.a * weight;
+  }
+  void add(const Sum& other, float weight) {
+    for (std::size_t i = 0; i < channels.size(); ++i) channels[i] += other.channels[i] * weight;
+  }
+  Color color() const {
+    const auto byte = [](float value) { return static_cast<std::uint8_t>(value + 0.5F); };
+    return {byte(channels[0]), byte(channels[1]), byte(channels[2]), byte(channels[3])};
+  }
+};
+
+enum class Edges { Transparent, Wrapped };
+
+struct Tap {
+  int source;
+  float weight;
+};
+
+/// For each of `count` new pixels along an axis, the old ones that it covers. The first begins at `start` of the old.
+std::vector<std::vector<Tap>> taps_along(int count, double start, double factor, int old_count, Edges edges) {
+  const double reach = std::max(0.5, 0.5 / factor);
+  std::vector<std::vector<Tap>> taps(static_cast<std::size_t>(count));
+  double centre = start + 0.5 / factor;
+  for (std::vector<Tap>& pixel : taps) {
+    for (int source = floor_int(centre - reach); source < centre + reach; ++source) {
+      if (edges == Edges::Transparent && (source < 0 || source >= old_count)) continue;
+      const double shared = std::min<double>(source + 1, centre + reach) - std::max<double>(source, centre - reach);
+      pixel.push_back({floor_mod(source, old_count), static_cast<float>(shared / (2 * reach))});
+    }
+    centre += 1 / factor;
+  }
+  return taps;
+}
+
+Image resampled(const Image& source, Size size, Spot start, Spot factor, Edges edges) {
+  const auto columns = taps_along(size.w, start.x, factor.x, source.width(), edges);
+  const auto rows = taps_along(size.h, start.y, factor.y, source.height(), edges);
+  Image result{size};
+  Color* out = result.data();
+  std::vector<Sum> line;
+  for (const std::vector<Tap>& row : rows) {
+    line.assign(static_cast<std::size_t>(source.width()), Sum{});
+    for (const Tap tap : row) {
+      const Color* pixel = source.row(tap.source);
+      for (Sum& sum : line) sum.add(*pixel++, tap.weight);
+    }
+    for (const std::vector<Tap>& column : columns) {
+      Sum sum;
+      for (const Tap tap : column) sum.add(line[static_cast<std::size_t>(tap.source)], tap.weight);
+      *out++ = sum.color();
+    }
+  }
+  return result;
+}
+
+Color interpolated(const Image& image, Spot at) {
+  const Point low{floor_int(at.x), floor_int(at.y)};
+  Sum sum;
+  for (const Point p : overlap({low.x, low.y, 2, 2}, image.bounds())) {
+    sum.add(image[p], static_cast<float>((1 - std::abs(at.x - p.x)) * (1 - std::abs(at.y - p.y))));
+  }
+  return sum.color();
+}
+
+Image without_shadow(Image image) {
+  constexpr int darkest_color = 24;
+  for (Color& pixel : image) {
+    if (pixel.a <= shadow_alpha && std::max({pixel.r, pixel.g, pixel.b}) < darkest_color) pixel = palette::clear;
+  }
+  return image.cropped(image.visible_bounds());
+}
+
+}  // namespace
+
+Picture::Picture(const Image& premultiplied, Point corner) {
+  const Rect visible = premultiplied.visible_bounds();
+  pixels_ = premultiplied.cropped(visible);
+  corner_ = corner + visible.origin();
+  rows_.reserve(static_cast<std::size_t>(visible.h));
+  for (int y = 0; y < visible.h; ++y) {
+    const Color* pixels = pixels_.row(y);
+    Row row{0, visible.w};
+    while (row.begin < row.end && pixels[row.begin].a == 0) ++row.begin;
+    while (row.begin < row.end && pixels[row.end - 1].a == 0) --row.end;
+    rows_.push_back(row);
+  }
+}
+
+Picture Picture::scaled(double factor, Spot shift) const {
+  if (pixels_.empty() || factor <= 0) return {};
+  const Spot low = to_spot(corner_) + shift;
+  const Spot high = low + to_spot({pixels_.width(), pixels_.height()});
+  const Point corner{floor_int((low.x - 0.5) * factor), floor_int((low.y - 0.5) * factor)};
+  const Size size{ceil_int((high.x + 0.5) * factor) - corner.x, ceil_int((high.y + 0.5) * factor) - corner.y};
+  return {resampled(pixels_, size, to_spot(corner) * (1 / factor) - low, {factor, factor}, Edges::Transparent), corner};
+}
+
+Picture Picture::greyed() const {
+  Picture grey = *this;
+  for (Color& pixel : grey.pixels_) {
+    const auto lightness = static_cast<std::uint8_t>((pixel.r * 3 + pixel.g * 6 + pixel.b) / 10);
+    pixel = {lightness, lightness, lightness, pixel.a};
+  }
+  return grey;
+}
+
+Picture Picture::lying() const {
+  // Where a step to the right and a step down of the standing figure go: it lies along a diagonal of the cell.
+  constexpr Spot right{0.62, -0.5};
+  constexpr Spot down{0.8, 0.36};
+  constexpr double determinant = right.x * down.y - right.y * down.x;
+  constexpr int thickness = 4;
+
+  const Image figure = without_shadow(pixels_);
+  const Spot middle{figure.width() / 2.0, figure.height() / 2.0};
+  const Point half{ceil_int(middle.x * right.x + middle.y * down.x) + 1,
+                   ceil_int(-middle.x * right.y + middle.y * down.y) + 1};
+  Image fallen{{2 * half.x, 2 * half.y}};
+  for (const Point p : fallen.bounds()) {
+    const Spot to = to_spot(p - half);
+    const Spot from{to.x * down.y - to.y * down.x, to.y * right.x - to.x * right.y};
+    fallen[p] = interpolated(figure, middle + from * (1 / determinant));
+  }
+  return {fallen, {-half.x, -half.y - thickness}};
+}
+
+Picture Picture::outline(double width, int threshold) const {
+  const int reach = ceil_int(width);
+  const Rect brush{0, 0, 2 * reach + 1, 2 * reach + 1};
+  std::vector<double> strengths;
+  for (const Point p : brush) strengths.push_back(std::clamp(width + 1 - Distance(p, {reach, reach}), 0.0, 1.0));
+
+  Image line{{pixels_.width() + 2 * reach, pixels_.height() + 2 * reach}};
+  for (const Point p : pixels_.bounds()) {
+    if (pixels_[p].a <= threshold) continue;
+    const int cover = (pixels_[p].a - threshold) * 255 / (255 - threshold);
+    auto strength = strengths.begin();
+    for (const Point touched : brush.moved(p)) {
+      const auto alpha = static_cast<std::uint8_t>(cover * *strength++);
+      if (alpha > line[touched].a) line[touched] = {alpha, alpha, alpha, alpha};
+    }
+  }
+  return {line, corner_ - Point{reach, reach}};
+}
+
+Image premultiplied(Image image) {
+  for (Color& pixel : image) {
+    const auto scale = [alpha = pixel.a](int value) { return static_cast<std::uint8_t>((value * alpha + 127) / 255); };
+    pixel = {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
+  }
+  return image;
+}
+
+Image resized_pattern(const Image& pattern, Size size) {
+  const Spot factor{1.0 * size.w / pattern.width(), 1.0 * size.h / pattern.height()};
+  return resampled(pattern, size, {}, factor, Edges::Wrapped);
+}
+
+}  // namespace tarnwick

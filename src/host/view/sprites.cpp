@@ -1,0 +1,229 @@
+#include "host/view/sprites.h"
+
+#include <algorithm>
+#include <list>
+#include <optional>
+
+#include "host/files/disk.h"
+#include "host/view/picture.h"
+#include "util/error.h"
+#include "util/log.h"
+#include "util/numbers.h"
+
+namespace tarnwick {
+namespace {
+
+/// How far above the bottom of a standing picture the centre of its cell lies, in the file's pixels.
+constexpr int ground_margin = 48;
+constexpr Size blank_size{72, 72};
+constexpr int wall_set_count = 4;
+/// A sprite may be on the map, in a pane and in a menu at once. Older sizes are left over from zooming.
+constexpr std::size_t sizes_kept = 4;
+
+enum class Variant { Plain, Greyed, Lying };
+
+struct Scaled {
+  double scale;
+  Anchor anchor;
+  Picture picture;
+  std::optional<Picture> outline;
+};
+
+}  // namespace
+
+struct Sprites::Entry {
+  /// Empty for an animation and for "no picture".
+  std::string path;
+  std::string name;
+  Variant variant = Variant::Plain;
+  /// What a variant is made from.
+  SpriteId original;
+  SpriteId greyed;
+  SpriteId lying;
+  std::vector<SpriteId> frames;
+
+  /// Placed by the top left of the file.
+  std::optional<Picture> source;
+  Size file_size;
+  /// The most recently used first.
+  std::list<Scaled> scaled;
+  Image pattern;
+  double pattern_scale = 0;
+
+  Spot anchor_point(Anchor anchor) const {
+    const Rect visible = source->bounds();
+    switch (anchor) {
+      case Anchor::TopLeft: break;
+      case Anchor::Centre: return {file_size.w / 2.0, file_size.h / 2.0};
+      case Anchor::VisibleCentre: return {visible.x + visible.w / 2.0, visible.y + visible.h / 2.0};
+      case Anchor::Ground: return to_spot({file_size.w / 2, file_size.h - ground_margin});
+    }
+    return {};
+  }
+
+  Scaled& at_scale(double scale, Anchor anchor) {
+    const auto known = std::find_if(scaled.begin(), scaled.end(),
+                                    [&](const Scaled& one) { return one.scale == scale && one.anchor == anchor; });
+    if (known != scaled.end()) {
+      scaled.splice(scaled.begin(), scaled, known);
+    } else {
+      scaled.push_front({scale, anchor, source->scaled(scale / sprite_density, anchor_point(anchor) * -1)});
+      if (scaled.size() > sizes_kept) scaled.pop_back();
+    }
+    return scaled.front();
+  }
+};
+
+Sprites::Sprites(Log& log, std::string resource_folder) : log_{log}, folder_{std::move(resource_folder)} { add({}); }
+
+Sprites::~Sprites() = default;
+
+SpriteId Sprites::image(std::string_view path) {
+  const SpriteId sprite = find(path);
+  if (!sprite) report_missing(path);
+  return sprite;
+}
+
+SpriteId Sprites::image(std::string_view folder, std::string_view name) {
+  return image(fmt::format("{}{}", folder, name));
+}
+
+SpriteId Sprites::find(std::string_view path) {
+  const auto [known, is_new] = images_.try_emplace(std::string{path});
+  if (is_new && (folder_.empty() || file_exists(file_of(path)))) {
+    known->second = add({.path = std::string{path}, .name = std::string{path.substr(path.find('/') + 1)}});
+  }
+  return known->second;
+}
+
+SpriteId Sprites::greyed(SpriteId sprite) {
+  Entry& plain = entry(frame(sprite, 0));
+  if (sprite && !plain.greyed) {
+    plain.greyed = add({plain.path, plain.name, Variant::Greyed, frame(sprite, 0)});
+  }
+  return plain.greyed;
+}
+
+SpriteId Sprites::lying(SpriteId sprite) {
+  Entry& plain = entry(frame(sprite, 0));
+  if (sprite && !plain.lying) {
+    plain.lying = add({plain.path, plain.name, Variant::Lying, frame(sprite, 0)});
+  }
+  return plain.lying;
+}
+
+SpriteId Sprites::add_animation(std::string_view name, const std::vector<std::string>& frame_paths) {
+  if (const SpriteId known = animation(name)) return known;
+  Entry loop{.name = std::string{name}};
+  for (const std::string& path : frame_paths) loop.frames.push_back(path.empty() ? SpriteId{} : image(path));
+  return animations_[std::string{name}] = add(std::move(loop));
+}
+
+SpriteId Sprites::animation(std::string_view name) const {
+  const auto known = animations_.find(std::string{name});
+  return known == animations_.end() ? SpriteId{} : known->second;
+}
+
+SpriteId Sprites::effect(std::string_view name) {
+  const std::string stem = fmt::format("effects/{}", name);
+  if (const SpriteId known = animation(stem)) return known;
+  const auto frame_path = [&](std::size_t number) { return fmt::format("{}_{:02}", stem, number); };
+  std::vector<std::string> paths{frame_path(1)};
+  while (!folder_.empty() && find(frame_path(paths.size() + 1))) paths.push_back(frame_path(paths.size() + 1));
+  return add_animation(stem, paths);
+}
+
+SpriteId Sprites::wall_set(int index) {
+  return index >= 1 && index <= wall_set_count ? image(fmt::format("terrain/cliff{}", index)) : SpriteId{};
+}
+
+std::string Sprites::name(SpriteId sprite) const { return entry(sprite).name; }
+
+Size Sprites::size(SpriteId sprite) {
+  const Size pixels = decoded(sprite).file_size;
+  return {pixels.w / sprite_density, pixels.h / sprite_density};
+}
+
+Size Sprites::visible_size(SpriteId sprite) {
+  const Rect pixels = decoded(sprite).source->bounds();
+  return {ceil_int(1.0 * pixels.w / sprite_density), ceil_int(1.0 * pixels.h / sprite_density)};
+}
+
+bool Sprites::stands(SpriteId sprite) const {
+  const std::string& path = entry(frame(sprite, 0)).path;
+  return path.starts_with("terrain/") || path.starts_with("creatures/") || path.starts_with("cursors/");
+}
+
+int Sprites::frame_count(SpriteId sprite) const { return std::max(1, static_cast<int>(entry(sprite).frames.size())); }
+
+SpriteId Sprites::frame(SpriteId sprite, std::int64_t index) const {
+  const std::vector<SpriteId>& frames = entry(sprite).frames;
+  return frames.empty() ? sprite : frames[static_cast<std::size_t>(index) % frames.size()];
+}
+
+const Picture& Sprites::picture(SpriteId sprite, double scale, Anchor anchor) {
+  return decoded(sprite).at_scale(scale, anchor).picture;
+}
+
+const Picture& Sprites::outline(SpriteId sprite, double scale, Anchor anchor) {
+  Scaled& scaled = decoded(sprite).at_scale(scale, anchor);
+  if (!scaled.outline) scaled.outline = scaled.picture.outline(std::max(1.0, scale), shadow_alpha);
+  return *scaled.outline;
+}
+
+const Image& Sprites::pattern(SpriteId sprite, double scale) {
+  Entry& texture = decoded(sprite);
+  if (texture.pattern_scale == scale) return texture.pattern;
+  const Rect visible = texture.source->bounds();
+  const Size whole{std::max(1, texture.file_size.w), std::max(1, texture.file_size.h)};
+  const auto scaled = [&](int pixels) { return std::max(1, round_int(pixels * scale / sprite_density)); };
+  texture.pattern_scale = scale;
+  texture.pattern = resized_pattern(texture.source->pixels().cropped({-visible.x, -visible.y, whole.w, whole.h}),
+                                    {scaled(whole.w), scaled(whole.h)});
+  return texture.pattern;
+}
+
+Sprites::Entry& Sprites::entry(SpriteId sprite) const { return *entries_.at(static_cast<std::size_t>(sprite.index)); }
+
+SpriteId Sprites::add(Entry entry) {
+  entries_.push_back(std::make_unique<Entry>(std::move(entry)));
+  return {static_cast<int>(entries_.size()) - 1};
+}
+
+Sprites::Entry& Sprites::decoded(SpriteId sprite) {
+  Entry& wanted = entry(frame(sprite, 0));
+  if (wanted.source) return wanted;
+  if (wanted.variant == Variant::Plain) {
+    const Image image = read(wanted.path);
+    wanted.file_size = image.size();
+    wanted.source = Picture{premultiplied(image), {}};
+    return wanted;
+  }
+  const Entry& original = decoded(wanted.original);
+  wanted.file_size = original.file_size;
+  wanted.source = wanted.variant == Variant::Greyed
+                      ? original.source->greyed()
+                      : original.source->lying().scaled(1, original.anchor_point(Anchor::Ground));
+  return wanted;
+}
+
+Image Sprites::read(const std::string& path) {
+  if (path.empty()) return {};
+  if (folder_.empty()) return Image{blank_size};
+  try {
+    return load_png(file_of(path));
+  } catch (const Error& error) {
+    log_.fault("{}", error.what());
+    return {};
+  }
+}
+
+std::string Sprites::file_of(std::string_view path) const { return fmt::format("{}/{}.png", folder_, path); }
+
+void Sprites::report_missing(std::string_view path) {
+  if (std::find(reported_.begin(), reported_.end(), path) != reported_.end()) return;
+  reported_.emplace_back(path);
+  log_.fault("No picture named \"{}\".", path);
+}
+
+}  // namespace tarnwick
