@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "host/platform.h"
 
@@ -11,11 +12,12 @@ class Animations;
 class Backend;
 class Camera;
 class Device;
-class Drawing;
 class EntryPoints;
 class Files;
 class FloatingText;
+class FrameLoop;
 class Image;
+class LargeMap;
 class Light;
 class Log;
 class Map;
@@ -27,11 +29,14 @@ class Sound;
 class Sprites;
 class TextPanes;
 class Timers;
+class Viewport;
+struct Services;
+struct VisibleText;
 
 /// Owns the services that the game runs on, and the loop that hands it input, timer calls and turns of its queue.
 class Host {
-  struct Services;
   std::unique_ptr<Services> services_;
+  std::unique_ptr<FrameLoop> loop_;
 
  public:
   /// A headless host, on a virtual clock.
@@ -54,8 +59,8 @@ class Host {
   Animations& animations;
   FloatingText& floating_text;
   Panels& panels;
-  Drawing& drawing;
   TextPanes& text_panes;
+  LargeMap& large_map;
   Sound& sound;
   Device& device;
 
@@ -74,6 +79,9 @@ class Host {
   void run_for(int milliseconds);
   /// Draws the screen as it is now.
   const Image& draw();
+  /// The texts of the frame last drawn, bottom first, less those that are off the screen or painted over.
+  const std::vector<VisibleText>& visible_texts() const;
+  const Viewport& viewport() const;
 };
 
 }  // namespace tarnwick

@@ -61,9 +61,10 @@ class Backend {
   /// Returns after `milliseconds`, or as soon as there is an event to poll.
   virtual void sleep(int milliseconds) = 0;
 
-  /// How many samples the audio device should be given now. Always 0 without a device.
+  virtual bool has_audio() const { return false; }
+  /// How many mono samples the audio device should be given now.
   virtual int samples_wanted() const { return 0; }
-  virtual void play(std::span<const std::int16_t> /*samples*/) {}
+  virtual void play(std::span<const float> /*samples*/) {}
 
   virtual void pulse(Haptic /*pulse*/) {}
   virtual void open_url(const std::string& /*address*/) {}

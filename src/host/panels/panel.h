@@ -21,7 +21,7 @@ class PanelContent {
   virtual void click_exited() {}
 };
 
-enum class Stacking { Beneath, Ordinary, OnTop };
+enum class Stacking { Beneath, Ordinary };
 
 /// A rectangle of the screen, drawn over the map for as long as it lives. A new one is visible and empty.
 class Panel {
@@ -45,7 +45,7 @@ class Panel {
   bool modal() const { return modal_; }
   /// A modal panel keeps the pointer from the map and from the panels under it, until it hides.
   void set_modal(bool modal = true);
-  /// From now on the panel stacks on top, however it is shown, and so works above modal ones.
+  /// From now on the panel is drawn over the others, and works above modal ones unless it is modal itself.
   void stay_on_top();
 
   void redraw();

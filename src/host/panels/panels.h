@@ -3,32 +3,22 @@
 #include <vector>
 
 #include "host/panels/panel.h"
+#include "host/viewport.h"
 #include "util/geometry.h"
 
 namespace tarnwick {
 
-/// The logical screen.
-struct Screen {
-  /// In interface units.
-  Size size;
-  /// The units at the bottom that the system keeps for itself.
-  int bottom_inset = 0;
-  /// Pixels to a unit.
-  double scale = 1;
-};
-
 /// The stack of panels over the map.
 class Panels {
  public:
-  explicit Panels(Screen screen) : screen_{screen} {}
+  explicit Panels(const Viewport& viewport) : viewport_{viewport} {}
 
-  Size screen_size() const { return screen_.size; }
-  Rect screen_rect() const { return {0, 0, screen_.size.w, screen_.size.h}; }
+  Size screen_size() const { return viewport_.screen_size(); }
+  Rect screen_rect() const { return {0, 0, screen_size().w, screen_size().h}; }
   /// The origin that puts something of this size in the middle of the screen.
-  Point centered(Size size) const { return {(screen_.size.w - size.w) / 2, (screen_.size.h - size.h) / 2}; }
-  int bottom_inset() const { return screen_.bottom_inset; }
-  double display_scale() const { return screen_.scale; }
-  void set_display_scale(double scale) { screen_.scale = scale; }
+  Point centered(Size size) const { return {(screen_size().w - size.w) / 2, (screen_size().h - size.h) / 2}; }
+  int bottom_inset() const { return viewport_.bottom_inset(); }
+  double display_scale() const { return viewport_.scale(); }
 
   bool any_modal() const;
   /// Whether the map is out of the pointer's reach at this point.
@@ -36,12 +26,11 @@ class Panels {
   /// Whether the primary pointer is down after a press that a panel took.
   bool pointer_held() const { return pointer_held_; }
 
-  /// Answers whether a panel took the press. If so, its motion and its release belong to the panels too.
+  /// Answers whether the press was taken, or stopped by a modal panel. Only the panel that took it hears the motion
+  /// and the release, and only while the pointer is over it.
   bool press(Point point);
   void move(Point point);
   void release(Point point);
-  /// Ends a press without a click, as if the pointer had slid off the panel.
-  void cancel_press();
 
   /// Asks for a new frame.
   void redraw() { changed_ = true; }
@@ -55,14 +44,16 @@ class Panels {
   void raise(Panel& panel);
   void forget(const Panel& panel);
   bool holds(const Panel* panel) const;
-  /// The visible panels that the pointer can reach at this point, topmost first.
-  std::vector<Panel*> reachable_at(Point point) const;
-  void hover(Panel* panel, Point point);
+  /// The visible panels, bottom first.
+  std::vector<Panel*> drawing_order() const;
+  bool reachable(const Panel& panel, Point point) const;
+  void leave_pressed();
 
-  Screen screen_;
-  /// Bottom first.
+  const Viewport& viewport_;
+  /// Bottom first, as they were shown. This decides what a modal panel blocks.
   std::vector<Panel*> stack_;
-  Panel* hovered_ = nullptr;
+  Panel* pressed_ = nullptr;
+  bool over_pressed_ = false;
   bool pointer_held_ = false;
   bool changed_ = true;
 };

@@ -7,13 +7,14 @@
 namespace tarnwick {
 
 class Host;
+class Panels;
 
 /// The texts that rules put before the player without any widget. All take `@` highlights and line breaks.
 class TextPanes {
  public:
   using Callback = std::function<void()>;
 
-  explicit TextPanes(Host& host);
+  TextPanes(Host& host, Panels& panels);
   ~TextPanes();
 
   /// The line at the top of the screen. A new text replaces the old; a tap hides it and runs `on_tap`. An empty text

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "host/input/input_router.h"
+#include "host/input/touch_gestures.h"
+#include "host/panels/drawing.h"
+#include "host/queue/timers.h"
+#include "host/view/image.h"
+
+namespace tarnwick {
+
+struct DeviceEvent;
+struct Services;
+
+/// Serves the services in turn, draws when they have changed the picture, and knows how long there is to sleep.
+/// Host describes the public functions.
+class FrameLoop {
+ public:
+  FrameLoop(Host& host, Services& services);
+
+  void connect(EntryPoints* entry_points) { router_.connect(entry_points); }
+
+  int step();
+  void run();
+  void run_until_idle();
+  void run_for(int milliseconds);
+
+  const Image& draw();
+  const std::vector<VisibleText>& visible_texts() const { return texts_; }
+
+ private:
+  /// Everything but drawing.
+  void advance();
+  void serve_input();
+  void handle(const DeviceEvent& event);
+  void serve_queue();
+  void serve_watches();
+  void note_changes();
+  void feed_audio();
+  void fit_camera();
+
+  /// An error in a callback is logged, and the game goes on.
+  template <class Work>
+  void guarded(const char* what, Work work);
+
+  bool frame_due() const;
+  /// When advance() next has something to do without the player.
+  std::optional<Milliseconds> next_work() const;
+  void sleep_until(Milliseconds time);
+  void draw_world(const Canvas& canvas);
+
+  Services& services_;
+  InputRouter router_;
+  TouchGestures gestures_;
+  Image frame_;
+  std::vector<VisibleText> texts_;
+  std::vector<float> samples_;
+  Milliseconds now_ = 0;
+  Milliseconds next_frame_ = 0;
+  Milliseconds next_watch_ = 0;
+  std::uint64_t world_revision_ = 0;
+  bool changed_ = true;
+  bool quitting_ = false;
+};
+
+}  // namespace tarnwick

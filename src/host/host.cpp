@@ -1,0 +1,47 @@
+#include "host/host.h"
+
+#include <utility>
+
+#include "host/backend/headless/headless_backend.h"
+#include "host/frame_loop.h"
+#include "host/services.h"
+
+namespace tarnwick {
+
+Host::Host(Platform platform) : Host{std::move(platform), std::make_unique<HeadlessBackend>()} {}
+
+Host::Host(Platform facts, std::unique_ptr<Backend> backend)
+    : services_{std::make_unique<Services>(*this, std::move(facts), std::move(backend))},
+      loop_{std::make_unique<FrameLoop>(*this, *services_)},
+      platform{services_->platform},
+      log{services_->log},
+      files{services_->files},
+      sprites{services_->sprites},
+      map{services_->map},
+      minimap{services_->minimap},
+      sight{services_->sight},
+      paths{services_->paths},
+      light{services_->light},
+      queue{services_->queue},
+      timers{services_->timers},
+      camera{services_->camera},
+      animations{services_->animations},
+      floating_text{services_->floating_text},
+      panels{services_->panels},
+      text_panes{services_->text_panes},
+      large_map{services_->large_map},
+      sound{services_->sound},
+      device{services_->device} {}
+
+Host::~Host() = default;
+
+void Host::connect(EntryPoints* entry_points) { loop_->connect(entry_points); }
+int Host::step() { return loop_->step(); }
+void Host::run() { loop_->run(); }
+void Host::run_until_idle() { loop_->run_until_idle(); }
+void Host::run_for(int milliseconds) { loop_->run_for(milliseconds); }
+const Image& Host::draw() { return loop_->draw(); }
+const std::vector<VisibleText>& Host::visible_texts() const { return loop_->visible_texts(); }
+const Viewport& Host::viewport() const { return services_->viewport; }
+
+}  // namespace tarnwick

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+
+#include "host/panels/pane.h"
+
+namespace tarnwick {
+
+class Light;
+class MinimapView;
+
+/// The large view of the minimap. A drag pans it and a tap closes it.
+class LargeMap final : public Pane {
+ public:
+  LargeMap(Panels& panels, MinimapView& view, const Light& light) : Pane{panels}, view_{view}, light_{light} {}
+
+  /// Shows `cells` in that part of the screen, with the player's view point in sight.
+  void show(Rect cells, Rect screen_area, std::function<void()> on_close = {});
+
+  void draw(Drawing& drawing) override;
+  bool click(Point point) override;
+  bool motion(Point point) override;
+  bool click_end(Point point) override;
+
+ private:
+  MinimapView& view_;
+  const Light& light_;
+  std::function<void()> on_close_;
+  Point pointer_;
+  bool dragged_ = false;
+};
+
+}  // namespace tarnwick

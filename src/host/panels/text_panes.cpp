@@ -1,0 +1,181 @@
+#include "host/panels/text_panes.h"
+
+#include <utility>
+
+#include "host/host.h"
+#include "host/panels/book_pane.h"
+#include "host/panels/drawing.h"
+#include "host/panels/panels.h"
+#include "host/panels/text_view.h"
+
+namespace tarnwick {
+namespace {
+
+using Callback = TextPanes::Callback;
+
+/// Sets a text in a box that has no ground of its own, and answers the size of the leather to go under it.
+Size fit_on_leather(TextView& view, std::string_view text, std::optional<int> columns, int margin) {
+  view.border = false;
+  view.back_color = palette::clear;
+  view.set_text(text, columns);
+  view.size_to_fit();
+  view.frame.x = margin;
+  view.frame.y = margin;
+  return {view.frame.w + 2 * margin, view.frame.h + 2 * margin};
+}
+
+/// The prompt line or the story line.
+class Banner final : public Pane {
+ public:
+  enum class Edge { Top, Bottom };
+
+  Banner(Host& host, Panels& panels, Edge edge) : Pane{panels}, panels_{panels}, edge_{edge}, view_{host} {}
+
+  void show(std::string text, Callback on_tap) {
+    if (text.empty()) return hide();
+    const Size size = fit_on_leather(view_, text, columns, margin);
+    text_ = std::move(text);
+    on_tap_ = std::move(on_tap);
+    const int lowest = panels_.screen_size().h - panels_.bottom_inset() - room_for_bar - size.h;
+    panel().set_rect({panels_.centered(size).x, edge_ == Edge::Top ? top : lowest, size.w, size.h});
+    panel().show();
+  }
+
+  void hide() {
+    text_.clear();
+    on_tap_ = {};
+    panel().hide();
+  }
+
+  void tap() {
+    const Callback on_tap = std::move(on_tap_);
+    hide();
+    if (on_tap) on_tap();
+  }
+
+  const std::string& text() const { return text_; }
+
+  void draw(Drawing& drawing) override {
+    drawing.leather(bounds());
+    view_.draw(drawing);
+  }
+
+  bool click_end(Point) override {
+    tap();
+    return true;
+  }
+
+ private:
+  static constexpr int columns = 60;
+  static constexpr int margin = 4;
+  static constexpr int top = 8;
+  static constexpr int room_for_bar = 72;
+
+  Panels& panels_;
+  Edge edge_;
+  TextView view_;
+  std::string text_;
+  Callback on_tap_;
+};
+
+class FullScreenText final : public Pane {
+ public:
+  FullScreenText(Host& host, Panels& panels) : Pane{panels}, panels_{panels}, view_{host} {}
+
+  Callback tap_hook;
+
+  void show(std::string text) {
+    card_ = fit_on_leather(view_, text, std::nullopt, Drawing::leather_margin);
+    view_.start_talking();
+    text_ = std::move(text);
+    show_modal(panels_.screen_rect());
+  }
+
+  void hide() {
+    text_.clear();
+    view_.stop_talking();
+    panel().hide();
+  }
+
+  void tap() {
+    if (view_.talking()) return view_.stop_talking();
+    if (const Callback hook = tap_hook) return hook();
+    hide();
+  }
+
+  const std::string& text() const { return text_; }
+
+  void draw(Drawing& drawing) override {
+    drawing.fill(bounds(), palette::black.faded(0.8));
+    const Drawing::Offset offset{drawing, panels_.centered(card_)};
+    drawing.leather({0, 0, card_.w, card_.h});
+    view_.draw(drawing);
+    if (view_.talking()) return;
+    drawing.text_at("tap to continue", {card_.w / 2, card_.h + character_size.h},
+                    {.color = palette::grey, .align = Align::Center});
+  }
+
+  bool click_end(Point) override {
+    tap();
+    return true;
+  }
+
+ private:
+  Panels& panels_;
+  TextView view_;
+  std::string text_;
+  Size card_;
+};
+
+}  // namespace
+
+struct TextPanes::Panes {
+  Panes(Host& host, Panels& panels)
+      : prompt{host, panels, Banner::Edge::Top},
+        story{host, panels, Banner::Edge::Bottom},
+        text{host, panels},
+        book{panels} {}
+
+  Banner prompt;
+  Banner story;
+  FullScreenText text;
+  BookPane book;
+};
+
+TextPanes::TextPanes(Host& host, Panels& panels) : panes_{std::make_unique<Panes>(host, panels)} {}
+TextPanes::~TextPanes() = default;
+
+void TextPanes::show_prompt(std::string text, Callback on_tap) {
+  panes_->prompt.show(std::move(text), std::move(on_tap));
+}
+void TextPanes::hide_prompt() { panes_->prompt.hide(); }
+void TextPanes::tap_prompt() { panes_->prompt.tap(); }
+const std::string& TextPanes::prompt() const { return panes_->prompt.text(); }
+
+void TextPanes::show_story(std::string text, Callback on_tap) {
+  panes_->story.show(std::move(text), std::move(on_tap));
+}
+void TextPanes::hide_story() { panes_->story.hide(); }
+const std::string& TextPanes::story() const { return panes_->story.text(); }
+
+void TextPanes::show_text(std::string text) { panes_->text.show(std::move(text)); }
+void TextPanes::hide_text() { panes_->text.hide(); }
+void TextPanes::set_tap_hook(Callback hook) { panes_->text.tap_hook = std::move(hook); }
+const std::string& TextPanes::text() const { return panes_->text.text(); }
+
+void TextPanes::show_book(std::string text) { panes_->book.show(std::move(text)); }
+void TextPanes::hide_book() { panes_->book.hide(); }
+const std::string& TextPanes::book() const { return panes_->book.text(); }
+
+bool TextPanes::tap_page() {
+  if (panes_->book.visible()) {
+    panes_->book.tap();
+  } else if (panes_->text.visible()) {
+    panes_->text.tap();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "util/geometry.h"
+
+namespace tarnwick {
+
+/// How the logical screen, in interface units, lies on the display. Its size is chosen once, from the display's
+/// first size; after that the picture is scaled to fit, and centred.
+class Viewport {
+ public:
+  static constexpr Size least_screen{360, 520};
+
+  /// Both in pixels.
+  Viewport(Size display, int bottom_inset);
+  void resize(Size display);
+
+  Size screen_size() const { return screen_; }
+  /// The units at the bottom of the screen that the system keeps for itself.
+  int bottom_inset() const { return bottom_inset_; }
+  /// Pixels to a unit.
+  double scale() const { return scale_; }
+  /// In pixels.
+  Size frame_size() const { return frame_; }
+
+  Point to_units(Point display_point) const;
+  /// The pixel in the middle of that unit.
+  Point to_display(Point screen_point) const;
+
+ private:
+  Point margin() const { return {(display_.w - frame_.w) / 2, (display_.h - frame_.h) / 2}; }
+
+  Size first_display_;
+  double first_scale_;
+  Size screen_;
+  int bottom_inset_;
+  Size display_;
+  Size frame_;
+  double scale_ = 1;
+};
+
+}  // namespace tarnwick
