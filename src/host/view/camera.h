@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "host/view/spot.h"
 #include "util/geometry.h"
 
@@ -19,7 +21,7 @@ constexpr Point flat_point(Point cell) {
 /// Which part of the map is on the screen, and how large. Screen points are in interface units.
 class Camera {
  public:
-  explicit Camera(const Map& map) : map_{map} {}
+  explicit Camera(const Map& map) : map_{map} { apply_zoom(); }
 
   /// `scale` is in pixels to an interface unit. The player's zoom is kept.
   void set_viewport(Size pixels, double scale);
@@ -47,6 +49,11 @@ class Camera {
   int pixel_step() const { return step_; }
   double pixels_per_unit() const { return step_ * 2.0 / tile_size.h; }
   Point to_pixels(Spot world) const;
+  /// The centre of the cell's ground.
+  Point cell_pixel(Point cell) const;
+  int height_in_pixels(double level) const { return round_int(level * level_height * pixels_per_unit()); }
+  /// Back to front, the cells of the map whose ground has its centre within these pixels.
+  std::vector<Point> cells_in(Rect pixels) const;
   Size viewport() const { return viewport_; }
 
   /// Whether it moved or zoomed since the last call.
@@ -54,6 +61,8 @@ class Camera {
 
  private:
   void apply_zoom();
+  /// Where the map's own origin lies on the screen, in pixels.
+  Point origin() const;
 
   const Map& map_;
   Size viewport_{1280, 720};

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "host/view/spot.h"
 #include "util/geometry.h"
 
@@ -19,7 +17,7 @@ class MinimapView {
   /// The small map in the top right corner of `screen`, around `centre`. Draws nothing while the minimap is hidden.
   void draw_overlay(const Canvas& canvas, Rect screen, Point centre) const;
 
-  /// Starts the large view of these cells, with `centre` in sight.
+  /// Starts the large view of these cells, with the party at `centre` in sight.
   void open_large(Rect cells, Point centre);
   /// The map follows the pointer.
   void drag_large(Point by);
@@ -29,8 +27,11 @@ class MinimapView {
   const Minimap& minimap_;
   const Map& map_;
   Rect large_cells_;
-  /// The point of the large map that lies in the middle of its frame, in interface units.
+  /// The point of the large map that lies in the middle of its frame, for a step of one unit a cell.
   Spot large_focus_;
+  /// The interface units from one cell to the next, as last drawn.
+  double large_step_ = 1;
+  Point party_cell_;
 };
 
 }  // namespace tarnwick

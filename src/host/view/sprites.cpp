@@ -154,6 +154,8 @@ bool Sprites::stands(SpriteId sprite) const {
   return path.starts_with("terrain/") || path.starts_with("creatures/") || path.starts_with("cursors/");
 }
 
+bool Sprites::is_item(SpriteId sprite) const { return entry(sprite).path.starts_with("items/"); }
+
 int Sprites::frame_count(SpriteId sprite) const { return std::max(1, static_cast<int>(entry(sprite).frames.size())); }
 
 SpriteId Sprites::frame(SpriteId sprite, std::int64_t index) const {

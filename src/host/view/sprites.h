@@ -64,6 +64,7 @@ class Sprites {
   Size visible_size(SpriteId sprite);
   /// Whether the picture was made to stand on a cell, unlike icons, missiles and effects.
   bool stands(SpriteId sprite) const;
+  bool is_item(SpriteId sprite) const;
 
   /// 1 for a still image.
   int frame_count(SpriteId sprite) const;

@@ -1,0 +1,278 @@
+#include "host/view/ground_pictures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "host/view/blit.h"
+#include "host/view/camera.h"
+#include "host/view/sprites.h"
+
+namespace tarnwick {
+namespace {
+
+using Surroundings = GroundPictures::Surroundings;
+
+constexpr Rect neighbourhood{-1, -1, 3, 3};
+/// These four are in cells: how far borders wander, how soft they are, and how far a rise's shade and lit rim reach.
+constexpr float wander = 0.62F;
+constexpr float softness = 0.13F;
+constexpr float shade_reach = 0.5F;
+constexpr float rim_reach = 0.1F;
+constexpr Tint foam_color{214, 232, 226};
+
+Image make_noise(int step) {
+  struct Octave {
+    int knots;
+    int share;
+  };
+  const Size size{16 * step, 8 * step};
+  Image noise{size};
+  std::uint32_t seed = 1;
+  const auto next = [&seed] { return static_cast<std::uint8_t>((seed = seed * 1664525U + 1013904223U) >> 24); };
+  for (const Octave octave : {Octave{10, 140}, Octave{29, 72}, Octave{83, 44}}) {
+    Image knots{{octave.knots, octave.knots}};
+    for (Color& knot : knots) knot = {next(), next(), next()};
+    const auto add = [&](std::uint8_t& sum, int value) { sum = static_cast<std::uint8_t>(sum + value * octave.share / 256); };
+    auto sum = noise.begin();
+    for (const Color value : resized_pattern(knots, size)) {
+      add(sum->r, value.r);
+      add(sum->g, value.g);
+      add(sum->b, value.b);
+      ++sum;
+    }
+  }
+  return noise;
+}
+
+bool is_water(GroundKind kind) { return kind == GroundKind::Water || kind == GroundKind::DeepWater; }
+bool is_natural(GroundKind kind) { return kind != GroundKind::Hard && kind != GroundKind::Soft; }
+
+float unit(float value) { return std::min(1.0F, std::max(0.0F, value)); }
+/// From -0.5 to 0.5.
+float signed_noise(std::uint8_t value) { return value / 255.F - 0.5F; }
+
+Color opaque(Tint color, float light) {
+  const auto byte = [light](float value) { return static_cast<std::uint8_t>(std::min(255.F, value * light)); };
+  return {byte(color.r), byte(color.g), byte(color.b)};
+}
+
+/// Reads a repeating image by pixels counted from the centre of a cell.
+class Texture {
+ public:
+  Texture() = default;
+  Texture(const Image& image, Point origin)
+      : image_{&image}, origin_{floor_mod(origin.x, image.width()), floor_mod(origin.y, image.height())} {}
+
+  Color color(Point pixel) const {
+    return (*image_)[{wrapped(origin_.x + pixel.x, image_->width()), wrapped(origin_.y + pixel.y, image_->height())}];
+  }
+  /// From 0 to 255.
+  Tint channels(Point pixel) const {
+    const Color found = color(pixel);
+    return {1.F * found.r, 1.F * found.g, 1.F * found.b};
+  }
+
+ private:
+  static int wrapped(int value, int size) { return value >= 0 && value < size ? value : floor_mod(value, size); }
+
+  const Image* image_ = nullptr;
+  Point origin_;
+};
+
+class CellPainter {
+ public:
+  CellPainter(Point cell, const Surroundings& around, const Camera& camera, Sprites& sprites, const Image& noise)
+      : around_{around},
+        sprites_{sprites},
+        step_{camera.pixel_step()},
+        scale_{camera.pixels_per_unit()},
+        flat_{(cell.x - cell.y) * 2 * step_, (cell.x + cell.y) * step_},
+        noise_{noise, flat_} {
+    for (const Point offset : neighbourhood) {
+      const Tile& tile = runs_into(offset) ? around[offset].tile : own();
+      grounds_[offset.y + 1][offset.x + 1] = {texture_of(tile), is_water(tile.kind) ? 1.F : 0.F};
+      mixed_ = mixed_ || tile != own();
+      if (around[offset].rise != 0) uneven_.push_back(offset);
+    }
+  }
+
+  Picture top() const {
+    const Point corner{-2 * step_, -step_};
+    Image image{{4 * step_, 2 * step_}};
+    for (int y = -step_; y < step_; ++y) {
+      const int half_width = 2 * (step_ - (y < 0 ? -y : y + 1)) + 1;
+      for (int x = -half_width; x < half_width; ++x) image[Point{x, y} - corner] = ground_color({x, y});
+    }
+    return {image, corner};
+  }
+
+  Picture cliff() const {
+    const int left_drop = -around_[{0, 1}].rise;
+    const int right_drop = -around_[{1, 0}].rise;
+    if (left_drop <= 0 && right_drop <= 0) return {};
+    Image image{{4 * step_, step_ + std::max(left_drop, right_drop)}};
+    const Texture rock = rock_texture();
+    for (int x = -2 * step_; x < 2 * step_; ++x) {
+      const int edge = step_ - ((x < 0 ? -x : x + 1) / 2);
+      const int drop = x < 0 ? left_drop : right_drop;
+      for (int depth = 0; depth < drop; ++depth) {
+        image[{x + 2 * step_, edge + depth}] = face_color(rock, {x, edge}, depth, drop);
+      }
+    }
+    return {image, {-2 * step_, 0}};
+  }
+
+ private:
+  struct Ground {
+    Texture texture;
+    float wetness = 0;
+  };
+  /// A point of the cell along the map's axes, from -0.5 to 0.5.
+  struct Place {
+    float x;
+    float y;
+  };
+
+  const Tile& own() const { return around_[{0, 0}].tile; }
+  const Ground& ground(Point offset) const { return grounds_[offset.y + 1][offset.x + 1]; }
+  int level_pixels() const { return ceil_int(level_height * scale_); }
+
+  bool runs_into(Point offset) const {
+    const Surroundings::Cell& other = around_[offset];
+    const int greatest_rise = is_water(own().kind) || is_water(other.tile.kind) ? 0 : level_pixels();
+    return is_natural(own().kind) && is_natural(other.tile.kind) && std::abs(other.rise) <= greatest_rise;
+  }
+
+  Texture texture_of(const Tile& tile) const {
+    const Image& image = sprites_.pattern(tile.sprite, scale_);
+    const bool single_tile = image.width() <= 4 * step_;
+    return {image, single_tile ? Point{2 * step_, step_} : flat_};
+  }
+
+  Texture rock_texture() const {
+    const SpriteId rock = sprites_.wall_set(static_cast<int>(around_.wall));
+    return rock ? Texture{sprites_.pattern(rock, scale_), {flat_.x, 0}} : ground({0, 0}).texture;
+  }
+
+  Color ground_color(Point pixel) const {
+    if (!mixed_ && uneven_.empty()) return ground({0, 0}).texture.color(pixel).with_alpha(255);
+    const float across = (static_cast<float>(pixel.x) + 0.5F) / static_cast<float>(4 * step_);
+    const float down = (static_cast<float>(pixel.y) + 0.5F) / static_cast<float>(2 * step_);
+    const Place place{down + across, down - across};
+    const Color noise = noise_.color(pixel);
+    const Place wandered{place.x + wander * signed_noise(noise.r), place.y + wander * signed_noise(noise.g)};
+    const Tint color = mixed_ ? blend(pixel, wandered) : ground({0, 0}).texture.channels(pixel);
+    return opaque(color, relief(place, is_natural(own().kind) ? signed_noise(noise.b) : 0));
+  }
+
+  Tint blend(Point pixel, Place place) const {
+    const auto share = [](float along) { return unit((std::abs(along) - 0.5F + softness) / (2 * softness)); };
+    const Point side{place.x < 0 ? -1 : 1, place.y < 0 ? -1 : 1};
+    const Place shares{share(place.x), share(place.y)};
+    Tint color{0, 0, 0, 0};
+    float wetness = 0;
+    const auto add = [&](Point offset, float weight) {
+      if (weight <= 0) return;
+      color = color + ground(offset).texture.channels(pixel) * weight;
+      wetness += ground(offset).wetness * weight;
+    };
+    add({0, 0}, (1 - shares.x) * (1 - shares.y));
+    add({side.x, 0}, shares.x * (1 - shares.y));
+    add({0, side.y}, (1 - shares.x) * shares.y);
+    add(side, shares.x * shares.y);
+
+    const float damp = unit(1 - std::abs(wetness - 0.3F) * 3.4F);
+    const float foam = unit(1 - std::abs(wetness - 0.72F) * 5);
+    return (color + (foam_color - color) * (0.4F * foam)) * (1 - 0.3F * damp);
+  }
+
+  /// Ground is darker at the foot of a rise, and catches the light on the brink of a drop.
+  float relief(Place place, float roughness) const {
+    float shade = 0;
+    float rim = 0;
+    for (const Point offset : uneven_) {
+      const float x = offset.x == 0 ? 0 : 0.5F - place.x * static_cast<float>(offset.x);
+      const float y = offset.y == 0 ? 0 : 0.5F - place.y * static_cast<float>(offset.y);
+      const float distance = (x == 0 || y == 0 ? x + y : std::sqrt(x * x + y * y)) * (1 + 1.6F * roughness);
+      const float levels = static_cast<float>(around_[offset].rise) / static_cast<float>(level_pixels());
+      if (levels > 0) {
+        const float nearness = unit(1 - distance / shade_reach);
+        shade = std::max(shade, nearness * nearness * std::min(0.5F, 0.18F + 0.12F * levels));
+      } else {
+        rim = std::max(rim, unit(1 - distance / rim_reach));
+      }
+    }
+    return 1 - shade + 0.14F * rim;
+  }
+
+  /// Turf hangs raggedly over the face under natural ground.
+  Color face_color(const Texture& rock, Point edge, int depth, int drop) const {
+    const float side_light = edge.x < 0 ? 0.92F : 0.66F;
+    const float down = static_cast<float>(depth) / static_cast<float>(scale_);
+    const Point pixel{edge.x, edge.y + depth};
+    const bool turfed = is_natural(own().kind) && !is_water(own().kind);
+    const float overhang = turfed ? 3.5F + 14 * signed_noise(noise_.color(edge).b) : 0;
+    const float turf = unit(overhang - down);
+    const float under_turf = turfed ? 0.7F + 0.3F * unit((down - overhang) / 3) : 1;
+    const float foot = 0.78F + 0.22F * unit(static_cast<float>(drop - depth) / static_cast<float>(level_pixels()));
+    const Tint bare = rock.channels({edge.x, depth}) * (side_light * under_turf * foot);
+    const Tint grown = ground({0, 0}).texture.channels(pixel) * (1.05F + (side_light - 1.25F) * unit(down / 5));
+    return opaque(bare + (grown - bare) * turf, 1);
+  }
+
+  const Surroundings& around_;
+  Sprites& sprites_;
+  int step_;
+  double scale_;
+  /// Where the cell's centre would be on a flat map, in pixels.
+  Point flat_;
+  Texture noise_;
+  Ground grounds_[3][3];
+  bool mixed_ = false;
+  /// The neighbours that lie higher or lower.
+  std::vector<Point> uneven_;
+};
+
+}  // namespace
+
+void GroundPictures::begin_frame() {
+  if (step_ != camera_.pixel_step()) {
+    step_ = camera_.pixel_step();
+    noise_ = make_noise(step_);
+    kept_.clear();
+  }
+  if (kept_.size() > used_ + used_ / 2) {
+    std::erase_if(kept_, [this](const auto& entry) { return entry.second.frame != frame_; });
+  }
+  ++frame_;
+  used_ = 0;
+}
+
+const GroundPicture& GroundPictures::picture(Point cell, Sprites& sprites) {
+  const Surroundings around = surroundings(cell);
+  const auto [entry, is_new] = kept_.try_emplace(cell.y * map_.size().w + cell.x);
+  Kept& kept = entry->second;
+  if (is_new || kept.surroundings != around) {
+    const CellPainter painter{cell, around, camera_, sprites, noise_};
+    kept = {around, {painter.top(), painter.cliff()}};
+  }
+  kept.frame = frame_;
+  ++used_;
+  return kept.picture;
+}
+
+Surroundings GroundPictures::surroundings(Point cell) const {
+  const Tile own = *map_.tile(cell);
+  const double level = map_.level(cell);
+  Surroundings around{.wall = map_.wall(cell)};
+  for (const Point offset : neighbourhood) {
+    const std::optional<Tile> tile = map_.tile(cell + offset);
+    const double other = tile ? map_.level(cell + offset) : level;
+    around[offset] = {tile.value_or(own),
+                      other == level ? 0 : camera_.height_in_pixels(other) - camera_.height_in_pixels(level)};
+  }
+  return around;
+}
+
+}  // namespace tarnwick

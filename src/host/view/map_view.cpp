@@ -1,0 +1,274 @@
+#include "host/view/map_view.h"
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
+#include "host/light/light.h"
+#include "host/map/map.h"
+#include "host/view/animations.h"
+#include "host/view/blit.h"
+#include "host/view/camera.h"
+#include "host/view/canvas.h"
+#include "host/view/ground_pictures.h"
+#include "host/view/meters.h"
+#include "host/view/shading.h"
+#include "host/view/sprites.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr Color darkness = rgb(0x010102);
+constexpr std::int64_t loop_frame_ms = 50;
+constexpr std::int64_t fade_frame_ms = 16;
+constexpr std::int64_t loops_rest_after_ms = 4000;
+
+/// In map units: how far a picture may reach from its cell, and how tall it must be to hide anybody.
+constexpr int reach_sideways = 64;
+constexpr int reach_up = 150;
+constexpr int reach_down = 70;
+constexpr int least_hiding_height = 40;
+constexpr double ground_item_size = 0.62;
+constexpr float preview_opacity = 0.65F;
+
+Color outline_color(Outline outline) {
+  switch (outline) {
+    case Outline::Hostile: return rgb(0xff4632);
+    case Outline::Neutral: return rgb(0x8cd2ff);
+    case Outline::Interesting: return rgb(0xffdc64);
+    case Outline::None: break;
+  }
+  return palette::clear;
+}
+
+bool is_creature(const MapEntity& entity) {
+  return entity.layer() == Layer::Creature || entity.layer() == Layer::Lying;
+}
+
+bool is_masonry(const MapEntity& entity) { return entity.layer() >= Layer::Wall && entity.layer() <= Layer::WallObject; }
+
+int depth_of(Point cell) { return cell.x + cell.y; }
+
+/// The plane through the tint of a cell's centre and those of two corners, which lie `offsets` pixels from it.
+Gradient gradient(Tint centre, Tint beside, Tint above_or_below, Point offsets) {
+  return {centre, (beside - centre) * (1.F / static_cast<float>(offsets.x)),
+          (above_or_below - centre) * (1.F / static_cast<float>(offsets.y))};
+}
+
+/// Something that stands above the ground.
+struct Figure {
+  int depth;
+  /// Absent for raised ground, which is drawn again to cover what stands behind it.
+  const MapEntity* entity;
+  Point cell;
+  Point pixel;
+  SpriteId sprite;
+
+  auto order() const { return std::tuple{depth, entity ? static_cast<int>(entity->layer()) : -1}; }
+};
+
+}  // namespace
+
+class MapView::Painter {
+ public:
+  Painter(const Map& map, const Light& light, const Camera& camera, const Animations& animations)
+      : map_{map}, light_{light}, camera_{camera}, animations_{animations}, shading_{map, light}, ground_{map, camera} {}
+
+  void draw(const Canvas& canvas, std::int64_t now) {
+    begin_frame(canvas, now);
+    const Surface surface = canvas.surface();
+    surface.fill(surface.clip(), darkness);
+    for (const Point cell : camera_.cells_in(reach_of(surface.clip()))) {
+      if (shading_.cell(cell).presence > 0 && map_.has_ground(cell)) lay_ground(surface, cell);
+      collect_figures(cell);
+    }
+    std::stable_sort(figures_.begin(), figures_.end(),
+                     [](const Figure& a, const Figure& b) { return a.order() < b.order(); });
+    for (const Figure& figure : figures_) draw_figure(surface, figure);
+    animations_.draw_over_map(canvas);
+    for (const Figure& creature : creatures_) draw_meters_over(surface, creature);
+  }
+
+  std::optional<std::int64_t> next_change() const {
+    if (shading_.fading()) return now_ + fade_frame_ms;
+    if (loop_shown_ && now_ < loops_rest_at_) return (now_ / loop_frame_ms + 1) * loop_frame_ms;
+    return std::nullopt;
+  }
+
+ private:
+  void begin_frame(const Canvas& canvas, std::int64_t now) {
+    const std::tuple scene{map_.revision(), light_.revision(), camera_.focus()};
+    if (scene != scene_) loops_rest_at_ = now + loops_rest_after_ms;
+    scene_ = scene;
+    now_ = now;
+    sprites_ = &canvas.sprites();
+    shading_.begin_frame(now);
+    ground_.begin_frame();
+    displacements_ = animations_.displacements();
+    figures_.clear();
+    creatures_.clear();
+    loop_shown_ = false;
+  }
+
+  int pixels(double units) const { return round_int(units * camera_.pixels_per_unit()); }
+
+  Rect reach_of(Rect screen) const {
+    return {screen.x - pixels(reach_sideways), screen.y - pixels(reach_down), screen.w + 2 * pixels(reach_sideways),
+            screen.h + pixels(reach_down + reach_up)};
+  }
+
+  void lay_ground(const Surface& surface, Point cell) {
+    const Point at = camera_.cell_pixel(cell);
+    const int step = camera_.pixel_step();
+    if (at.y - step >= surface.clip().bottom()) return;
+    draw_ground(surface, cell, at);
+    const auto towers_over = [&](Point behind) {
+      return map_.has_ground(behind) && map_.level(cell) - map_.level(behind) >= 2;
+    };
+    if (towers_over(cell - Point{1, 0}) || towers_over(cell - Point{0, 1}) || towers_over(cell - Point{1, 1})) {
+      figures_.push_back({depth_of(cell), nullptr, cell, at});
+    }
+  }
+
+  /// Each quarter of the diamond is shaded evenly between the centre and two corners.
+  void draw_ground(const Surface& surface, Point cell, Point at) {
+    const GroundPicture& picture = ground_.picture(cell, *sprites_);
+    const CellTints tints = shading_.ground_tints(cell);
+    const int step = camera_.pixel_step();
+    for (const int side : {-1, 1}) {
+      const Tint beside = side < 0 ? tints.left : tints.right;
+      const int x = side < 0 ? at.x - 2 * step : at.x;
+      surface.clipped({x, at.y - step, 2 * step, step})
+          .blit(picture.top, at, gradient(tints.centre, beside, tints.top, {side * 2 * step, -step}));
+      surface.clipped({x, at.y, 2 * step, step})
+          .blit(picture.top, at, gradient(tints.centre, beside, tints.bottom, {side * 2 * step, step}));
+      if (picture.cliff.pixels().empty()) continue;
+      surface.clipped({x, at.y, 2 * step, picture.cliff.bounds().bottom()})
+          .blit(picture.cliff, at, gradient(tints.bottom, beside, tints.bottom, {side * 2 * step, step}));
+    }
+  }
+
+  void collect_figures(Point cell) {
+    for (const MapEntity& marker : map_.markers(cell)) collect(marker);
+    for (const MapEntity& entity : map_.entities(cell)) collect(entity);
+  }
+
+  void collect(const MapEntity& entity) {
+    Figure figure{depth_of(entity.cell()), &entity, entity.cell(), camera_.cell_pixel(entity.cell())};
+    bool in_sight = shading_.cell(figure.cell).in_sight;
+    for (const Animations::Displacement& moved : displacements_) {
+      if (moved.entity != &entity) continue;
+      figure.pixel = figure.pixel + rounded(moved.offset * camera_.pixels_per_unit());
+      figure.depth = std::max(figure.depth, depth_of(moved.towards));
+      in_sight = in_sight || shading_.cell(moved.towards).in_sight;
+    }
+    const bool always_shown = entity.is_marker() || entity.tag() == Tag::MainParty;
+    if (!always_shown && !(is_creature(entity) ? in_sight : shading_.cell(figure.cell).presence > 0)) return;
+
+    figure.sprite = current_frame(entity);
+    figures_.push_back(figure);
+    if (is_creature(entity) && !entity.is_marker()) creatures_.push_back(figure);
+  }
+
+  SpriteId current_frame(const MapEntity& entity) {
+    const SpriteId sprite = entity.shown_sprite();
+    if (entity.lying) return sprites_->lying(sprite);
+    loop_shown_ = loop_shown_ || sprites_->frame_count(sprite) > 1;
+    return sprites_->frame(sprite, std::min(now_, loops_rest_at_) / loop_frame_ms);
+  }
+
+  void draw_figure(const Surface& surface, const Figure& figure) {
+    if (!figure.entity) return draw_ground(surface, figure.cell, figure.pixel);
+    const MapEntity& entity = *figure.entity;
+    const bool stands = sprites_->stands(figure.sprite);
+    const double scale = camera_.pixels_per_unit() * (stands ? 1 : ground_item_size);
+    const Anchor anchor = stands ? Anchor::Ground : Anchor::Centre;
+    if (entity.outline != Outline::None && shading_.cell(figure.cell).in_sight) {
+      surface.blit(sprites_->outline(figure.sprite, scale, anchor), figure.pixel,
+                   tint_of(outline_color(entity.outline).faded(0.85)));
+    }
+    const Picture& picture = sprites_->picture(figure.sprite, scale, anchor);
+    if (entity.is_marker()) {
+      surface.blit(picture, figure.pixel, Tint{} * (entity.layer() < Layer::Wall ? 1 : preview_opacity));
+    } else if (is_creature(entity)) {
+      surface.blit(picture, figure.pixel, creature_tint(figure.cell));
+    } else {
+      draw_scenery(surface, figure, picture);
+    }
+  }
+
+  /// Creatures stand out from their surroundings even in the dark.
+  Tint creature_tint(Point cell) {
+    constexpr Tint unlit{0.3F, 0.33F, 0.42F};
+    const Shading::Cell& shade = shading_.cell(cell);
+    const Tint light = shade.presence > 0 ? shade.tint : unlit;
+    return light + (Tint{} - light) * 0.3F;
+  }
+
+  void draw_scenery(const Surface& surface, const Figure& figure, const Picture& picture) {
+    const bool tall = -picture.bounds().y > pixels(least_hiding_height);
+    const bool masonry = is_masonry(*figure.entity);
+    const float opacity = shading_.cell(figure.cell).presence * (tall || masonry ? veil(figure, picture) : 1);
+    const Tint left = shading_.side_tint(figure.cell, -1);
+    const Tint right = shading_.side_tint(figure.cell, 1);
+    const Tint middle = (left + right) * 0.5F;
+    const int half_tile = 2 * camera_.pixel_step();
+    const Rect bounds = picture.bounds();
+    // The light runs on from one piece of a wall to the next.
+    const auto span = static_cast<float>(2 * std::max({half_tile, -bounds.x, bounds.right()}));
+    const Tint own = shading_.cell(figure.cell).tint;
+    surface.blit(picture, figure.pixel,
+                 masonry ? Gradient{middle * opacity, (right - left) * Tint{1, 1, 1, 0} * (opacity / span)}
+                         : Gradient{(middle + own) * Tint{0.5F, 0.5F, 0.5F, 0.5F} * opacity});
+  }
+
+  float veil(const Figure& figure, const Picture& picture) {
+    return shading_.veil(figure.cell, std::any_of(creatures_.begin(), creatures_.end(), [&](const Figure& creature) {
+                           return creature.depth < figure.depth && covers(picture, creature.pixel - figure.pixel);
+                         }));
+  }
+
+  /// Whether the picture would cover the chest or the head of somebody whose feet are at that point of it.
+  bool covers(const Picture& picture, Point feet) const {
+    constexpr Point body[] = {{-5, -20}, {5, -20}, {0, -34}};
+    return std::any_of(std::begin(body), std::end(body), [&](Point part) {
+      const Point pixel = feet + Point{pixels(part.x), pixels(part.y)};
+      return picture.bounds().contains(pixel) && picture.pixels()[pixel - picture.bounds().origin()].a > shadow_alpha;
+    });
+  }
+
+  void draw_meters_over(const Surface& surface, const Figure& creature) {
+    if (!creature.entity->meters_shown) return;
+    const int top = sprites_->picture(creature.sprite, camera_.pixels_per_unit(), Anchor::Ground).bounds().y;
+    draw_meters(surface, creature.entity->meters(), creature.pixel + Point{0, top}, camera_.pixels_per_unit());
+  }
+
+  const Map& map_;
+  const Light& light_;
+  const Camera& camera_;
+  const Animations& animations_;
+  Shading shading_;
+  GroundPictures ground_;
+
+  std::tuple<std::uint64_t, std::uint64_t, Spot> scene_;
+  std::int64_t loops_rest_at_ = 0;
+
+  // Of the frame being drawn.
+  std::int64_t now_ = 0;
+  Sprites* sprites_ = nullptr;
+  std::vector<Animations::Displacement> displacements_;
+  std::vector<Figure> figures_;
+  std::vector<Figure> creatures_;
+  bool loop_shown_ = false;
+};
+
+MapView::MapView(const Map& map, const Light& light, const Camera& camera, const Animations& animations)
+    : painter_{std::make_unique<Painter>(map, light, camera, animations)} {}
+
+MapView::~MapView() = default;
+
+void MapView::draw(const Canvas& canvas, std::int64_t now) { painter_->draw(canvas, now); }
+
+std::optional<std::int64_t> MapView::next_change() const { return painter_->next_change(); }
+
+}  // namespace tarnwick
