@@ -93,6 +93,8 @@ bool Light::player_can_see(Point cell, int least_level) const {
   return !enabled_ || (cells_[cell].in_view && level_for_player(cell) >= least_level);
 }
 
+bool Light::explored(Point cell) const { return minimap_.explored(cell); }
+
 std::optional<int> Light::displayed_level(Point cell) const {
   if (!cells_.contains(cell)) return std::nullopt;
   if (!enabled_) return max_level;

@@ -76,6 +76,8 @@ class Light {
   bool player_can_see(Point cell, int least_level = least_visible_level) const;
   /// How brightly to draw the cell; nothing when it is out of the player's sight.
   std::optional<int> displayed_level(Point cell) const;
+  /// Whether the player has ever seen the cell.
+  bool explored(Point cell) const;
 
   /// Grows whenever displayed_level() may have changed.
   std::uint64_t revision() const { return revision_; }
