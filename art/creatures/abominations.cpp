@@ -9,7 +9,7 @@ namespace {
 using namespace gear;
 
 Model cube() {
-  const Model swallowed = skull_head(0x303020).pitched(-25).rolled(20).scaled(0.13).moved({0.04, 0.05, 0.56}) +
+  const Model swallowed = skull_head(0x303020).pitched(-25).rolled(20).scaled(0.16).moved({0.04, 0.05, 0.56}) +
                           sword({.blade = iron}).rolled(-35).moved({-0.08, -0.02, 0.2}).scaled(0.9) +
                           limb({0.12, 0.15, 0.2}, {0.34, 0.05, 0.34}, 0.025, 0.025, bone) +
                           round_shield(rust, iron, 0.12).pitched(-40).moved({0.02, 0.25, 0.2});
@@ -18,10 +18,10 @@ Model cube() {
     bubbles += ball({0.6 * scatter(i, 1) - 0.3, 0.6 * scatter(i, 2) - 0.3, 0.15 + 0.6 * scatter(i, 3)},
                     0.015 + 0.02 * scatter(i, 4), gloss(0xd0ffc0));
   }
-  constexpr Material jelly = glass(0x48d060, 0.45);
-  const Model body =
-      box({0, 0, 0.44}, {0.4, 0.4, 0.44}, jelly, 0.09) + ellipsoid({0.03, 0.03, 0.02}, {0.54, 0.54, 0.05}, jelly);
-  return body.blended(0.1).roughened(0.014, 0.16) + swallowed.facing_camera() + bubbles;
+  constexpr Material jelly = glass(0x70e8a0, 0.4);
+  const Model body = box({0, 0, 0.44}, {0.4, 0.4, 0.44}, jelly, 0.09);
+  const Model slime = box({}, {0.46, 0.46, 0.04}, gloss(0x38a058), 0.04).roughened(0.02, 0.1);
+  return body.roughened(0.016, 0.13) + slime + swallowed.facing_camera() + bubbles;
 }
 
 Model maw() {

@@ -1,5 +1,6 @@
 #include "art/creatures/bestiary.h"
 #include "art/kits/beasts.h"
+#include "art/kits/headgear.h"
 #include "art/kits/heads.h"
 
 namespace tarnwick::art {
@@ -53,6 +54,7 @@ Model wolf() {
   return (quadruped(body, animal_head({.coat = body.coat, .pale = body.belly, .gape = 0.22})) + ruff +
           curve({{{0, -0.33, 0.52}, 0.04}, {{0, -0.5, 0.5}, 0.075}, {{0.04, -0.66, 0.36}, 0.02}}, body.coat)
               .painted(ball({0.04, -0.68, 0.34}, 0.12, body.belly)))
+      .scaled(1.18)
       .turned(side_on);
 }
 
@@ -65,16 +67,19 @@ Model gryphon(Rgb pelt, Rgb wing_color, Rgb head_color, double size) {
                    .leg = 0.056,
                    .neck = {0, 0.15, 0.38},
                    .head_radius = 0.16};
-  const Model wing =
-      feathered_wing(plain(wing_color), plain(darker(wing_color, 0.3))).scaled(1.1).rolled(-14).turned(-18);
+  const Model wing = feathered_wing(plain(wing_color), plain(darker(wing_color, 0.3)))
+                         .scaled(1.1)
+                         .rolled(-18)
+                         .turned(-12)
+                         .moved({0.08, 0, 0});
   const Model ruff = limb({0, 0.31, 0.58}, {0, 0.39, 0.8}, 0.18, 0.125, body.belly).roughened(0.018, 0.05);
   const Model tail =
       curve({{{0, -0.38, 0.52}, 0.035}, {{0.05, -0.56, 0.36}, 0.026}, {{0.16, -0.68, 0.45}, 0.022}}, body.coat) +
       ball({0.17, -0.69, 0.49}, 0.055, fur(darker(pelt, 0.5)));
-  return (quadruped(body, eagle_head(head_color, 0xf0b830).turned(30)) + ruff + tail +
-          wing.moved({0.1, 0.12, 0.64}).paired())
+  return (quadruped(body, eagle_head(head_color, 0xf0b830).turned(8)) + ruff + tail +
+          wing.paired().turned(-30).moved({0, 0.08, 0.66}))
       .scaled(size)
-      .turned(-14);
+      .turned(side_on);
 }
 
 Model basilisk(Rgb color, Rgb spines, Rgb eyes, double size) {
@@ -85,8 +90,8 @@ Model basilisk(Rgb color, Rgb spines, Rgb eyes, double size) {
                    .girth = 0.17,
                    .leg = 0.048,
                    .sprawl = 0.16,
-                   .neck = {0, 0.2, 0.26},
-                   .head_radius = 0.16};
+                   .neck = {0, 0.17, 0.36},
+                   .head_radius = 0.175};
   Model head = animal_head({.coat = body.coat,
                             .pale = body.belly,
                             .length = 1.15,
@@ -104,7 +109,7 @@ Model basilisk(Rgb color, Rgb spines, Rgb eyes, double size) {
     const Vec3 root{0, 0.16 - 0.11 * i, 0.41 - 0.0048 * i * i};
     back += cone(root, root + Vec3{0, -0.05, 0.2 - 0.012 * i}, 0.05, 0, plain(spines));
   }
-  return (quadruped(body, head) + back).scaled(size).turned(side_on);
+  return (quadruped(body, head) + back).moved({0, 0.06, 0}).scaled(size).turned(side_on);
 }
 
 Figure werewolf() {
@@ -118,15 +123,15 @@ Figure werewolf() {
                         .stoop = 0.11,
                         .glance = 20,
                         .feet = Feet::Clawed};
-  constexpr Material coat = fur(0x585058);
-  constexpr Material pale = fur(0x9c9088);
+  constexpr Material coat = fur(0x80685c);
+  constexpr Material pale = fur(0xc8b8a4);
   return Figure{build, coat, animal_head({.coat = coat, .pale = pale, .eyes = 0xff3820, .gape = 0.5})}
       .pale_belly(pale)
-      .mantle(fur(0x403840))
+      .hat(crest(fur(0x483830), 0.5))
       .trousers(cloth(0x505878))
       .tail(coat, 0.075)
-      .right({}, Pose::Cast)
-      .left({}, Pose::Cast);
+      .right({}, Pose::Raised)
+      .left({}, Pose::Ready);
 }
 
 }  // namespace
@@ -141,10 +146,10 @@ void add_animals(Bestiary& bestiary) {
   bestiary.add("gryphon01", [] { return gryphon(0xd0a058, 0x9c6c3c, 0xf4f0e8, 1.05); });
   bestiary.add("gryphon02", [] { return gryphon(0xa85030, 0xd03c28, 0xf0c890, 1.12); });
   bestiary.add("gryphon03", [] { return gryphon(0x8c8884, 0xc8ccd8, 0xf0f0f4, 1.25); });
-  bestiary.add("basiliskbrown", [] { return basilisk(0x9c7040, 0xe4d0a0, 0xffe030, 1); });
-  bestiary.add("basiliskgreen", [] { return basilisk(0x409c48, 0xe8d040, 0xff5020, 1.05); });
-  bestiary.add("basiliskred", [] { return basilisk(0xc83424, 0x382428, 0xffe030, 1.12); });
-  bestiary.add("basilisksilver", [] { return basilisk(0xc0ccdc, 0x50a0e8, 0x40e0ff, 1.2); });
+  bestiary.add("basiliskbrown", [] { return basilisk(0x9c7040, 0xe4d0a0, 0xffe030, 1.15); });
+  bestiary.add("basiliskgreen", [] { return basilisk(0x409c48, 0xe8d040, 0xff5020, 1.2); });
+  bestiary.add("basiliskred", [] { return basilisk(0xc83424, 0x382428, 0xffe030, 1.25); });
+  bestiary.add("basilisksilver", [] { return basilisk(0xc0ccdc, 0x50a0e8, 0x40e0ff, 1.3); });
 }
 
 }  // namespace tarnwick::art

@@ -55,15 +55,16 @@ Figure demon(Rgb skin, double size = 1) { return fiend(skin, fiendish.times(size
 
 Figure balrog() {
   constexpr Material cinder = stone(0x4c3434, 2);
-  Build build = fiendish.times(1.36);
+  Build build = fiendish.times(1.28);
   build.chest = 0.28;
   build.arm = 0.082;
   const Model head = animal_head({.coat = cinder,
                                   .pale = plain(0x7c2818),
-                                  .length = 0.4,
-                                  .girth = 0.62,
+                                  .length = 0.55,
+                                  .girth = 0.5,
                                   .ear = {},
                                   .eyes = 0xffe040,
+                                  .nose = cinder,
                                   .gape = 0.45});
   const Model whip = curve({{{}, 0.022},
                             {{0.1, 0, 0.2}, 0.02},

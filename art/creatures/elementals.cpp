@@ -64,33 +64,41 @@ Model earth() {
 }
 
 Model fire() {
+  const Model molten = ellipsoid({0, 0.2, 0.95}, {0.26, 0.2, 0.3}, glow(0xff8818));
+  Model crust;
+  for (const Vec3 at : {Vec3{0.11, 0.15, 1.04}, Vec3{0.27, 0.04, 1.1}, Vec3{0.08, 0.13, 0.85}, Vec3{0.05, 0.11, 0.69},
+                        Vec3{0.45, 0.1, 0.93}}) {
+    crust += ball(at, at.z * 0.1, stone(0x442420, 3)).paired();
+  }
+  crust += ellipsoid({0, 0.09, 1.31}, {0.14, 0.15, 0.16}, stone(0x442420, 3));
   const Model flames =
-      blaze().scaled(0.62).moved({0, -0.06, 1.22}) + blaze().stretched({1.1, 0.7, 0.75}) +
-      (blaze().scaled(0.42).moved({0.53, 0.13, 1.04}) + blaze().scaled(0.4).rolled(20).moved({0.24, -0.06, 1.04}))
+      blaze().scaled(0.66).moved({0, -0.14, 1.16}) + blaze().stretched({1.25, 0.7, 0.8}).moved({0, 0, -0.05}) +
+      (blaze().scaled(0.44).moved({0.53, 0.13, 1}) + blaze().scaled(0.42).rolled(20).moved({0.24, -0.12, 1.02}))
           .paired();
-  const Model heat =
-      ellipsoid({0, 0.2, 0.95}, {0.17, 0.2, 0.3}, glow(0xff9420)) + ball({0, 0.18, 1.32}, 0.15, glow(0xffc040));
-  const Material soot = plain(0x400804);
-  return (risen_spirit(glow(0xe03c0c))
-              .painted(heat)
-              .painted(ellipsoid({0, 0.22, 1}, {0.09, 0.2, 0.17}, glow(0xffe070))) +
-          flames + glaring_eyes({0, 0.2, 1.37}, soot) + ellipsoid({0, 0.205, 1.28}, {0.05, 0.02, 0.025}, soot))
-      .facing_camera();
+  const Model face =
+      glaring_eyes({0, 0.225, 1.38}, glow(0xfff080)) + ellipsoid({0, 0.235, 1.28}, {0.06, 0.02, 0.028}, glow(0xff9020));
+  return (risen_spirit(glow(0xd83408)).painted(molten) + crust.roughened(0.012, 0.05) + flames + face).facing_camera();
 }
 
 Model water() {
-  constexpr Material sea = gloss(0x2880d0);
+  constexpr Material sea = gloss(0x2078c0);
+  constexpr Material shallows = gloss(0x60c8f0);
   constexpr Material foam = plain(0xe0f4ff);
-  const Model wave = curve(
-      {{{0, 0, 1.36}, 0.12}, {{0.06, -0.06, 1.55}, 0.09}, {{0.22, -0.04, 1.6}, 0.055}, {{0.28, 0, 1.5}, 0.02}}, sea);
-  const Model body = (risen_spirit(sea) + wave + cone({}, {0, 0, 0.3}, 0.36, 0.08, sea)).blended(0.035);
-  Model spray =
-      torus({0, 0, 0.03}, 0.37, 0.035, foam).roughened(0.025, 0.05) + spiral(gloss(0x90d8ff), 2.2, 0.8, 0.25, 0.028);
-  for (int i = 0; i < 5; ++i)
-    spray += ball({0.42 + 0.25 * scatter(i, 5), 0.1, 1.2 + 0.06 * i}, 0.034 - 0.004 * i, foam).paired();
-  return (body.painted(ball({0.16, -0.04, 1.72}, 0.2, foam) + ball({0.53, 0.12, 1.2}, 0.11, foam).paired()) + spray +
-          glaring_eyes({0, 0.21, 1.35}, glow(0xe0ffff)))
-      .facing_camera();
+  const Model breaker =
+      curve({{{0.2, 0, 0}, 0.14}, {{0.36, 0, 0.18}, 0.09}, {{0.47, 0, 0.28}, 0.055}, {{0.55, 0, 0.2}, 0.02}}, shallows)
+          .painted(ball({0.54, 0, 0.32}, 0.14, foam));
+  Model spray = (breaker + breaker.scaled(0.7).turned(45) + breaker.turned(-50)).paired() +
+                spiral(shallows, 2.2, 0.85, 0.25, 0.032);
+  for (int i = -2; i <= 2; ++i) {
+    const Model spout =
+        limb({0, 0, 0.1}, {0, -0.04, 0.27}, 0.055, 0.014, shallows) + ball({0, -0.04, 0.34}, 0.02, foam);
+    spray += spout.rolled(30 * i).moved({0, 0.03, 1.3}) +
+             spout.scaled(0.7).rolled(15 + 25 * i).moved({0.53, 0.12, 1.08}).paired();
+  }
+  const Model body = (risen_spirit(sea) + ellipsoid({}, {0.3, 0.3, 0.2}, sea)).blended(0.02).roughened(0.014, 0.08);
+  const Model face = glaring_eyes({0, 0.225, 1.37}, glow(0xe0ffff)) +
+                     ellipsoid({0, 0.21, 1.27}, {0.06, 0.025, 0.035}, plain(0x082848));
+  return (body + spray + face).facing_camera();
 }
 
 }  // namespace

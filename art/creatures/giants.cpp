@@ -151,7 +151,7 @@ Figure ettin() {
 }
 
 Figure giant() {
-  Build build = towering.times(1.36);
+  Build build = towering.times(1.28);
   build.head = 0.13;
   const Model boulder = ball({0, 0, 0.15}, 0.16, stone(0x908c88)).roughened(0.025, 0.1);
   return person({.skin = 0xd8a888, .brows = 0x984018, .nose = 1.8, .jaw = 1.15, .scowl = 1}, build)

@@ -14,10 +14,10 @@ void add_fair_folk(Bestiary& bestiary) {
   bestiary.add("human01", person()
                               .hat(short_hair(0x6a4020))
                               .plate(steel)
-                              .tabard(0x2c5cc0, 0xffd050)
-                              .cape(0xb02828)
+                              .tabard(0xb82828, 0xffd050)
+                              .cape(0x801c24)
                               .right(sword())
-                              .left(kite_shield(plain(0x2c5cc0), gold)));
+                              .left(kite_shield(plain(0xb82828), gold)));
   bestiary.add("elf01", person({.skin = 0xf4d0ac, .brows = 0xb08830, .ears = Ears::Pointed}, builds::slender)
                             .hat(long_hair(0xf0d060) + headband(plain(0x2c7040)))
                             .tunic(cloth(0x3c9850))

@@ -157,29 +157,30 @@ void add_undead_lords(Bestiary& bestiary) {
 }
 
 Figure zombie() {
-  constexpr Rgb rot = 0x8ca078;
+  constexpr Rgb rot = 0x9cb094;
   const Model head =
       manlike_head(
           {.skin = rot, .brows = 0x485038, .eyes = 0xe8f0c0, .teeth = Teeth::Fangs, .nose = 0.4, .scowl = -0.5}) +
       tonsure(0x383428);
-  const Model wound = ellipsoid({0.06, 0.11, 0.8}, {0.07, 0.04, 0.08}, gloss(0x701c1c)) +
-                      limb({0.01, 0.148, 0.77}, {0.11, 0.125, 0.78}, 0.01, 0.01, bone).repeated(2, {0, 0, 0.05});
-  return Figure{{.stoop = 0.07}, stone(rot, 3), head.painted(ball({0.45, 0.3, 0.9}, 0.45, gloss(0x984848))).rolled(20)}
-      .jerkin(cloth(0x78705c))
-      .trousers(cloth(0x484858))
+  const Model wound = ellipsoid({0.06, 0.11, 0.72}, {0.07, 0.04, 0.08}, gloss(0x701c1c)) +
+                      limb({0.01, 0.148, 0.69}, {0.11, 0.125, 0.7}, 0.01, 0.01, bone).repeated(2, {0, 0, 0.05});
+  return Figure{{.size = 1.05, .head = 0.165, .stoop = 0.04, .glance = -10},
+                stone(rot, 3),
+                head.painted(ball({0.45, 0.3, 0.9}, 0.45, gloss(0x984848))).rolled(20)}
+      .loincloth(cloth(0x78705c))
+      .baldric(cloth(0xc8c0a0))
       .with(wound)
       .right({}, Pose::Grope)
-      .left({}, Pose::Grope);
+      .left({}, Pose::Rest);
 }
 
-Figure sheeted_ghost() {
-  constexpr Material mist = cloth(0xd8ecf8);
-  const Model hollows = ellipsoid({0.38, 0.9, 0.1}, {0.24, 0.4, 0.32}, pitch).paired() +
-                        ellipsoid({0, 0.9, -0.55}, {0.22, 0.5, 0.32}, pitch);
-  return Figure{builds::man, mist, limb({0, 0, 0.1}, {0, -0.1, -0.8}, 1, 1, mist).painted(hollows)}
+Figure shrouded_ghost() {
+  constexpr Material mist = cloth(0xd8ecff);
+  return Figure{builds::man, plain(0xf0f8ff), skull_head(frost, 0xc0d8f0) + hood(mist.color)}
       .shroud(mist)
-      .right({}, Pose::Cast)
-      .left({}, Pose::Raised);
+      .with(torus({0, 0.02, 0.62}, 0.16, 0.02, chain, {0.4, 0, 1}))
+      .right({}, Pose::Grope)
+      .left(spell_light(0x60b0ff), Pose::Cast);
 }
 
 Figure banshee() {
@@ -191,7 +192,7 @@ Figure banshee() {
 }
 
 Figure spectre() {
-  constexpr Material gloom = cloth(0x585088);
+  constexpr Material gloom = cloth(0x6c64a8);
   return Figure{builds::man.times(1.15), bone, empty_hood(gloom, frost)}
       .shroud(gloom)
       .right(scythe({.head = glow(0x90d8ff), .haft = dark_wood}), Pose::Planted)
@@ -199,7 +200,7 @@ Figure spectre() {
 }
 
 void add_ghost(Bestiary& bestiary, const std::string& name, Figure (*figure)()) {
-  bestiary.add(name, [figure] { return figure().model().faded(0.7).moved({0, 0, 0.06}); });
+  bestiary.add(name, [figure] { return figure().model().faded(0.82).moved({0, 0, 0.06}); });
 }
 
 }  // namespace
@@ -209,7 +210,7 @@ void add_undead(Bestiary& bestiary) {
   add_armored_skeletons(bestiary);
   add_undead_lords(bestiary);
   bestiary.add("zombie01", zombie());
-  add_ghost(bestiary, "ghost", sheeted_ghost);
+  add_ghost(bestiary, "ghost", shrouded_ghost);
   add_ghost(bestiary, "ghost02", banshee);
   add_ghost(bestiary, "ghost03", spectre);
 }

@@ -23,7 +23,7 @@ Gesture gesture(Pose pose) {
     case Pose::Guard: return {{0.08, 0, -0.18}, {0.08, 0.17, -0.22}, 0};
     case Pose::Aim: return {{0.12, 0.05, -0.12}, {0.26, 0.14, -0.14}, -6};
     case Pose::Cast: return {{0.11, 0.02, -0.15}, {0.23, 0.13, -0.02}, 0};
-    case Pose::Grope: return {{0.1, 0.14, -0.04}, {0.12, 0.34, 0}, 0};
+    case Pose::Grope: return {{0.14, 0.08, -0.02}, {0.2, 0.24, 0.1}, 0};
     default: return {{0.08, -0.03, -0.18}, {0.09, 0.07, -0.35}, 0};
   }
 }
@@ -114,7 +114,8 @@ Figure& Figure::robe(Rgb color, Rgb trim) {
   has_legs_ = false;
   const Model placket = box({0, 0.5, 1}, {0.032, 0.5, 1}, *cuffs_);
   markings_ += placket;
-  return with(skirt(*shirt_, waist()).painted(placket + box({}, {1, 1, 0.06}, *cuffs_)) + belt(*cuffs_));
+  return with(skirt(*shirt_, waist()).painted(placket + box({}, {1, 1, 0.06}, *cuffs_)) +
+              belt(cloth(darker(color, 0.55))));
 }
 
 Figure& Figure::shroud(Material material) {
@@ -179,7 +180,11 @@ Figure& Figure::pendant(const Model& jewel) {
 }
 
 Figure& Figure::breastplate(Material material) {
-  return with(trunk(material, 0.012).clipped(box({0, 0, waist() + 1}, {1, 1, 1}, {})) + belt(gear::dark_leather));
+  markings_ = {};
+  shirt_ = material;
+  const Model gorget = torus({0, 0.01, build_.shoulders}, build_.chest * 0.5, 0.028, material, {0, 0.35, 1});
+  const Model lame = torus({0, 0, waist() + 0.055}, build_.belly, 0.017, material).stretched({1, 0.87, 1});
+  return with(gorget + lame.repeated(2, {0, 0, 0.05}) + belt(gear::dark_leather));
 }
 
 Figure& Figure::pauldrons(Material material) {
@@ -256,9 +261,9 @@ Model Figure::ribcage() const {
 Model Figure::torso() const {
   if (shirt_) return trunk(*shirt_, 0).painted(markings_);
   if (build_.bony) return ribcage();
-  const Model pectoral = ellipsoid(chest_centre() + Vec3{build_.chest * 0.42, chest_depth() * 0.55, 0.03},
-                                   Vec3{0.48, 0.42, 0.36} * build_.chest, skin_);
-  return (trunk(skin_, 0) + pectoral.paired()).painted(markings_);
+  const Model pectoral = box({}, Vec3{0.4, 0.2, 0.3} * build_.chest, skin_, 0.04).pitched(-14).turned(-20);
+  const Vec3 at = chest_centre() + Vec3{build_.chest * 0.38, chest_depth() * 0.66, 0.035};
+  return (trunk(skin_, 0) + pectoral.moved(at).paired()).blended(0.025).painted(markings_);
 }
 
 Model Figure::foot(Vec3 ankle) const {
@@ -278,7 +283,9 @@ Model Figure::leg(double stride) const {
   const Joint hip{{side, 0, build_.hips}, radius * 1.2};
   const Joint knee{{side + (hocked ? 0.08 : 0.04), stride + (hocked ? 0.09 : 0.03), build_.hips * 0.54}, radius * 0.92};
   const Joint ankle{{side + 0.065, stride, 0.075}, radius * 0.72};
-  Model whole = member(hip, knee, trousers_) + member(knee, ankle, boots_ ? boots_ : trousers_) + foot(ankle.at);
+  Model whole = member(hip, knee, trousers_) +
+                member({knee.at, knee.radius * (boots_ ? 1.08 : 1)}, ankle, boots_ ? boots_ : trousers_) +
+                foot(ankle.at);
   if (boots_) whole += torus(mix(knee.at, ankle.at, 0.12), radius * 0.85, 0.022, *boots_);
   return whole;
 }
@@ -295,14 +302,15 @@ Model Figure::arm(const Hand& hand) const {
     whole += cone(elbow.at, cuff, radius, radius * 1.55, *sleeves_) +
              torus(cuff, radius * 1.35, 0.016, *cuffs_, cuff - elbow.at);
   } else {
-    whole += member(elbow, wrist, gloves_ ? gloves_ : sleeves_);
+    whole += member({elbow.at, elbow.radius * 1.08}, wrist, gloves_ ? gloves_ : sleeves_);
   }
 
   const double fist = build_.bony ? 0.04 : radius * 1.08;
   const bool bares_claws = hand.item.shapes().empty() && (build_.feet != Feet::Flat || hand.pose == Pose::Grope);
-  whole += bares_claws
-               ? clawed_foot(fist, skin_).pitched(hand.pose == Pose::Cast ? -60 : 25).turned(-25).moved(wrist.at)
-               : ball(wrist.at, fist, gloves_.value_or(skin_));
+  whole +=
+      bares_claws
+          ? clawed_foot(fist * 1.15, skin_).pitched(hand.pose == Pose::Raised ? -75 : 30).turned(-25).moved(wrist.at)
+          : ball(wrist.at, fist, gloves_.value_or(skin_));
   if (hand.pose == Pose::Guard)
     return whole + hand.item.pitched(-14).turned(-18).moved(wrist.at + Vec3{0.02, fist + 0.02, 0});
   return whole + hand.item.rolled(pose.lean).pitched(hand.pose == Pose::Planted ? 0 : -8).moved(wrist.at);

@@ -7,9 +7,9 @@ namespace tarnwick::art::gear {
 
 inline constexpr Material steel = metal(0xd0d6de);
 inline constexpr Material iron = metal(0x8e9298);
-inline constexpr Material black_iron = metal(0x4c4a58);
-inline constexpr Material rust = metal(0xa06c4c);
-inline constexpr Material bronze = metal(0xcc8c48);
+inline constexpr Material black_iron = metal(0x585868);
+inline constexpr Material rust = metal(0x98745c);
+inline constexpr Material bronze = metal(0xb88838);
 inline constexpr Material gold = metal(0xffcc48);
 inline constexpr Material chain = mail(0xa4aab4);
 inline constexpr Material bone = plain(0xe4dabc);

@@ -79,7 +79,7 @@ Shade Lighting::shade(const Shape& shape, Vec3 point) const {
   const double rim = (1 - frontal) * (1 - frontal) * std::max(0.0, dot(normal, camera_.right));
   const Vec3 ambient = (mix(earth_color, sky_color, 0.5 + 0.5 * normal.z) + rim_color * rim) * open;
   Vec3 light = ambient + key_color * (std::max(facing, 0.0) * (0.12 + 0.88 * lit) * (0.55 + 0.45 * open));
-  if (material.surface == Surface::Metal) light = light * 0.42 + reflection(normal) * open;
+  if (material.surface == Surface::Metal) light = light * 0.3 + reflection(normal) * open;
 
   const Sheen sheen = sheen_of(material.surface);
   const double aligned = std::max(0.0, dot(normal, unit(key_ + camera_.back + camera_.up * 0.3)));
@@ -136,7 +136,9 @@ double Lighting::clearance(Vec3 point, double limit) const {
 Vec3 Lighting::reflection(Vec3 normal) const {
   const Vec3 mirrored = normal * (2 * dot(normal, camera_.back)) - camera_.back;
   const double height = dot(mirrored, camera_.up) - 0.45 * dot(mirrored, camera_.right);
-  return mix({0.13, 0.12, 0.13}, {0.72, 0.76, 0.86}, ease(-0.45, 0.55, height));
+  // Polished metal is told by the dark line of the horizon in it.
+  const Vec3 ground = mix({0.42, 0.39, 0.36}, {0.02, 0.02, 0.03}, ease(-0.8, -0.2, height));
+  return mix(ground, {0.84, 0.88, 0.98}, ease(-0.25, 0.3, height));
 }
 
 }  // namespace tarnwick::art

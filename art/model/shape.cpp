@@ -27,11 +27,14 @@ double ellipsoid_distance(Vec3 p, Vec3 radii) {
   return reach * (reach - 1) / length(times(on_sphere, inverse));
 }
 
+/// The hull of the balls at a limb's two ends.
 double limb_distance(Vec3 p, const Shape& limb) {
-  const double half_length = limb.half.z - limb.half.x;
-  const double along = std::clamp(p.z, -half_length, half_length);
-  const double share = (along + half_length) / (2 * half_length);
-  return length({p.x, p.y, p.z - along}) - (limb.first_radius + (limb.second_radius - limb.first_radius) * share);
+  const double span = 2 * (limb.half.z - limb.half.x);
+  const double out = hypotenuse(p.x, p.y);
+  const double up = p.z + span / 2;
+  const double taper = std::clamp((limb.first_radius - limb.second_radius) / span, -0.9999, 0.9999);
+  const double along = std::clamp(up - out * taper / std::sqrt(1 - taper * taper), 0.0, span);
+  return hypotenuse(out, up - along) - (limb.first_radius + (limb.second_radius - limb.first_radius) * along / span);
 }
 
 double box_distance(Vec3 p, Vec3 half, double rounding) {
