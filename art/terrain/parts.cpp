@@ -27,10 +27,18 @@ Model post(Vec3 foot, double radius, double height, Material material) {
 
 Model rod(Vec3 from, Vec3 to, double radius, Material material) { return limb(from, to, radius, radius, material); }
 
+Model fluted_shaft(double height, Material material) {
+  return post({}, 0.13, height, material) + post({0.12, 0, 0}, 0.035, height, material).around(10);
+}
+
 Model arch(double width, double height, double depth, Material material) {
   const double spring = height - width / 2;
   return block({}, {width, depth, spring}, material, 0) +
          cylinder({0, -depth / 2, spring}, {0, depth / 2, spring}, width / 2, material);
+}
+
+Model shadow_strip(double from_x, double to_x, double half_width) {
+  return box_between({from_x, -half_width, 0}, {to_x, half_width, 0.004}, glow(0, 0.3));
 }
 
 Model boulder(Vec3 centre, Vec3 radii, Material material, int seed) {
@@ -46,7 +54,8 @@ Model debris(int count, double radius, double size, Material material, int seed)
   Model stones;
   for (int i = 0; i < count; ++i) {
     const double half = size * (0.45 + 0.55 * scatter(i, seed));
-    const Model stone = box({}, {half, half * 0.75, half * 0.55}, toned(material, 0.14 * wobble(i, seed, 1) - 0.06), half * 0.3);
+    const Model stone =
+        box({}, {half, half * 0.75, half * 0.55}, toned(material, 0.14 * wobble(i, seed, 1) - 0.06), half * 0.3);
     stones += stone.rolled(22 * wobble(i, seed, 2))
                   .turned(180 * scatter(i, seed, 3))
                   .moved(on_disc(i, count, radius) + Vec3{0, 0, half * 0.45});
@@ -58,8 +67,8 @@ Model splinters(int count, double radius, Material material, int seed) {
   Model boards;
   for (int i = 0; i < count; ++i) {
     const double half = 0.1 + 0.1 * scatter(i, seed);
-    const Model board = sheet({{-half, -0.035}, {half, -0.035}, {half - 0.06, 0}, {half - 0.02, 0.035}, {-half, 0.035}}, 0.02,
-                              toned(material, 0.1 * wobble(i, seed, 1)));
+    const Model board = sheet({{-half, -0.035}, {half, -0.035}, {half - 0.06, 0}, {half - 0.02, 0.035}, {-half, 0.035}},
+                              0.02, toned(material, 0.1 * wobble(i, seed, 1)));
     boards += board.pitched(90)
                   .rolled(8 * wobble(i, seed, 2))
                   .turned(360 * scatter(i, seed, 3))

@@ -39,8 +39,11 @@ Model block(Vec3 foot, Vec3 size, Material material, double rounding = 0.01);
 /// An upright cylinder.
 Model post(Vec3 foot, double radius, double height, Material material);
 Model rod(Vec3 from, Vec3 to, double radius, Material material);
+Model fluted_shaft(double height, Material material);
 /// Round-headed, standing on the origin across the y axis.
 Model arch(double width, double height, double depth, Material material);
+/// A painted-on shadow under a piece that goes on in the next cell, where a cast one would fall across its neighbour.
+Model shadow_strip(double from_x, double to_x, double half_width);
 /// An angular stone, half sunk at `centre`.
 Model boulder(Vec3 centre, Vec3 radii, Material material, int seed);
 /// Small stones lying within `radius` of the origin.

@@ -10,7 +10,8 @@ using namespace stuff;
 
 Model crystal(double length, Material material) {
   const double half = 0.035 + 0.06 * length;
-  const Model slab = sheet({{-half * 0.7, 0}, {half * 0.7, 0}, {half, length * 0.76}, {0, length}, {-half, length * 0.76}}, 1, material);
+  const Model slab = sheet(
+      {{-half * 0.7, 0}, {half * 0.7, 0}, {half, length * 0.76}, {0, length}, {-half, length * 0.76}}, 1, material);
   return box({0, 0, length / 2}, {2 * half, 2 * half, length / 2}, material)
       .clipped(slab)
       .clipped(slab.turned(60))
@@ -50,7 +51,13 @@ Model stalagmites(int seed) {
 }
 
 Model menhir(Material material, double height, int seed) {
-  const Model slab = sheet({{-0.25, 0}, {0.25, 0}, {0.27, height * 0.4}, {0.17, height * 0.88}, {0.1 * wobble(seed), height}, {-0.19, height * 0.85}, {-0.27, height * 0.3}},
+  const Model slab = sheet({{-0.25, 0},
+                            {0.25, 0},
+                            {0.27, height * 0.4},
+                            {0.17, height * 0.88},
+                            {0.1 * wobble(seed), height},
+                            {-0.19, height * 0.85},
+                            {-0.27, height * 0.3}},
                            0.3, material, 0.07);
   return slab.roughened(0.022, 0.17);
 }
@@ -87,23 +94,28 @@ Model broken_wall() {
   Model wall;
   for (int row = 0; row < 4; ++row) {
     for (int i = 0; i < lengths[row]; ++i) {
-      wall += block({-0.28 + 0.27 * i + 0.07 * (row % 2), -0.12 + 0.015 * wobble(i, row), 0.16 * row}, {0.265, 0.22, 0.16},
-                    toned(granite, 0.1 * wobble(row, i)), 0.022);
+      wall += block({-0.28 + 0.27 * i + 0.07 * (row % 2), -0.12 + 0.015 * wobble(i, row), 0.16 * row},
+                    {0.265, 0.22, 0.16}, toned(granite, 0.1 * wobble(row, i)), 0.022);
     }
   }
   return wall + debris(6, 0.24, 0.1, granite, 2).moved({0.08, 0.2, 0});
 }
 
 Model broken_column() {
-  const auto drum = [](double height) { return post({}, 0.13, height, limestone) + post({0.12, 0, 0}, 0.035, height, limestone).around(10); };
-  const Model shaft = drum(0.8).cut(box({}, {0.4, 0.4, 0.2}, limestone).roughened(0.04, 0.12).rolled(28).moved({0, 0, 0.85}));
+  const Model shaft =
+      fluted_shaft(0.8, limestone)
+          .cut(box({}, {0.4, 0.4, 0.2}, limestone).roughened(0.04, 0.12).rolled(28).moved({0, 0, 0.85}));
   return (block({}, {0.42, 0.42, 0.1}, limestone) + shaft).moved({-0.14, -0.14, 0}) +
-         drum(0.36).rolled(90).turned(-25).moved({0, 0.28, 0.14}) + debris(6, 0.42, 0.06, limestone, 3);
+         fluted_shaft(0.36, limestone).rolled(90).turned(-25).moved({0, 0.28, 0.14}) +
+         debris(6, 0.42, 0.06, limestone, 3);
 }
 
 Model puddle(double radius, Rgb color, Rgb sheen, int seed) {
   return spill(radius * 1.1, glow(0, 0.25), seed) + spill(radius, glass(color, 0.72), seed).moved({0, 0, 0.004}) +
-         spill(radius * 0.5, glass(sheen, 0.7), seed + 1).stretched({0.5, 1, 1}).turned(45).moved({-0.05, -0.02, 0.008});
+         spill(radius * 0.5, glass(sheen, 0.7), seed + 1)
+             .stretched({0.5, 1, 1})
+             .turned(45)
+             .moved({-0.05, -0.02, 0.008});
 }
 
 }  // namespace
@@ -116,7 +128,8 @@ void add_rocks(Scenery& scenery) {
   for (int n = 1; n <= 7; ++n) scenery.add(fmt::format("stalag0{}", n), stalagmites(n));
 
   constexpr Material basalt = stone(0x3a3844);
-  scenery.add("menhir01", raised(menhir(granite, 1.3, 1).painted(ball({-0.2, 0.1, 0.05}, 0.26, moss).roughened(0.06, 0.1))));
+  scenery.add("menhir01",
+              raised(menhir(granite, 1.3, 1).painted(ball({-0.2, 0.1, 0.05}, 0.26, moss).roughened(0.06, 0.1))));
   scenery.add("menhir02", raised(menhir(granite, 1, 2).stretched({1.2, 1, 1}).rolled(6)));
   scenery.add("menhirblack01", raised(menhir(basalt, 1.4, 3).painted(runes(0x60d8ff, 3, 1))));
   scenery.add("menhirblack02", raised(menhir(basalt, 1.3, 4).painted(runes(0xc080ff, 3, 2))));
@@ -124,7 +137,8 @@ void add_rocks(Scenery& scenery) {
 
   scenery.add("rocks01", boulder({-0.08, -0.06, 0.2}, {0.36, 0.33, 0.42}, granite, 1) +
                              boulder({0.26, 0.04, 0.08}, {0.2, 0.2, 0.2}, toned(granite, -0.1), 2) +
-                             boulder({-0.04, 0.3, 0.05}, {0.18, 0.15, 0.15}, granite, 3) + debris(6, 0.48, 0.05, granite, 1));
+                             boulder({-0.04, 0.3, 0.05}, {0.18, 0.15, 0.15}, granite, 3) +
+                             debris(6, 0.48, 0.05, granite, 1));
   scenery.add("pebbles01", debris(11, 0.36, 0.055, granite, 5));
   scenery.add("ruins01", broken_wall());
   scenery.add("ruins02", broken_column());

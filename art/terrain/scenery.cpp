@@ -30,6 +30,16 @@ void add_terrain(Catalogue& catalogue) {
   add_fences(scenery);
   add_trees(scenery);
   add_rocks(scenery);
+  add_lights(scenery);
+  add_furniture(scenery);
+  add_beds(scenery);
+  add_storage(scenery);
+  add_vessels(scenery);
+  add_wall_fittings(scenery);
+  add_pictures(scenery);
+  add_monuments(scenery);
+  add_remains(scenery);
+  add_fixtures(scenery);
 }
 
 }  // namespace tarnwick::art

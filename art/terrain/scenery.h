@@ -42,5 +42,15 @@ void add_doors(Scenery& scenery);
 void add_fences(Scenery& scenery);
 void add_trees(Scenery& scenery);
 void add_rocks(Scenery& scenery);
+void add_lights(Scenery& scenery);
+void add_furniture(Scenery& scenery);
+void add_beds(Scenery& scenery);
+void add_storage(Scenery& scenery);
+void add_vessels(Scenery& scenery);
+void add_wall_fittings(Scenery& scenery);
+void add_pictures(Scenery& scenery);
+void add_monuments(Scenery& scenery);
+void add_remains(Scenery& scenery);
+void add_fixtures(Scenery& scenery);
 
 }  // namespace tarnwick::art

@@ -29,6 +29,9 @@ inline constexpr std::array<WallStyle, 5> wall_styles{{
 /// For openings that stand in walls of every set.
 inline constexpr WallStyle neutral_wall{brick(0x8c8780), 0x827e78};
 
+/// Takes a model whose back is at y = 0.
+inline Model on_wall(const Model& model) { return model.moved({0, wall_face, 0}); }
+
 Model wall(const WallStyle& style, const std::string& shape);
 /// A wall along x, less an opening.
 Model pierced_wall(const WallStyle& style, const Model& opening);
