@@ -13,8 +13,8 @@ namespace {
 constexpr double text_size = 1.15;
 constexpr int line_height = 15;
 constexpr int picture_side = 24;
-/// In map units above the ground: just over a figure's head.
-constexpr int start_height = 52;
+/// In map units above the ground: just over a figure's head and meters.
+constexpr int start_height = 60;
 constexpr double rise_per_ms = 0.02;
 constexpr double fade_ms = 350;
 

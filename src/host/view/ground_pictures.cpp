@@ -14,11 +14,12 @@ namespace {
 using Surroundings = GroundPictures::Surroundings;
 
 constexpr Rect neighbourhood{-1, -1, 3, 3};
-/// These four are in cells: how far borders wander, how soft they are, and how far a rise's shade and lit rim reach.
+/// In cells: how far borders wander, how soft they are, and how far the marks of a rise or a drop reach.
 constexpr float wander = 0.62F;
 constexpr float softness = 0.13F;
 constexpr float shade_reach = 0.5F;
-constexpr float rim_reach = 0.1F;
+constexpr float rim_reach = 0.24F;
+constexpr float brink_width = 0.032F;
 constexpr Tint foam_color{214, 232, 226};
 
 Image make_noise(int step) {
@@ -200,10 +201,13 @@ class CellPainter {
         const float nearness = unit(1 - distance / shade_reach);
         shade = std::max(shade, nearness * nearness * std::min(0.5F, 0.18F + 0.12F * levels));
       } else {
-        rim = std::max(rim, unit(1 - distance / rim_reach));
+        rim = std::max(rim, unit(1 - distance / rim_reach) * std::min(0.34F, 0.12F - 0.05F * levels));
+        // A drop behind the cell shows no face, so a dark line stands for it.
+        const bool behind = offset.x + offset.y < 0;
+        if (behind) shade = std::max(shade, unit(2 - distance / brink_width) * std::min(0.7F, 0.3F - 0.1F * levels));
       }
     }
-    return 1 - shade + 0.14F * rim;
+    return (1 - shade) * (1 + rim);
   }
 
   /// Turf hangs raggedly over the face under natural ground.

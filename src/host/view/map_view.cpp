@@ -206,20 +206,37 @@ class MapView::Painter {
   }
 
   void draw_scenery(const Surface& surface, const Figure& figure, const Picture& picture) {
-    const bool tall = -picture.bounds().y > pixels(least_hiding_height);
     const bool masonry = is_masonry(*figure.entity);
-    const float opacity = shading_.cell(figure.cell).presence * (tall || masonry ? veil(figure, picture) : 1);
-    const Tint left = shading_.side_tint(figure.cell, -1);
-    const Tint right = shading_.side_tint(figure.cell, 1);
-    const Tint middle = (left + right) * 0.5F;
-    const int half_tile = 2 * camera_.pixel_step();
-    const Rect bounds = picture.bounds();
-    // The light runs on from one piece of a wall to the next.
-    const auto span = static_cast<float>(2 * std::max({half_tile, -bounds.x, bounds.right()}));
-    const Tint own = shading_.cell(figure.cell).tint;
-    surface.blit(picture, figure.pixel,
-                 masonry ? Gradient{middle * opacity, (right - left) * Tint{1, 1, 1, 0} * (opacity / span)}
-                         : Gradient{(middle + own) * Tint{0.5F, 0.5F, 0.5F, 0.5F} * opacity});
+    const bool may_hide = masonry || -picture.bounds().y > pixels(least_hiding_height);
+    const float opacity = shading_.cell(figure.cell).presence * (may_hide ? veil(figure, picture) : 1);
+    if (masonry) return draw_masonry(surface, figure, picture, opacity);
+    surface.blit(picture, figure.pixel, shading_.object_tint(figure.cell) * opacity);
+  }
+
+  /// The light runs on from one piece of a wall to the next. Pieces meet a quarter of a tile from their centres.
+  void draw_masonry(const Surface& surface, const Figure& figure, const Picture& picture, float opacity) {
+    const int step = camera_.pixel_step();
+    const Rect whole = picture.bounds().moved(figure.pixel);
+    const auto columns = [&](int from, int to) { return surface.clipped({from, whole.y, to - from, whole.h}); };
+    const Tint centre = shading_.object_tint(figure.cell) * opacity;
+    const Tint left = joint_tint(figure.cell, {-1, 0}, {0, 1}) * opacity;
+    const Tint right = joint_tint(figure.cell, {1, 0}, {0, -1}) * opacity;
+    const Point at = figure.pixel;
+    columns(whole.x, at.x - step).blit(picture, at, left);
+    columns(at.x - step, at.x).blit(picture, at, gradient(centre, left, centre, {-step, 1}));
+    columns(at.x, at.x + step).blit(picture, at, gradient(centre, right, centre, {step, 1}));
+    columns(at.x + step, whole.right()).blit(picture, at, right);
+  }
+
+  /// The light where a wall goes on into the first of two neighbours that carries it.
+  Tint joint_tint(Point cell, Point first, Point second) {
+    for (const Point next : {cell + first, cell + second}) {
+      const MapEntity* piece = map_.bottom_entity(next);
+      if (piece && is_masonry(*piece) && shading_.cell(next).presence > 0) {
+        return (shading_.object_tint(cell) + shading_.object_tint(next)) * 0.5F;
+      }
+    }
+    return shading_.object_tint(cell);
   }
 
   float veil(const Figure& figure, const Picture& picture) {

@@ -133,12 +133,17 @@ Picture Picture::lying() const {
   const Image figure = without_shadow(pixels_);
   const Spot middle{figure.width() / 2.0, figure.height() / 2.0};
   const Point half{ceil_int(middle.x * right.x + middle.y * down.x) + 1,
-                   ceil_int(-middle.x * right.y + middle.y * down.y) + 1};
-  Image fallen{{2 * half.x, 2 * half.y}};
-  for (const Point p : fallen.bounds()) {
+                   ceil_int(-middle.x * right.y + middle.y * down.y) + thickness};
+  const auto fallen_at = [&](Point p) {
     const Spot to = to_spot(p - half);
     const Spot from{to.x * down.y - to.y * down.x, to.y * right.x - to.x * right.y};
-    fallen[p] = interpolated(figure, middle + from * (1 / determinant));
+    return interpolated(figure, middle + from * (1 / determinant));
+  };
+  Image fallen{{2 * half.x, 2 * half.y}};
+  for (const Point p : fallen.bounds()) {
+    const Color body = fallen_at(p);
+    const int shadow = fallen_at(p - Point{0, thickness}).a / 2;
+    fallen[p] = body.with_alpha(body.a + shadow * (255 - body.a) / 255);
   }
   return {fallen, {-half.x, -half.y - thickness}};
 }

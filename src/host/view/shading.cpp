@@ -14,16 +14,16 @@ namespace {
 /// Cells share their memory with those this far away. Should both be on the screen, they only fail to fade.
 constexpr int memory_span = 128;
 constexpr float fade_ms = 70;
-constexpr float veiled_opacity = 0.3F;
+constexpr float veiled_opacity = 0.42F;
 
 /// By light level.
-constexpr std::array<float, Light::max_level + 1> brightness{0.40F, 0.50F, 0.62F, 0.76F, 0.90F, 0.95F,
+constexpr std::array<float, Light::max_level + 1> brightness{0.46F, 0.56F, 0.67F, 0.79F, 0.90F, 0.95F,
                                                              0.98F, 1,     1,     1,     1};
 /// By ambient level: night, deep dusk, dusk, sunset, day.
 constexpr std::array<Tint, 5> sky_colors{
     {{0.62F, 0.72F, 1}, {0.66F, 0.75F, 1}, {0.78F, 0.80F, 1}, {1, 0.86F, 0.86F}, {1, 1, 0.97F}}};
 constexpr Tint flame_color{1, 0.84F, 0.60F};
-constexpr Tint remembered_by_night{0.17F, 0.20F, 0.31F};
+constexpr Tint remembered_by_night{0.21F, 0.25F, 0.38F};
 constexpr Tint remembered_by_day{0.36F, 0.42F, 0.50F};
 constexpr Tint sneaking_shade{0.68F, 0.70F, 0.84F};
 /// Gradients between tints within these bounds cannot stray outside 0 to 1 by rounding.
@@ -79,8 +79,9 @@ CellTints Shading::ground_tints(Point cell) {
   return tints;
 }
 
-Tint Shading::side_tint(Point cell, int side) {
-  return bounded(corner(cell + (side < 0 ? Point{0, 1} : Point{1, 0})).tint);
+Tint Shading::object_tint(Point cell) {
+  const Tint around = (corner(cell + Point{0, 1}).tint + corner(cell + Point{1, 0}).tint) * 0.5F;
+  return bounded(mixed(around, this->cell(cell).tint, 0.6F));
 }
 
 float Shading::veil(Point cell, bool hides_somebody) {

@@ -39,8 +39,8 @@ class Shading {
   const Cell& cell(Point cell) { return updated(cell).shown; }
   /// The corners are shared with the neighbours, and are black beside an unexplored one.
   CellTints ground_tints(Point cell);
-  /// The light at the left or right corner of the cell (`side` -1 or 1), as walls that meet there see it.
-  Tint side_tint(Point cell, int side);
+  /// For what stands on an explored cell.
+  Tint object_tint(Point cell);
   /// The opacity of the tall things of a cell, which fades while they hide somebody. The first to ask in a frame
   /// decides, so that what hangs on a wall fades with it.
   float veil(Point cell, bool hides_somebody);

@@ -16,6 +16,8 @@ namespace {
 /// How far above the bottom of a standing picture the centre of its cell lies, in the file's pixels.
 constexpr int ground_margin = 48;
 constexpr Size blank_size{72, 72};
+/// In units.
+constexpr double outline_width = 1.25;
 constexpr int wall_set_count = 4;
 /// A sprite may be on the map, in a pane and in a menu at once. Older sizes are left over from zooming.
 constexpr std::size_t sizes_kept = 4;
@@ -169,7 +171,7 @@ const Picture& Sprites::picture(SpriteId sprite, double scale, Anchor anchor) {
 
 const Picture& Sprites::outline(SpriteId sprite, double scale, Anchor anchor) {
   Scaled& scaled = decoded(sprite).at_scale(scale, anchor);
-  if (!scaled.outline) scaled.outline = scaled.picture.outline(std::max(1.0, scale), shadow_alpha);
+  if (!scaled.outline) scaled.outline = scaled.picture.outline(std::max(1.0, outline_width * scale), shadow_alpha);
   return *scaled.outline;
 }
 

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "host/view/minimap_view.h"
+#include "host/view/stage.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr Color grey = rgb(0xc8c8c8);
+
+/// Its feet are on the centre of its cell.
+Image standing_block(Size size, Color color) {
+  return Image{size, color}.cropped({0, 0, size.w, size.h + 48});
+}
+
+Color above(const Stage& stage, Point cell, double height) {
+  return stage.screen[stage.camera.to_pixels(stage.camera.world_point(cell) - Spot{0, height})];
+}
+
+TEST(MapView, GroundShowsNoSeamsAndHillsNoHoles) {
+  Stage stage;
+  stage.lay_ground(grey);
+  stage.light.set_enabled(false);
+  stage.draw();
+  const Color first = stage.screen[{0, 0}];
+  for (const Color pixel : stage.screen) ASSERT_EQ(pixel, first);
+
+  for (const Point cell : stage.map.bounds()) stage.map.set_level(cell, (cell.x * 7 + cell.y * 3) % 5 * 1.5);
+  stage.camera.zoom_by(1.13, {});
+  stage.draw();
+  for (const Color pixel : stage.screen) ASSERT_GT(pixel.r, 20);
+}
+
+TEST(MapView, TorchlightIsWarmAndFallsOffSmoothlyIntoColdMemoryAndBlackness) {
+  Stage stage;
+  stage.lay_ground(grey);
+  stage.camera.zoom_by(0.5, {120, 80});
+  for (const Point cell : Rect{0, 10, 11, 10}) stage.minimap.reveal(cell);
+  const auto torch = stage.light.add_source(Stage::middle, 3);
+  torch->lit = true;
+  stage.light.set_ambient(0);
+  stage.light.set_view_point(Stage::middle);
+  stage.light.update();
+  stage.draw();
+
+  const Color lit = above(stage, Stage::middle, 0);
+  const Color remembered = above(stage, {6, 14}, 0);
+  EXPECT_GT(lit.r, lit.b);
+  EXPECT_GT(remembered.b, remembered.r);
+  EXPECT_LT(remembered.b, lit.b);
+  EXPECT_LT(above(stage, {14, 6}, 0).b, 4);
+  for (const Point p : Rect{0, 60, 239, 40}) ASSERT_NEAR(stage.screen[p].r, (stage.screen[p + Point{1, 0}].r), 24);
+}
+
+TEST(MapView, ACreatureShowsThroughATreeButOnlyWhileInSight) {
+  Stage stage;
+  stage.lay_ground(rgb(0));
+  stage.put(Stage::middle, Layer::Creature, stage.save("creatures/imp", standing_block({40, 90}, rgb(0xff0000))));
+  stage.put({11, 11}, Layer::Object, stage.save("terrain/tree", standing_block({80, 200}, rgb(0x00ff00))));
+  stage.light.set_view_point({9, 9});
+  stage.light.update();
+  stage.draw();
+  EXPECT_GT(above(stage, Stage::middle, 20).r, 100);
+  EXPECT_GT(above(stage, Stage::middle, 20).g, 40);
+
+  stage.light.set_view_point({0, 0});
+  stage.draw();
+  EXPECT_EQ(above(stage, Stage::middle, 20).r, 0);
+  EXPECT_GT(above(stage, Stage::middle, 20).g, 40);
+}
+
+TEST(MapView, APulsingCursorComesToRestOnAStillScreen) {
+  Stage stage;
+  stage.save("cursors/ring", Image{{2, 2}});
+  const auto cursor = stage.put(Stage::middle, Layer::Cursor, stage.sprites.add_animation("ring", {"cursors/ring", ""}));
+  stage.draw();
+  EXPECT_TRUE(stage.view.next_change());
+  for (int second = 0; second < 5; ++second) stage.draw();
+  EXPECT_FALSE(stage.view.next_change());
+  cursor->set_cell({11, 10});
+  stage.draw();
+  EXPECT_TRUE(stage.view.next_change());
+}
+
+TEST(MinimapView, GivesAwayNeitherUnexploredCellsNorOtherZonesNorSecretDoors) {
+  Stage stage;
+  stage.lay_ground(grey);
+  stage.minimap.shown = true;
+  const auto drawn = [&] {
+    MinimapView{stage.minimap, stage.map}.draw_overlay(stage.canvas(), stage.screen.bounds(), Stage::middle);
+    return std::exchange(stage.screen, Image{stage.screen.size(), rgb(0)});
+  };
+  const Image empty = drawn();
+  const auto wall = stage.put(Stage::middle, Layer::Wall);
+  wall->set_tag(Tag::Wall);
+  stage.put({11, 10}, Layer::Wall)->set_tag(Tag::Wall);
+  EXPECT_EQ(drawn(), empty);
+
+  stage.minimap.reveal(Stage::middle);
+  const Image walled = drawn();
+  EXPECT_NE(walled, empty);
+  wall->set_tag(Tag::SecretDoor);
+  EXPECT_EQ(drawn(), walled);
+  stage.minimap.set_zone(Rect{0, 0, 5, 5});
+  EXPECT_EQ(drawn(), empty);
+}
+
+}  // namespace
+}  // namespace tarnwick

@@ -1,0 +1,114 @@
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "host/light/light.h"
+#include "host/map/map.h"
+#include "host/map/minimap.h"
+#include "host/queue/action_queue.h"
+#include "host/view/animations.h"
+#include "host/view/camera.h"
+#include "host/view/canvas.h"
+#include "host/view/font.h"
+#include "host/view/image.h"
+#include "host/view/map_view.h"
+#include "host/view/minimap_view.h"
+#include "host/view/sprites.h"
+#include "util/log.h"
+#include "util/random.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr Point middle{128, 128};
+constexpr int tree_percent = 60;
+constexpr Milliseconds frame_ms = 16;
+
+/// Hilly woodland on mixed ground, all of it explored, with the baked pictures.
+struct Forest {
+  explicit Forest(Size screen) : frame{screen} {
+    for (const Point cell : map.bounds()) {
+      const SpriteId ground = any_of({"grass01", "grass02", "grasspatchy01", "dirt01"});
+      map.set_tile(cell, Tile{ground});
+      map.set_wall(cell, WallSet::Earth);
+      map.set_level(cell, std::round(2 * std::sin(cell.x / 4.0) + 2 * std::sin(cell.y / 5.0)));
+      minimap.reveal(cell);
+      if (random.roll(100) <= tree_percent) plant(cell);
+    }
+    minimap.shown = true;
+    light.set_view_point(middle);
+    light.update();
+    camera.set_viewport(screen, 1);
+    camera.center_on(middle);
+  }
+
+  SpriteId any_of(const std::vector<std::string_view>& names) {
+    return sprites.image("terrain/", names[static_cast<std::size_t>(random.roll(static_cast<int>(names.size())) - 1)]);
+  }
+
+  void plant(Point cell) {
+    auto tree = std::make_shared<MapEntity>();
+    tree->sprites = {any_of({"treemaple", "treemaplered", "treepine", "treesmixed01", "treespine", "treesmaple"})};
+    tree->set_tag(Tag::Tree);
+    tree->set_cell(cell);
+    map.insert(tree);
+  }
+
+  void draw() {
+    const Canvas canvas{frame, 1, sprites, font};
+    view.draw(canvas, now += frame_ms);
+    minimap_view.draw_overlay(canvas, frame.bounds(), middle);
+  }
+
+  Image frame;
+  Milliseconds now = 0;
+  Random random{1};
+  Log log;
+  Sprites sprites{log, TARNWICK_RESOURCES};
+  Font font{log, TARNWICK_RESOURCES};
+  Map map;
+  Minimap minimap{map.size()};
+  Light light{map, minimap};
+  Timers timers;
+  ActionQueue queue{timers};
+  Camera camera{map};
+  Animations animations{camera, sprites, queue};
+  MapView view{map, light, camera, animations};
+  MinimapView minimap_view{minimap, map};
+};
+
+template <class MoveCamera>
+void draw_frames(benchmark::State& state, MoveCamera move_camera) {
+  Forest forest{{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))}};
+  forest.draw();
+  if (forest.log.faults() > 0) return state.SkipWithError(forest.log.last_fault().c_str());
+  int frames = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    move_camera(forest.camera, ++frames);
+    forest.draw();
+  }
+}
+
+void ForestFrame(benchmark::State& state) {
+  draw_frames(state, [](Camera&, int) {});
+}
+
+/// At a walker's pace, so that new ground keeps coming into view.
+void ForestFrameWhileWalking(benchmark::State& state) {
+  draw_frames(state, [](Camera& camera, int frames) {
+    const double cells = frames % 600 * frame_ms / 120.0;
+    camera.look_at(to_spot(flat_point(middle)) + to_spot(flat_point({1, 0})) * cells);
+  });
+}
+
+/// Every picture is scaled and all the ground painted anew.
+void ForestFrameWhileZooming(benchmark::State& state) {
+  draw_frames(state, [](Camera& camera, int frames) { camera.zoom_by(frames % 10 < 5 ? 1.08 : 1 / 1.08, {}); });
+}
+
+BENCHMARK(ForestFrame)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+BENCHMARK(ForestFrameWhileWalking)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+BENCHMARK(ForestFrameWhileZooming)->Args({1280, 720})->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tarnwick
