@@ -60,7 +60,10 @@ void FloatingText::draw(const Canvas& canvas) const {
     const auto age = static_cast<double>(now_ - line.born.value_or(now_));
     const double opacity = std::min(1.0, (lifetime(line) - age) / fade_ms);
     const Spot size = extent(line);
-    Spot left = foot(line, camera_) - size * 0.5;
+    const Spot anchor = foot(line, camera_);
+    Spot left = anchor - size * 0.5;
+    const double screen_width = camera_.viewport().w / canvas.scale();
+    if (anchor.x >= 0 && anchor.x <= screen_width) left.x = std::max(0.0, std::min(left.x, screen_width - size.x));
     if (line.picture) {
       const Point corner = rounded(left - Spot{0, picture_side / 2.0});
       canvas.sprite_fitted(line.picture, {corner.x, corner.y, picture_side, picture_side}, {.opacity = opacity});

@@ -17,11 +17,13 @@ namespace {
 constexpr Size overlay_size{132, 96};
 constexpr int overlay_margin = 6;
 constexpr double overlay_step = 2.5;
-constexpr double least_large_step = 3;
+/// The large view shows the whole map if that leaves it legible. Otherwise it comes closer, to be dragged.
+constexpr double least_legible_step = 1.6;
+constexpr double dragged_step = 2.5;
 /// The height of a cell's diamond for a width of 1: steeper than the map itself, to make better use of the room.
 constexpr double steepness = 0.7;
 
-constexpr Color unexplored_color = rgb(0x16120f);
+constexpr Color backdrop_color = rgb(0x16120f);
 constexpr Color party_color = rgb(0xffffff);
 
 Color ground_color(GroundKind kind) {
@@ -33,7 +35,7 @@ Color ground_color(GroundKind kind) {
     case GroundKind::Water: return rgb(0x4f88b0);
     case GroundKind::DeepWater: return rgb(0x2f5a8c);
   }
-  return unexplored_color;
+  return backdrop_color;
 }
 
 std::optional<Color> tag_color(Tag tag) {
@@ -84,6 +86,7 @@ struct Chart {
   /// The projected point that lies in the middle of the frame.
   Spot focus;
   double opacity = 1;
+  Color unexplored = palette::clear;
 
   void draw(const Canvas& canvas) const {
     const Canvas inside = canvas.clipped(frame);
@@ -110,7 +113,7 @@ struct Chart {
 
   /// The colours of the cells that can show in the frame, one pixel a cell.
   Image colors(Rect area) const {
-    Image image{area.size()};
+    Image image{area.size(), unexplored};
     for (const Point cell : area) {
       if (minimap.explored(cell)) image[cell - area.origin()] = explored_color(map, cell);
     }
@@ -157,9 +160,14 @@ void MinimapView::draw_overlay(const Canvas& canvas, Rect screen, Point centre) 
   const double opacity = std::min(1.0, minimap_.opacity);
   const Rect frame{screen.right() - overlay_size.w - overlay_margin, screen.y + overlay_margin, overlay_size.w,
                    overlay_size.h};
-  canvas.fill_rounded(frame, corner_radius, unexplored_color.faded(opacity));
-  Chart{minimap_, map_, minimap_.zone().value_or(map_.bounds()), RectInset(frame, 2, 2), overlay_step,
-        project(to_spot(centre), overlay_step), opacity}
+  canvas.fill_rounded(frame, corner_radius, backdrop_color.faded(opacity));
+  Chart{minimap_,
+        map_,
+        minimap_.zone().value_or(map_.bounds()),
+        RectInset(frame, 2, 2),
+        overlay_step,
+        project(to_spot(centre), overlay_step),
+        opacity}
       .draw(canvas);
   canvas.outline(frame, palette::border.faded(opacity), corner_radius);
 }
@@ -175,7 +183,8 @@ void MinimapView::drag_large(Point by) { large_focus_ = large_focus_ - to_spot(b
 void MinimapView::draw_large(const Canvas& canvas, Rect frame) {
   const double half_width = std::max(1, large_cells_.w + large_cells_.h) / 2.0;
   const Spot half{half_width, half_width * steepness};
-  large_step_ = std::max(least_large_step, std::min(frame.w / (2 * half.x), frame.h / (2 * half.y)));
+  const double fitting_step = std::min(frame.w / (2 * half.x), frame.h / (2 * half.y));
+  large_step_ = fitting_step >= least_legible_step ? fitting_step : dragged_step;
 
   const Spot middle = project(to_spot(MiddleOfRect(large_cells_)), 1);
   const Spot slack{std::max(0.0, half.x - frame.w / (2 * large_step_)),
@@ -183,8 +192,8 @@ void MinimapView::draw_large(const Canvas& canvas, Rect frame) {
   large_focus_ = {std::clamp(large_focus_.x, middle.x - slack.x, middle.x + slack.x),
                   std::clamp(large_focus_.y, middle.y - slack.y, middle.y + slack.y)};
 
-  canvas.fill(frame, unexplored_color);
-  const Chart chart{minimap_, map_, large_cells_, frame, large_step_, large_focus_ * large_step_};
+  canvas.fill(frame, backdrop_color);
+  const Chart chart{minimap_, map_, large_cells_, frame, large_step_, large_focus_ * large_step_, 1, palette::back};
   chart.draw(canvas);
   if (large_cells_.contains(party_cell_)) chart.draw_pin(canvas, party_cell_, party_color);
 }

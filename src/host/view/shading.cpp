@@ -51,7 +51,8 @@ Tint lit_color(int level, int ambient) {
 /// 0 near the viewer. It grows towards the limit of sight, so that the limit is no hard ring.
 float haze(Point cell, Point viewer) {
   constexpr double clear_distance = 6;
-  const double far = std::clamp((Distance(cell, viewer) - clear_distance) / (Light::view_radius - clear_distance), 0.0, 1.0);
+  const double far =
+      std::clamp((Distance(cell, viewer) - clear_distance) / (Light::view_radius - clear_distance), 0.0, 1.0);
   return static_cast<float>(0.65 * far * far);
 }
 
@@ -75,7 +76,7 @@ CellTints Shading::ground_tints(Point cell) {
   CellTints tints{{}, at_corner({0, 0}), at_corner({1, 0}), at_corner({1, 1}), at_corner({0, 1})};
   const Cell& own = this->cell(cell);
   const Tint around = (tints.top + tints.right + tints.bottom + tints.left) * 0.25F;
-  tints.centre = bounded(mixed(around, dimmed(own.tint, own.presence), 0.25F));
+  tints.centre = bounded(mixed(around, dimmed(own.tint, own.presence), 0.35F));
   return tints;
 }
 
@@ -121,8 +122,9 @@ Shading::Cell Shading::target(Point cell) const {
 
   const int ambient = map_.environment(cell) == Environment::OpenAir ? std::max(0, light_.ambient()) : 0;
   const Tint remembered = mixed(remembered_by_night, remembered_by_day, daylight(ambient));
-  const Tint tint =
-      level ? mixed(lit_color(*level, ambient), remembered, haze(cell, light_.view_point().value_or(cell))) : remembered;
+  const Tint tint = level
+                        ? mixed(lit_color(*level, ambient), remembered, haze(cell, light_.view_point().value_or(cell)))
+                        : remembered;
   return {light_.shaded ? tint * sneaking_shade : tint, 1, level.has_value()};
 }
 
@@ -132,7 +134,8 @@ Shading::Corner Shading::corner(Point cell) {
   for (const Point meeting : Rect{cell.x - 1, cell.y - 1, 2, 2}) {
     const Cell& shown = this->cell(meeting);
     sum = sum + shown.tint * shown.presence;
-    least_presence = std::min(least_presence, shown.presence);
+    // The void is never explored, yet the ground beside it must not stay dark.
+    if (shown.presence < least_presence && map_.has_ground(meeting)) least_presence = shown.presence;
   }
   return {sum.a > 0 ? sum * (1 / sum.a) : sum, least_presence};
 }

@@ -9,9 +9,7 @@ namespace {
 constexpr Color grey = rgb(0xc8c8c8);
 
 /// Its feet are on the centre of its cell.
-Image standing_block(Size size, Color color) {
-  return Image{size, color}.cropped({0, 0, size.w, size.h + 48});
-}
+Image standing_block(Size size, Color color) { return Image{size, color}.cropped({0, 0, size.w, size.h + 48}); }
 
 Color above(const Stage& stage, Point cell, double height) {
   return stage.screen[stage.camera.to_pixels(stage.camera.world_point(cell) - Spot{0, height})];
@@ -38,6 +36,8 @@ TEST(MapView, TorchlightIsWarmAndFallsOffSmoothlyIntoColdMemoryAndBlackness) {
   for (const Point cell : Rect{0, 10, 11, 10}) stage.minimap.reveal(cell);
   const auto torch = stage.light.add_source(Stage::middle, 3);
   torch->lit = true;
+  stage.light.set_opacity_test(
+      [](Point cell) { return cell.x == 12 || cell.y == 12 ? Passage::Blocked : Passage::Clear; });
   stage.light.set_ambient(0);
   stage.light.set_view_point(Stage::middle);
   stage.light.update();
@@ -50,6 +50,18 @@ TEST(MapView, TorchlightIsWarmAndFallsOffSmoothlyIntoColdMemoryAndBlackness) {
   EXPECT_LT(remembered.b, lit.b);
   EXPECT_LT(above(stage, {14, 6}, 0).b, 4);
   for (const Point p : Rect{0, 60, 239, 40}) ASSERT_NEAR(stage.screen[p].r, (stage.screen[p + Point{1, 0}].r), 24);
+}
+
+TEST(MapView, APassageThroughTheVoidIsLitToItsEdges) {
+  Stage stage;
+  stage.lay_ground(grey);
+  for (const Point cell : stage.map.bounds()) {
+    if (cell.y != Stage::middle.y) stage.map.set_tile(cell, std::nullopt);
+  }
+  stage.light.set_view_point(Stage::middle);
+  stage.light.update();
+  stage.draw();
+  EXPECT_GT(above(stage, Stage::middle, 10).r, 150);
 }
 
 TEST(MapView, ACreatureShowsThroughATreeButOnlyWhileInSight) {
@@ -72,7 +84,8 @@ TEST(MapView, ACreatureShowsThroughATreeButOnlyWhileInSight) {
 TEST(MapView, APulsingCursorComesToRestOnAStillScreen) {
   Stage stage;
   stage.save("cursors/ring", Image{{2, 2}});
-  const auto cursor = stage.put(Stage::middle, Layer::Cursor, stage.sprites.add_animation("ring", {"cursors/ring", ""}));
+  const auto cursor =
+      stage.put(Stage::middle, Layer::Cursor, stage.sprites.add_animation("ring", {"cursors/ring", ""}));
   stage.draw();
   EXPECT_TRUE(stage.view.next_change());
   for (int second = 0; second < 5; ++second) stage.draw();
