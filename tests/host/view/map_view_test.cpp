@@ -81,6 +81,22 @@ TEST(MapView, ACreatureShowsThroughATreeButOnlyWhileInSight) {
   EXPECT_GT(above(stage, Stage::middle, 20).g, 40);
 }
 
+TEST(MapView, AnEffectPlaysItsFramesOnceOverItsCellWhereverTheCameraGoes) {
+  Stage stage;
+  stage.save("effects/puff_01", Image{{20, 20}, rgb(0xff0000)});
+  stage.save("effects/puff_02", Image{{20, 20}, rgb(0x00ff00)});
+  stage.animations.effect("puff", {11, 10});
+  const auto seen_at = [&](Milliseconds time) {
+    stage.animations.advance(time);
+    stage.camera.pan({12, 0});
+    stage.draw();
+    return above(stage, {11, 10}, 20);
+  };
+  EXPECT_EQ(seen_at(10), rgb(0xff0000));
+  EXPECT_EQ(seen_at(50), rgb(0x00ff00));
+  EXPECT_LT(seen_at(90).g, 4);
+}
+
 TEST(MapView, APulsingCursorComesToRestOnAStillScreen) {
   Stage stage;
   stage.save("cursors/ring", Image{{2, 2}});
