@@ -43,7 +43,7 @@ Texel cobbles(Spot spot) {
 
 Texel boards(Spot spot) {
   const Piece piece = laid(spot, 0.5, 4);
-  Texel texel = masonry_at({rgb(0x9a7046), rgb(0x7c5634), 0.08, 0.42, 0.3}, piece, spot);
+  Texel texel = masonry_at({rgb(0x7a6248), rgb(0x68523e), 0.08, 0.36, 0.3}, piece, spot);
   const MapSpot at = on_map(spot);
   const double grain = noise({at.x / ground_period + piece.tone, at.y / ground_period}, {7, 96}, 2);
   texel.color = lit(texel.color, 0.9 + 0.2 * grain);

@@ -128,7 +128,7 @@ void add_natural_ground(Catalogue& catalogue) {
       {"dirtpatchy01", {.bare = 0.65, .pebbles = 90}},
       {"dirt01", {.earth = rgb(0xb9a06c), .bare = 1, .pebbles = 70}},
       // Strewn among the grass and laid under every tree, so it is mossy enough not to stand out as a diamond.
-      {"dirt02", {.grass = rgb(0x587c36), .earth = rgb(0x6a5e38), .bare = 0.6, .pebbles = 50, .leaves = 150}},
+      {"dirt02", {.grass = rgb(0x587c36), .earth = rgb(0x6a5e38), .bare = 0.7, .pebbles = 50, .leaves = 150}},
       {"dirt03", {.earth = rgb(0x70543a), .bare = 1, .pebbles = 220}},
       {"dirtcrusty01", {.earth = rgb(0x96784e), .bare = 1, .cracked = true}},
   };

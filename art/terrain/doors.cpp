@@ -141,7 +141,7 @@ Model steps_up() {
 Model steps_down() {
   Model steps = block({0.36, 0.33, 0}, {0.09, 0.33, 0.13}, granite).paired();
   for (int i = 0; i < 4; ++i) {
-    steps += block({0, 0.46 - 0.08 * i, 0}, {0.64, 0.068, 0.09 - 0.02 * i}, toned(limestone, -0.24 * i));
+    steps += block({0, 0.46 - 0.08 * i, 0}, {0.64, 0.045, 0.06 - 0.008 * i}, toned(limestone, -0.17 * i));
   }
   return steps + block({0, 0.33, 0}, {0.64, 0.32, 0.02}, darkness);
 }

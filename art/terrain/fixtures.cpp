@@ -47,12 +47,12 @@ Model stairwell() {
   constexpr int steps = 6;
   constexpr Material curb = brick(0x94908a);
   Model model =
-      block({0.41, 0, 0}, {0.12, 0.92, 0.2}, curb).paired() + block({0, -0.41, 0}, {0.9, 0.12, 0.2}, curb) +
-      block({}, {0.72, 0.88, 0.012}, darkness) + block({0, -0.35, 0}, {0.7, 0.02, 0.15}, darkness) +
-      block({-0.35, -0.04, 0}, {0.012, 0.7, 0.13}, toned(granite, -0.7)) +
-      (block({0.41, 0.41, 0}, {0.16, 0.16, 0.3}, limestone) + ball({0.41, 0.41, 0.35}, 0.06, limestone)).paired();
+      block({0.41, 0, 0}, {0.12, 0.92, 0.13}, curb).paired() + block({0, -0.41, 0}, {0.9, 0.12, 0.13}, curb) +
+      block({}, {0.72, 0.88, 0.012}, darkness) + block({0, -0.35, 0}, {0.7, 0.02, 0.1}, darkness) +
+      block({-0.35, -0.04, 0}, {0.012, 0.7, 0.09}, toned(granite, -0.7)) +
+      (block({0.41, -0.41, 0}, {0.16, 0.16, 0.3}, limestone) + ball({0.41, -0.41, 0.35}, 0.06, limestone)).paired();
   for (int i = 0; i < steps; ++i)
-    model += block({0, 0.4 - 0.125 * i, 0}, {0.7, 0.1, 0.075 - 0.011 * i}, toned(limestone, -0.16 * i));
+    model += block({0, 0.4 - 0.125 * i, 0}, {0.7, 0.075, 0.1 - 0.016 * i}, toned(limestone, -0.16 * i));
   return model;
 }
 
@@ -94,7 +94,9 @@ void add_signposts(Scenery& scenery) {
   scenery.add("signpost01", signpost(pointer_board().moved({0, 0, 0.12}), 0.55));
   scenery.add("signpost02", notice);
   scenery.add("signpost03", signpost(pointer_board().mirrored() + pointer_board().moved({0, 0, 0.2}).rolled(-5), 0.62));
-  scenery.add("signpost04", signpost(notice_board().made_of(wood(0x8c8068)) + lettering(0.4, 3), 0.36).rolled(10));
+  scenery.add(
+      "signpost04",
+      signpost(notice_board().made_of(wood(0x8c8068)) + lettering(0.4, 3).moved({0, 0.004, 0.03}), 0.36).rolled(10));
   for (int frame = 0; frame < frames; ++frame)
     scenery.add(fmt::format("signpost02-{}", frame + 1), notice + motes(1.0 * frame / frames));
 }

@@ -38,7 +38,9 @@ Model dripstone(Vec3 foot, double height, int seed) {
     const double radius = (0.07 + 0.1 * height) * std::pow(1 - t, 1.2) * (1 + 0.2 * wobble(i, seed)) + 0.018;
     joints.push_back({foot + Vec3{0.012 * wobble(seed, i), 0, 0.03 + height * t}, radius});
   }
-  return limbs(joints, cloth(mix_rgb(0x9c8c74, 0x7c7872, scatter(seed)))).clipped(block({}, {3, 3, 3}, granite));
+  return limbs(joints, cloth(mix_rgb(0x9c8c74, 0x7c7872, scatter(seed))))
+      .roughened(0.016, 0.07)
+      .clipped(block({}, {3, 3, 3}, granite));
 }
 
 Model stalagmites(int seed) {
@@ -81,9 +83,9 @@ Model runes(Rgb color, int count, int seed) {
 Model raised(const Model& stone) { return stone.turned(-30) + debris(7, 0.38, 0.07, granite, 4); }
 
 Model obelisk() {
-  constexpr Material marble = stone(0xd0c8b4);
+  constexpr Material marble = stone(0xb4b0a8);
   const Model side = sheet({{-0.19, 0.2}, {0.19, 0.2}, {0.125, 1.55}, {0, 1.8}, {-0.125, 1.55}}, 0.4, marble);
-  const Model script = runes(0xffc850, 4, 1).moved({0, 0, 0.1});
+  const Model script = runes(0x38a8f0, 4, 1).moved({0, 0, 0.1});
   const Model gilding = block({0, 0, 1.55}, {1, 1, 1}, brass) + script + script.turned(-90);
   return side.clipped(side.turned(90)).painted(gilding) + block({}, {0.7, 0.7, 0.1}, limestone) +
          block({0, 0, 0.1}, {0.54, 0.54, 0.12}, limestone);

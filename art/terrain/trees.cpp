@@ -78,7 +78,8 @@ Model broadleaf(Foliage foliage, int seed, double fork = 0.72) {
 
 Model pine(Foliage foliage, int seed) {
   constexpr int tiers = 8;
-  Model tree = trunk(0.6, 0.075, bark, seed) + cone({0, 0, 0.48}, {0, 0, 2.25}, 0.3, 0, leaves(foliage, 0.15));
+  Model tree = trunk(0.6, 0.075, bark, seed) + cone({0, 0, 0.48}, {0, 0, 2.25}, 0.3, 0, leaves(foliage, 0.15)) +
+               limb({0, 0, 2.1}, {0, 0, 2.42}, 0.06, 0.006, leaves(foliage, 0.8));
   for (int tier = 0; tier < tiers; ++tier) {
     const double reach = 0.52 - 0.056 * tier;
     const int boughs = 17 - tier;
@@ -248,9 +249,10 @@ void add_pines(Scenery& scenery) {
 }
 
 void add_dead_wood(Scenery& scenery) {
+  constexpr Rgb weathered[] = {0x7c766a, 0x5c4e44, 0x484446};
   for (int n = 1; n <= 6; ++n) {
-    scenery.add(fmt::format("deadtree0{}", n),
-                dead_tree(n) + dead_tree(n + 6).scaled(0.4).moved(polar(0.3, n % 2 ? 120 : -30)));
+    const Model pair = dead_tree(n) + dead_tree(n + 6).scaled(0.4).moved(polar(0.3, n % 2 ? 120 : -30));
+    scenery.add(fmt::format("deadtree0{}", n), pair.made_of(fur(weathered[n % std::size(weathered)])));
   }
   scenery.add("deadsapling01", bough({}, {0, 0, 1}, 0.42, 0.04, 3, 5));
   scenery.add("deadpine01", dead_pine(1));

@@ -45,7 +45,7 @@ Model keg_pile() {
 }
 
 Model crate(Vec3 size, Material timber, bool braced) {
-  const Material batten = toned(timber, -0.18);
+  const Material batten = toned(timber, -0.3);
   const auto side = [&](double width, double out) {
     Model frame = block({0, out, 0}, {width + 0.02, 0.035, 0.06}, batten).repeated(2, {0, 0, size.z - 0.05}) +
                   block({width / 2 - 0.02, out, 0}, {0.06, 0.038, size.z}, batten).paired();

@@ -1,13 +1,11 @@
 #include "contact_sheets.h"
 
 #include <fmt/format.h>
+#include <stb/stb_easy_font.h>
 
 #include <algorithm>
 #include <array>
 #include <vector>
-
-#pragma GCC diagnostic ignored "-Wunused-function"
-#include <stb/stb_easy_font.h>
 
 namespace tarnwick {
 namespace {
@@ -48,8 +46,10 @@ void print(Image& page, std::string text, Point at) {
   }
 }
 
-Size room_for(Exhibit exhibit) {
-  return {std::max(exhibit.picture.width(), stb_easy_font_width(exhibit.label.data())) + gap,
+int width_of(std::string text) { return stb_easy_font_width(text.data()); }
+
+Size room_for(const Exhibit& exhibit) {
+  return {std::max(exhibit.picture.width(), width_of(exhibit.label)) + gap,
           exhibit.picture.height() + label_height + gap};
 }
 
