@@ -93,6 +93,7 @@ class MapEntity : public std::enable_shared_from_this<MapEntity> {
   const std::vector<Meter>& meters() const { return meters_; }
   /// Replaces a meter of the same name.
   void insert_meter(std::string name, Color color, int segments = 0);
+  void remove_meters() { meters_.clear(); }
   /// These two do nothing when the entity has no such meter.
   void set_meter_level(std::string_view name, double level, double extra_level = 0);
   void set_meter_color(std::string_view name, Color color);

@@ -40,6 +40,7 @@ Spot foot(const FloatingText::Line& line, const Camera& camera) {
 void FloatingText::show(Point cell, std::string text, Color color) { show_picture(cell, {}, std::move(text), color); }
 
 void FloatingText::show_picture(Point cell, SpriteId picture, std::string text, Color color) {
+  if (on_show) on_show(text);
   lines_.push_back({cell, std::move(text), color, picture});
   make_room();
 }

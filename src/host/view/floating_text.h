@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ class FloatingText {
   /// The picture stands before the text.
   void show_picture(Point cell, SpriteId picture, std::string text = {}, Color color = palette::white);
   void clear() { lines_.clear(); }
+
+  /// Told of every text, also of those that fade before anyone looks.
+  std::function<void(const std::string&)> on_show;
 
   /// Oldest first.
   const std::vector<Line>& lines() const { return lines_; }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+
+#include "game/base/entity.h"
+
+namespace tarnwick {
+
+/// The creature's own attitude towards the other plus its party's towards the other's. Below 0 is hostile.
+double affinity(Entity& creature, Entity& other);
+bool aware_of_enemy(Entity& creature);
+
+/// Looks around, and forgets whom it has not seen for a while.
+void update_awareness(Game& game, Entity& creature);
+/// May wake its party and start a fight. Without an affinity, that of first sight counts.
+void did_notice(Game& game, Entity& creature, Entity& other, std::optional<double> affinity = {});
+/// How a creature takes being hurt. Runs before the damage is taken, after its kind's `custom_damage`.
+void react_to_damage(Game& game, Entity& creature, Entity* dealer, const DamageList& damage);
+
+}  // namespace tarnwick

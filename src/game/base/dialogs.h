@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tarnwick {
+
+class Dialogs {};
+
+}  // namespace tarnwick

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "game/action/outcome.h"
+#include "game/base/cursor.h"
+#include "game/base/fwd.h"
+#include "util/geometry.h"
+
+namespace tarnwick {
+
+/// The cells that a selection covers around the chosen one.
+enum class AreaKind { Sight, Path, Beam, Blast };
+
+/// How the way from the source is shown.
+enum class Aiming { Missile, Direction, Charge };
+
+using CursorChoice = std::variant<CursorColor, std::function<CursorColor(Point)>>;
+
+struct TargetRequest {
+  std::string message = "select a target";
+  std::optional<Point> source;
+  /// Absent for a single cell.
+  std::optional<double> range;
+  AreaKind kind = AreaKind::Sight;
+  CursorChoice color = CursorColor::Green;
+  Aiming type = Aiming::Missile;
+  /// For the missile's line; CheckPassable when absent.
+  std::function<bool(Point)> passable;
+  std::function<void(Point)> on_click;
+};
+
+struct TargetChoice {
+  Point cell;
+  std::vector<Point> points;
+  /// Starts with the source; empty when there is no line.
+  std::vector<Point> missile_path;
+};
+
+/// Where an item was dropped in the character pane: on a cell of the pack, on a member's button, or on neither.
+struct ScreenTarget {
+  Point point;
+  std::optional<Point> inventory_cell;
+  EntityRef member;
+};
+
+enum class Direction { Left, Right, Up, Down };
+
+/// The sliding panes, by their edge: the spellbook, the character pane, the options and the quick-action bar.
+enum class Pane { Left, Right, Top, Bottom };
+
+/// The rules' only way to the interface. This base stands for nobody watching.
+class Frontend {
+ public:
+  virtual ~Frontend() = default;
+
+  /// Each time an action suspends or ends.
+  virtual void apply_directive(const Outcome&) {}
+  virtual void action_finished(bool /*was_spell*/) {}
+
+  /// These three wait inside the running action, and answer nothing when the player cancels.
+  virtual std::optional<TargetChoice> get_target(const TargetRequest&) { return std::nullopt; }
+  /// The fixed cell is the request's `source`; an empty message asks for the usual one.
+  virtual std::optional<TargetChoice> confirm_fixed_target(const TargetRequest&) { return std::nullopt; }
+  virtual std::optional<ScreenTarget> get_screen_target(std::string_view /*message*/) { return std::nullopt; }
+  virtual void cancel_targetting() {}
+
+  virtual std::optional<Pane> open_pane() const { return std::nullopt; }
+  /// Queues the slide and, inside an action, pauses until it has run. Refused while input is locked, unless `unlocked`.
+  virtual void swipe(Direction, bool /*unlocked*/) {}
+  /// These put the quick-action bar away and bring it in, and pause likewise.
+  virtual void HideMeek() {}
+  virtual void ShowMeek() {}
+  virtual void show_in_open_pane(Entity& /*character*/) {}
+  virtual void refresh_inventory() {}
+  virtual void refresh_character_pane() {}
+  virtual void hide_prepared() {}
+
+  virtual void fade_in() {}
+  virtual void fade_out() {}
+  virtual void set_death_screen(Entity* /*killer*/) {}
+  virtual void show_death_screen() {}
+
+  /// The full-screen text of a long task. Whoever changes it waits afterwards, so that it is drawn.
+  virtual void show_progress(std::string_view /*text*/) {}
+  virtual void hide_progress() {}
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,10 @@
+#include "game/base/help/topics.h"
+
+namespace tarnwick {
+
+const HelpTopics& magic_topics() {
+  static const HelpTopics topics{};
+  return topics;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,116 @@
+#include "game/base/startup.h"
+
+#include "game/action/action_registry.h"
+#include "game/action/offers.h"
+#include "game/action/turns.h"
+#include "game/ai/ai.h"
+#include "game/base/audio_util.h"
+#include "game/base/env.h"
+#include "game/base/prototypes.h"
+#include "game/base/tiles.h"
+#include "game/base/triggers.h"
+#include "game/character/death.h"
+#include "game/character/movement.h"
+#include "game/character/pather.h"
+#include "game/magic/spell.h"
+#include "host/host.h"
+#include "util/value.h"
+
+namespace tarnwick {
+namespace {
+
+void load_actions(Game& game) {
+  add_path_actions(game);
+  add_turn_actions(game);
+
+  // The skills.
+
+  load_triggers(game);
+
+  // The commands.
+
+  // The manoeuvres.
+}
+
+void load_map_objects(Game& game) {
+  // Walls, doors, furniture and terrain.
+
+  load_corpses(game);
+}
+
+void load_magic(Game& game) {
+  // Spells and granted powers.
+
+  // Combos.
+  (void)game;
+}
+
+void load_items(Game& game) {
+  // Everyday items, armour and books.
+
+  // Mushrooms.
+
+  // Potions and weapons.
+  (void)game;
+}
+
+void load_creatures(Game& game) {
+  // Races and monsters.
+
+  // The AI.
+  (void)game;
+}
+
+void log_ingredient_totals(Game& game) {
+  Value totals = Value::table();
+  for (const Flavor color : mushroom_colors) {
+    int total = 0;
+    for (const auto& [ident, spell] : game.spells.all()) {
+      if (spell.ingredients.contains(color)) total += spell.ingredients.at(color);
+    }
+    totals.set(name_of(color), total);
+  }
+  game.log.line("Ingredient requirements of all spells:");
+  game.log.line("{}", Dump(totals));
+}
+
+}  // namespace
+
+void load_content(Game& game) {
+  game.log.line("\n\n*** LOADING BASE PLUGINS... ***\n\n");
+  game.pather.load_arrows();
+  load_actions(game);
+  load_map_objects(game);
+  load_magic(game);
+  load_items(game);
+  load_creatures(game);
+
+  // Conversations.
+
+  // Unique treasure.
+
+  game.log.line("Instantiating protos...");
+  ProtosInstantiateAll(game);
+
+  // Generators.
+}
+
+void enter_rules(Game& game) {
+  const Platform& platform = game.host.platform;
+  game.log.line("Application folder = {}", platform.application_folder);
+  game.log.line("Game data folder = {}", platform.data_folder);
+  game.log.line("Resource folder = {}", platform.resource_folder);
+  game.random.seed(platform.seed);
+  game.ai.silent = platform.web;
+}
+
+void finish_entering_rules(Game& game) {
+  game.log.line("\n\n*** FINISHED LOADING BASE PLUGINS! ***\n\n");
+  game.env.load_cursors();
+  LoadTiles(game);
+  game.audio.load_songs();
+  game.audio.load_FX();
+  log_ingredient_totals(game);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/base/fwd.h"
+
+namespace tarnwick {
+
+/// Registers every action, spell and prototype, in an order in which each finds what it names.
+void load_content(Game& game);
+
+/// The rules' share of entering the game, in two halves around the interface's: seeds the dice...
+void enter_rules(Game& game);
+/// ...and loads the tiles and sounds, and starts the treasure record.
+void finish_entering_rules(Game& game);
+
+}  // namespace tarnwick

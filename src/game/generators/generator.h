@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tarnwick {
+
+class Generators {};
+
+}  // namespace tarnwick

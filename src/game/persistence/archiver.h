@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/base/fwd.h"
+#include "game/character/party.h"
+#include "util/grid.h"
+
+namespace tarnwick {
+
+/// Which blocks of the map have changed since the last save.
+class Archiver {
+ public:
+  static constexpr Size world_size{256, 256};
+  static constexpr int block_size = 16;
+
+  /// By block, counted from 0.
+  Grid<Touched> touched{{world_size.w / block_size, world_size.h / block_size}};
+
+  void touch(Point cell, Touched how = Touched::Yes) { touched.at({cell.x / block_size, cell.y / block_size}) = how; }
+};
+
+}  // namespace tarnwick

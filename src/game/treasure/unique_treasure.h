@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tarnwick {
+
+class PGCUniqueTreasure {};
+
+}  // namespace tarnwick
