@@ -38,8 +38,11 @@ class Env {
   ~Env();
 
   bool combat = false;
-  /// How many fights have begun in this run.
+  /// Counted over this run, and not saved. Kills are the main party's, and deaths those of its members.
   int fights = 0;
+  int kills = 0;
+  int deaths = 0;
+  int stairs_taken = 0;
   /// Highest initiative first.
   std::vector<EntityRef> order;
   /// The place in `order` whose turn it is, counted from 1; 0 outside a fight.

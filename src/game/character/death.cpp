@@ -148,10 +148,12 @@ void CharacterDidDie(Game& game, Entity& character, Entity* killer) {
   if (killer && killer->character.view().record) ++killer->character->record->kills[character.race];
 
   if (!in_main_party(character)) {
-    const std::string& closing = character.character->death_text;
-    if (!closing.empty() && killer && in_main_party(*killer)) narrate(game, closing);
+    if (!killer || !in_main_party(*killer)) return;
+    ++game.env.kills;
+    if (const std::string& closing = character.character->death_text; !closing.empty()) narrate(game, closing);
     return;
   }
+  ++game.env.deaths;
   if (game.main_party.permadeath) save_survivors(game, character);
   if (game.main_party.size() == 1) {
     last_member_died(game, character, killer);

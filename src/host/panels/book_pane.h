@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "host/panels/pane.h"
+#include "host/panels/host_pane.h"
 
 namespace tarnwick {
 
 /// A text on the pages of a book, one page at a time.
-class BookPane final : public Pane {
+class BookPane final : public HostPane {
  public:
-  explicit BookPane(Panels& panels) : Pane{panels}, panels_{panels} {}
+  explicit BookPane(Panels& panels) : HostPane{panels}, panels_{panels} {}
 
   void show(std::string text);
   void hide();

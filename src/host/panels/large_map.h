@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "host/panels/pane.h"
+#include "host/panels/host_pane.h"
 
 namespace tarnwick {
 
@@ -10,9 +10,9 @@ class Light;
 class MinimapView;
 
 /// The large view of the minimap. A drag pans it and a tap closes it.
-class LargeMap final : public Pane {
+class LargeMap final : public HostPane {
  public:
-  LargeMap(Panels& panels, MinimapView& view, const Light& light) : Pane{panels}, view_{view}, light_{light} {}
+  LargeMap(Panels& panels, MinimapView& view, const Light& light) : HostPane{panels}, view_{view}, light_{light} {}
 
   /// Shows `cells` in that part of the screen, with the player's view point in sight.
   void show(Rect cells, Rect screen_area, std::function<void()> on_close = {});

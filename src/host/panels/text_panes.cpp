@@ -25,11 +25,11 @@ Size fit_on_leather(TextView& view, std::string_view text, std::optional<int> co
 }
 
 /// The prompt line or the story line.
-class Banner final : public Pane {
+class Banner final : public HostPane {
  public:
   enum class Edge { Top, Bottom };
 
-  Banner(Host& host, Panels& panels, Edge edge) : Pane{panels}, panels_{panels}, edge_{edge}, view_{host} {}
+  Banner(Host& host, Panels& panels, Edge edge) : HostPane{panels}, panels_{panels}, edge_{edge}, view_{host} {}
 
   void show(std::string text, Callback on_tap) {
     if (text.empty()) return hide();
@@ -78,9 +78,9 @@ class Banner final : public Pane {
   Callback on_tap_;
 };
 
-class FullScreenText final : public Pane {
+class FullScreenText final : public HostPane {
  public:
-  FullScreenText(Host& host, Panels& panels) : Pane{panels}, panels_{panels}, view_{host} {}
+  FullScreenText(Host& host, Panels& panels) : HostPane{panels}, panels_{panels}, view_{host} {}
 
   Callback tap_hook;
 

@@ -5,9 +5,9 @@
 namespace tarnwick {
 
 /// A panel of the host's own. It starts hidden, stays on top and takes every press.
-class Pane : public PanelContent {
+class HostPane : public PanelContent {
  public:
-  explicit Pane(Panels& panels) : panel_{panels, *this} {
+  explicit HostPane(Panels& panels) : panel_{panels, *this} {
     panel_.hide();
     panel_.stay_on_top();
   }

@@ -1,0 +1,31 @@
+#include "app/app.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "game/base/startup.h"
+#include "host/backend/backend.h"
+#include "host/queue/action_queue.h"
+#include "host/sound/sound.h"
+
+namespace tarnwick {
+
+App::App(Platform platform, std::unique_ptr<Backend> backend, Log::Sink console)
+    : host{std::move(platform), std::move(backend)} {
+  host.log.set_sink(std::move(console));
+  load_content(game);
+  enter_rules(game);
+  finish_entering_rules(game);
+  host.sound.play_title_music();
+}
+
+// A suspended action may be inside the interface, so it has to unwind while that still stands.
+App::~App() { host.queue.clear(); }
+
+void print_line(std::string_view line) {
+  std::fwrite(line.data(), 1, line.size(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
+}  // namespace tarnwick

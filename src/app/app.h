@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "game/base/game.h"
+#include "host/host.h"
+#include "ui/ui.h"
+
+namespace tarnwick {
+
+/// The whole game, started and showing its first screen. Step or run its host to play.
+class App {
+ public:
+  App(Platform platform, std::unique_ptr<Backend> backend, Log::Sink console = {});
+  ~App();
+
+  Host host;
+  Game game{host};
+  Ui ui{game};
+};
+
+/// A console that writes to standard output.
+void print_line(std::string_view line);
+
+}  // namespace tarnwick

@@ -1,0 +1,87 @@
+#include "player.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "game/base/entity.h"
+#include "game/base/env.h"
+#include "host/panels/panels.h"
+#include "host/view/camera.h"
+#include "host/view/image.h"
+#include "host/viewport.h"
+#include "util/error.h"
+#include "util/text.h"
+
+namespace tarnwick {
+namespace {
+
+using Kind = DeviceEvent::Kind;
+
+/// Between a press and its release: too short for any hold.
+constexpr int tap_ms = 30;
+
+}  // namespace
+
+Player::Player(Platform platform, Size display, Log::Sink console)
+    : Player{std::move(platform), std::make_unique<HeadlessBackend>(display), std::move(console)} {}
+
+Player::Player(Platform platform, std::unique_ptr<HeadlessBackend> backend, Log::Sink console)
+    : backend_{*backend}, app_{std::move(platform), std::move(backend), std::move(console)} {
+  app_.host.run_until_idle();
+}
+
+void Player::click(Point point) {
+  require(app_.host.panels.screen_rect().contains(point), fmt::format("({}, {}) is off the screen", point.x, point.y));
+  const Point pixel = app_.host.viewport().to_display(point);
+  const bool by_touch = app_.host.platform.phone();
+  backend_.post({by_touch ? Kind::FingerDown : Kind::ButtonDown, pixel});
+  app_.host.run_for(tap_ms);
+  send({by_touch ? Kind::FingerUp : Kind::ButtonUp, pixel});
+}
+
+void Player::tap(std::string_view text) {
+  const std::vector<VisibleText>& texts = look();
+  const auto found = std::find_if(texts.rbegin(), texts.rend(), [wanted = on_one_line(text)](const VisibleText& shown) {
+    return on_one_line(shown.text) == wanted;
+  });
+  require(found != texts.rend(), fmt::format("nothing on the screen reads \"{}\"", text));
+  click(MiddleOfRect(overlap(found->rect, app_.host.panels.screen_rect())));
+}
+
+void Player::tap_cell(Point offset) {
+  require(app_.game.env.actor, "there is no current actor");
+  click(app_.host.camera.screen_point(app_.game.env.actor->cell() + offset));
+}
+
+void Player::press_key(Key key) {
+  backend_.post({.kind = Kind::KeyDown, .key = key});
+  app_.host.run_for(tap_ms);
+  send({.kind = Kind::KeyUp, .key = key});
+}
+
+void Player::send(const DeviceEvent& event) {
+  backend_.post(event);
+  app_.host.run_until_idle();
+}
+
+const std::vector<VisibleText>& Player::look() {
+  app_.host.draw();
+  return app_.host.visible_texts();
+}
+
+bool Player::sees(std::string_view part) {
+  const std::vector<VisibleText>& texts = look();
+  return std::any_of(texts.begin(), texts.end(), [wanted = on_one_line(part)](const VisibleText& shown) {
+    return contains(on_one_line(shown.text), wanted);
+  });
+}
+
+void Player::screenshot(const std::string& path) { save_png(app_.host.draw(), path); }
+
+std::string on_one_line(std::string_view text) {
+  std::vector<std::string> words = split(replaced(text, "\n", " "), ' ');
+  std::erase(words, "");
+  return joined(words, " ");
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/app.h"
+#include "host/backend/headless/headless_backend.h"
+#include "host/panels/drawing.h"
+
+namespace tarnwick {
+
+/// The eyes and hands of someone at the real game, with no window. After each deed the game runs until it waits for
+/// the player again. Points are in interface units. What cannot be done throws Error.
+class Player {
+ public:
+  Player(Platform platform, Size display, Log::Sink console);
+
+  App& app() { return app_; }
+
+  void click(Point point);
+  /// The topmost such text. Runs of blanks and line breaks count as one blank, here and in sees().
+  void tap(std::string_view text);
+  /// The map cell at that offset from the current actor.
+  void tap_cell(Point offset);
+  void press_key(Key key);
+  /// Any one event, as the device would report it.
+  void send(const DeviceEvent& event);
+
+  const std::vector<VisibleText>& look();
+  bool sees(std::string_view part);
+  void screenshot(const std::string& path);
+
+ private:
+  Player(Platform platform, std::unique_ptr<HeadlessBackend> backend, Log::Sink console);
+
+  HeadlessBackend& backend_;
+  App app_;
+};
+
+/// With every run of blanks and line breaks made one blank, and none at either end.
+std::string on_one_line(std::string_view text);
+
+}  // namespace tarnwick
