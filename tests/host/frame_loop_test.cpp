@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "host/panels/panels.h"
+#include "host/panels/text_panes.h"
+#include "host/queue/action_queue.h"
+#include "host/test_rig.h"
+#include "host/viewport.h"
+#include "util/error.h"
+#include "util/log.h"
+
+namespace tarnwick {
+namespace {
+
+struct Chore : Task {
+  explicit Chore(std::function<TaskResult()> its_work) : work{std::move(its_work)} {}
+  TaskResult run() override { return work(); }
+  std::function<TaskResult()> work;
+};
+
+struct Frames : testing::Test, TestRig {
+  /// Answers the steps that it took.
+  int play(int milliseconds) {
+    int steps = 0;
+    for (const auto end = backend.now() + milliseconds; backend.now() < end; ++steps) backend.sleep(host.step());
+    return steps;
+  }
+};
+
+TEST_F(Frames, NothingIsDrawnWhileTheGameWaitsForThePlayer) {
+  host.queue.append(std::make_shared<Chore>([] { return TaskResult::Wait; }));
+  play(10'000);
+  const int drawn = backend.frames_presented();
+  backend.post({Kind::MouseMove, {5, 5}});
+  EXPECT_LE(play(10'000), 11);
+  EXPECT_EQ(backend.frames_presented(), drawn);
+
+  host.text_panes.show_prompt("something new");
+  play(10'000);
+  EXPECT_EQ(backend.frames_presented(), drawn + 1);
+}
+
+TEST_F(Frames, EachWaitOfALongTaskIsShown) {
+  std::vector<int> frames_seen;
+  host.queue.append(std::make_shared<Chore>([&] {
+    frames_seen.push_back(backend.frames_presented());
+    host.queue.request_turn();
+    return frames_seen.size() < 4 ? TaskResult::Wait : TaskResult::Finish;
+  }));
+  play(100);
+  EXPECT_EQ(frames_seen, (std::vector{0, 1, 2, 3}));
+}
+
+TEST_F(Frames, AnErrorInACallbackIsLoggedAndTheGameGoesOn) {
+  bool went_on = false;
+  host.timers.after(10, [] { fail("broken"); });
+  host.timers.after(10, [&] { went_on = true; });
+  host.run_until_idle();
+  EXPECT_TRUE(went_on);
+  EXPECT_EQ(host.log.faults(), 1);
+}
+
+TEST_F(Frames, AnEndlessTimerDoesNotKeepTheGameFromIdling) {
+  std::function<void()> tick = [&] { host.timers.after(500, tick); };
+  tick();
+  EXPECT_NO_THROW(host.run_until_idle());
+}
+
+TEST(Viewport, ChoosesAScreenThatHoldsThePanes) {
+  const std::pair<Size, Size> cases[] = {{{1280, 800}, {854, 534}},
+                                         {{1920, 1080}, {960, 540}},
+                                         {{390, 844}, {390, 844}},
+                                         {{1170, 2532}, {360, 780}},
+                                         {{400, 260}, {800, 520}}};
+  for (const auto& [display, screen] : cases) EXPECT_EQ(Viewport(display, 0).screen_size(), screen);
+}
+
+TEST(Viewport, ScalesAndCentresThePictureAfterAResize) {
+  Viewport viewport{{800, 600}, 0};
+  viewport.resize({2000, 1200});
+  EXPECT_EQ(viewport.screen_size(), (Size{800, 600}));
+  EXPECT_EQ(viewport.frame_size(), (Size{1600, 1200}));
+  EXPECT_EQ(viewport.to_units({200, 0}), (Point{0, 0}));
+  EXPECT_EQ(viewport.to_units(viewport.to_display({799, 123})), (Point{799, 123}));
+}
+
+}  // namespace
+}  // namespace tarnwick
