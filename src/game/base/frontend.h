@@ -10,6 +10,7 @@
 #include "game/action/outcome.h"
 #include "game/base/cursor.h"
 #include "game/base/fwd.h"
+#include "game/base/mods.h"
 #include "util/geometry.h"
 
 namespace tarnwick {
@@ -89,6 +90,17 @@ class Frontend {
   /// The full-screen text of a long task. Whoever changes it waits afterwards, so that it is drawn.
   virtual void show_progress(std::string_view /*text*/) {}
   virtual void hide_progress() {}
+  virtual void show_hud() {}
+  virtual void hide_hud() {}
+  /// Stays until the player dismisses it.
+  virtual void show_error(std::string_view /*text*/) {}
+  /// After a load that failed.
+  virtual void show_main_menu() {}
+
+  /// The selected button of each setting, by the setting's name.
+  virtual Counts archive_options() const { return {}; }
+  /// Reads the options file again and applies it.
+  virtual void load_options() {}
 };
 
 }  // namespace tarnwick

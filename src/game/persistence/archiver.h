@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "game/base/fwd.h"
 #include "game/character/party.h"
 #include "util/grid.h"
@@ -15,6 +19,12 @@ class Archiver {
   /// By block, counted from 0.
   Grid<Touched> touched{{world_size.w / block_size, world_size.h / block_size}};
 
+  /// When SaveGame was last called, by the host's clock.
+  std::optional<std::int64_t> last_save_time;
+
+  void init_blocks(Touched how) { touched.fill(how); }
+  /// Column by column.
+  std::vector<Point> get_touched() const;
   void touch(Point cell, Touched how = Touched::Yes) { touched.at({cell.x / block_size, cell.y / block_size}) = how; }
 };
 

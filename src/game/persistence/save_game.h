@@ -1,11 +1,32 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "game/base/fwd.h"
+#include "util/geometry.h"
 
 namespace tarnwick {
 
+/// Both end in "/".
+std::string game_folder(const Game& game);
+std::string world_folder(const Game& game);
+
+/// Queues a save of the running game, unless there is a fight. A forced one writes everything, into a new folder that
+/// then replaces the old.
+void SaveGame(Game& game, bool force_save_all = false, bool quiet = false);
+
 /// Queues a quiet save, unless there is a fight or, without `force`, the last save is recent.
 void SaveGameIfNeeded(Game& game, bool force = false);
+
+/// Puts at the head of the queue a save of the generated world, after which the world is cleared.
+void SaveWorld(Game& game, std::vector<Point> starting_points);
+
+/// Takes every entity off the map, and forgets the creature parties.
+void clear_world(Game& game);
+
+/// 12345678 before the first save of this run.
+int seconds_since_save(const Game& game);
 
 /// With permadeath, notes at once who is still alive beside `fallen`, so that no load brings it back.
 void save_survivors(Game& game, const Entity& fallen);

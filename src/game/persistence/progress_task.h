@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "game/action/action.h"
+
+namespace tarnwick {
+
+/// A save, load or reload. It tells its steps on the progress screen, and a failure to the player.
+class ProgressTask : public Action {
+ public:
+  /// Without a heading the task is quiet: it shows nothing and never waits.
+  ProgressTask(Game& game, const std::string& name, std::string heading, std::string log_prefix = {});
+
+  Outcome perform() final;
+
+ protected:
+  virtual void work() = 0;
+  virtual void succeeded() {}
+  virtual void failed() {}
+
+  bool quiet() const { return text_.empty(); }
+  void update(const std::string& line);
+  /// Shows the error of a step that the task can do without, and goes on.
+  void runsafe(const std::function<void()>& step);
+
+ private:
+  std::string text_;
+  std::string log_prefix_;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,209 @@
+#include "game/persistence/save_game.h"
+
+#include "game/ai/ai.h"
+#include "game/base/env.h"
+#include "game/base/frontend.h"
+#include "game/character/npc.h"
+#include "game/character/party.h"
+#include "game/persistence/archiver.h"
+#include "game/persistence/codecs.h"
+#include "game/persistence/game_status.h"
+#include "game/persistence/party_archive.h"
+#include "game/persistence/progress_task.h"
+#include "game/persistence/staged_files.h"
+#include "game/persistence/world_files.h"
+#include "host/files/disk.h"
+#include "host/files/files.h"
+#include "host/host.h"
+#include "host/map/minimap.h"
+#include "host/queue/timers.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int autosave_seconds = 70;
+constexpr int autosave_seconds_on_web = 35;
+
+struct SaveRequest {
+  std::string folder;
+  bool force_save_all = false;
+  bool quiet = false;
+  /// Only a world has these, and it has no heroes.
+  std::optional<std::vector<Point>> starting_points;
+};
+
+class SaveAction : public ProgressTask {
+ public:
+  SaveAction(Game& game, SaveRequest request)
+      : ProgressTask{game, "save", request.quiet ? "" : "Saving...", "Save Status: "},
+        request_{std::move(request)},
+        files_{request_.folder} {}
+
+ private:
+  void work() override {
+    if (!quiet()) game().frontend().hide_hud();
+    game().log.line("Saving to {}...", request_.folder);
+    // Without these two the other files are of no use, and those that are missing must be written with them.
+    everything_ = request_.force_save_all || !file_exists(request_.folder + "world.save") ||
+                  !file_exists(request_.folder + "base.save");
+
+    save_creature_parties();
+    if (everything_) save_world();
+    save_blocks();
+    if (request_.starting_points) {
+      SaveWriter file;
+      file.save("starting_points", encode(*request_.starting_points));
+      files_.add("starting_points.save", file.text());
+    } else {
+      save_heroes();
+    }
+
+    if (everything_) {
+      files_.replace_folder();
+    } else {
+      files_.update_folder();
+    }
+    for (const std::string& key : dead_parties_) game().npc.set(key, nullptr);
+    show_hud();
+  }
+
+  /// What was not written must be written next time.
+  void failed() override {
+    for (const Point block : saved_blocks_) game().archiver.touched[block] = Touched::Yes;
+    for (const PartyRef& party : saved_parties_) party->touched = Touched::Yes;
+    show_hud();
+  }
+
+  void save_creature_parties() {
+    update("NPC's");
+    for (const auto& [key, party] : game().npc.parties) {
+      if (party->members.empty()) {
+        game().log.line("Deleting dead party {}", key);
+        files_.remove(key + ".save");
+        dead_parties_.push_back(key);
+      } else if (everything_ || party->touched != Touched::No) {
+        game().log.line("Saving party {}", key);
+        files_.add(key + ".save", creature_party_file_text(game(), *party));
+        party->touched = mark_when_saved();
+        saved_parties_.push_back(party);
+      }
+    }
+    game().log.line("Saved!");
+  }
+
+  void save_world() {
+    update("World");
+    const Map& map = game().map;
+    SaveWriter ground;
+    save_map(game(), ground, map, map.bounds());
+    save_environment(game(), ground);
+    files_.add("world.save", ground.text());
+
+    SaveWriter walls;
+    save_layer(game(), walls, map, Layer::Wall, map.bounds(), archive_proto);
+    files_.add("base.save", walls.text());
+  }
+
+  void save_blocks() {
+    update("Entities");
+    Archiver& archiver = game().archiver;
+    if (everything_) archiver.init_blocks(Touched::Yes);
+    saved_blocks_ = archiver.get_touched();
+    for (const Point block : saved_blocks_) {
+      files_.add(name_for_block_file(block), block_file_text(game(), block));
+      archiver.touched[block] = mark_when_saved();
+    }
+  }
+
+  void save_heroes() {
+    require(!game().main_party.members.empty(), "Saving EMPTY main party!");
+    update("Characters");
+    std::string heroes = main_party_file_text(game());
+    update("Game Status");
+    files_.add("misc.save", game_status_text(game()));
+    files_.add("party.save", std::move(heroes));
+    files_.add("minimap.save", game().host.minimap.save());
+  }
+
+  void show_hud() {
+    if (!quiet() && game().IsInGame) game().frontend().show_hud();
+  }
+
+  Touched mark_when_saved() const { return game().env.combat ? Touched::Combat : Touched::No; }
+
+  SaveRequest request_;
+  StagedFiles files_;
+  bool everything_ = false;
+  std::vector<Point> saved_blocks_;
+  std::vector<PartyRef> saved_parties_;
+  std::vector<std::string> dead_parties_;
+};
+
+void commit_on_web(Game& game) {
+  if (!game.host.platform.web) return;
+  queue_last(game, make_task(game, {.name = "commit filesystem", .ident = "commit_fs"}, [&game] {
+               game.log.line("Committing filesystem to browser...");
+               game.host.files.commit();
+               return done;
+             }));
+}
+
+}  // namespace
+
+std::string game_folder(const Game& game) { return game.host.platform.data_folder + "game/"; }
+
+std::string world_folder(const Game& game) { return game.host.platform.data_folder + "world/"; }
+
+void SaveGame(Game& game, bool force_save_all, bool quiet) {
+  game.archiver.last_save_time = game.host.timers.now();
+  if (game.env.combat || !game.IsInGame || game.main_party.members.empty()) return;
+  game.env.skip_save_game = false;
+  queue_last(game, std::make_shared<SaveAction>(game, SaveRequest{game_folder(game), force_save_all, quiet}));
+  commit_on_web(game);
+}
+
+void SaveGameIfNeeded(Game& game, bool force) {
+  game.log.line("Saving game if needed...");
+  if (!force && seconds_since_save(game) <= (game.host.platform.web ? autosave_seconds_on_web : autosave_seconds)) {
+    game.log.line("Saved the game recently, skipping autosave.");
+  } else if (game.IsInGame && !game.env.combat) {
+    game.log.line("Saving game...");
+    SaveGame(game, false, true);
+  }
+}
+
+void SaveWorld(Game& game, std::vector<Point> starting_points) {
+  queue_first(game, make_task(game, {.name = "clear", .ident = "clear"}, [&game] {
+                clear_world(game);
+                return done;
+              }));
+  const SaveRequest request{
+      .folder = world_folder(game), .force_save_all = true, .starting_points = std::move(starting_points)};
+  queue_first(game, std::make_shared<SaveAction>(game, request));
+  commit_on_web(game);
+}
+
+void clear_world(Game& game) {
+  game.ai.clear_active();
+  game.npc.parties.clear();
+  game.env.fallen.clear();
+  game.map.remove_entities(game.map.bounds());
+}
+
+int seconds_since_save(const Game& game) {
+  constexpr int never = 12345678;
+  const auto last = game.archiver.last_save_time;
+  return last ? static_cast<int>((game.host.timers.now() - *last) / 1000) : never;
+}
+
+void save_survivors(Game& game, const Entity& fallen) {
+  Value living = Value::table();
+  for (const EntityRef& member : game.main_party.members) {
+    if (member.get() != &fallen) living.set(member->character->unique_id, true);
+  }
+  SaveWriter file;
+  file.save("living", living);
+  write_file(game_folder(game) + "perma.save", file.text());
+}
+
+}  // namespace tarnwick

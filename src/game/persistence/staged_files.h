@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace tarnwick {
+
+/// Ends the name of a file that is written but not yet in place.
+inline constexpr std::string_view temporary_ending = "_temp.save";
+
+/// The files of one save. None replaces an older one until all are on the disk, so a full disk costs nothing.
+class StagedFiles {
+ public:
+  /// `folder` ends in "/".
+  explicit StagedFiles(std::string folder) : folder_{std::move(folder)} {}
+
+  void add(std::string name, std::string text) { files_.emplace_back(std::move(name), std::move(text)); }
+  void remove(std::string name) { removed_.push_back(std::move(name)); }
+
+  /// Keeps the folder's other files.
+  void update_folder() const;
+  /// Afterwards the folder holds these files only.
+  void replace_folder() const;
+
+ private:
+  std::string folder_;
+  std::vector<std::pair<std::string, std::string>> files_;
+  std::vector<std::string> removed_;
+};
+
+/// Brings the old folder back if a replace_folder was cut off between taking it away and putting the new one in.
+void recover_folder(const std::string& folder);
+
+}  // namespace tarnwick
