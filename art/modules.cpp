@@ -1,7 +1,10 @@
 #include "art/catalogue.h"
 #include "art/creatures/creatures.h"
-#include "art/sounds/sounds.h"
+#include "art/effects/effects.h"
 #include "art/ground/ground.h"
+#include "art/items/items.h"
+#include "art/sounds/sounds.h"
+#include "art/spells/emblems.h"
 #include "art/terrain/scenery.h"
 
 namespace tarnwick::art {
@@ -19,8 +22,13 @@ Catalogue full_catalogue() {
   add_creatures(catalogue);
 
   // Items and spells
+  add_items(catalogue);
+  add_spell_icons(catalogue);
 
   // Effects and the interface
+  add_effects(catalogue);
+  add_missiles(catalogue);
+  add_marks(catalogue);
 
   // Sound
   add_sounds(catalogue);
