@@ -7,13 +7,15 @@
 #include "app/app.h"
 #include "app/options.h"
 #include "host/backend/sdl/sdl_backend.h"
+#include "host/view/image.h"
 
 namespace tarnwick {
 namespace {
 
 void play(const Options& options) {
   Platform platform = prepare_platform(options);
-  App app{std::move(platform), open_sdl_backend("Tarnwick", options.size), print_line};
+  const Image icon = load_png(platform.resource_folder + "ui/windowicon.png");
+  App app{std::move(platform), open_sdl_backend("Tarnwick", icon, options.size), print_line};
   app.host.run();
 }
 

@@ -9,6 +9,7 @@
 #include "host/host.h"
 #include "host/input/entry_points.h"
 #include "host/panels/drawing.h"
+#include "util/error.h"
 
 namespace tarnwick {
 
@@ -30,6 +31,13 @@ class TestRig {
   void tap(Point point) {
     press(point);
     release(point);
+  }
+  void tap_text(std::string_view wanted) {
+    host.draw();
+    for (const VisibleText& text : host.visible_texts()) {
+      if (text.text == wanted) return tap(MiddleOfRect(text.rect));
+    }
+    fail(std::string{wanted} + " is not on the screen");
   }
   void key(Key key) { send({.kind = Kind::KeyDown, .key = key}); }
 

@@ -58,9 +58,12 @@ std::string wrapped(std::string_view text, int columns) {
       ++column;
     } else if (takes_room(c)) {
       if (column >= columns) {
-        const std::size_t end = last_gap == none ? lines.size() : last_gap;
-        lines.replace(end, 1, "\n");
-        column = text_extent(std::string_view{lines}.substr(end)).w;
+        if (last_gap == none) {
+          last_gap = lines.size();
+          lines += ' ';
+        }
+        lines[last_gap] = '\n';
+        column = text_extent(std::string_view{lines}.substr(last_gap)).w;
         last_gap = none;
       }
       ++column;

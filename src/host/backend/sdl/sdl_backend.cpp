@@ -23,7 +23,22 @@ constexpr int audio_block = 512;
 /// Enough to outlast a slow frame, and little enough that a sound is not heard to be late.
 constexpr int audio_lead = sample_rate * 80 / 1000;
 
+constexpr std::string_view no_display = "there is no display to open a window on";
+
 [[noreturn]] void fail_with_reason(std::string_view what) { fail(fmt::format("{}: {}", what, SDL_GetError())); }
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// For reading only, though SDL asks for the pixels as mutable.
+Surface surface_over(const Image& image) {
+  const int pitch = image.width() * static_cast<int>(sizeof(Color));
+  return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(image.data()), image.width(), image.height(), 32, pitch,
+                                             SDL_PIXELFORMAT_RGBA32),
+          SDL_FreeSurface};
+}
+
+/// Asked before SDL is, whose drivers complain at length as they fail one by one.
+bool has_display() { return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER"); }
 
 /// SDL itself, for as long as this lives.
 class Library {
@@ -32,11 +47,12 @@ class Library {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) fail_with_reason("there is no display to open a window on");
+    require(has_display(), no_display);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) fail_with_reason(no_display);
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
       SDL_Quit();
-      fail("there is no display to open a window on");
+      fail(no_display);
     }
     // X11 takes finished pixels as they are. Going through OpenGL would only cost start-up time and memory.
     if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -70,12 +86,13 @@ SDL_AudioDeviceID open_audio() {
 
 class SdlBackend final : public Backend {
  public:
-  SdlBackend(const char* title, std::optional<Size> wanted) {
+  SdlBackend(const char* title, const Image& icon, std::optional<Size> wanted) {
     const Size size = wanted.value_or(window_for_desktop());
     window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_ || !SDL_GetWindowSurface(window_)) fail_with_reason("cannot open a window");
     SDL_SetWindowMinimumSize(window_, least_window.w, least_window.h);
+    SDL_SetWindowIcon(window_, surface_over(icon).get());
     SDL_StopTextInput();
     audio_ = open_audio();
     start_ = SDL_GetTicks64();
@@ -91,13 +108,9 @@ class SdlBackend final : public Backend {
     if (!surface) return;
     SDL_Rect place{(surface->w - frame.width()) / 2, (surface->h - frame.height()) / 2, frame.width(), frame.height()};
     if (place.w != surface->w || place.h != surface->h) SDL_FillRect(surface, nullptr, 0);
-    // SDL only reads the pixels, though it asks for them as mutable.
-    SDL_Surface* const source =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(frame.data()), frame.width(), frame.height(), 32,
-                                           frame.width() * static_cast<int>(sizeof(Color)), SDL_PIXELFORMAT_RGBA32);
-    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(source, nullptr, surface, &place);
-    SDL_FreeSurface(source);
+    const Surface source = surface_over(frame);
+    SDL_SetSurfaceBlendMode(source.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(source.get(), nullptr, surface, &place);
     SDL_UpdateWindowSurface(window_);
   }
 
@@ -152,8 +165,8 @@ class SdlBackend final : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> open_sdl_backend(const char* title, std::optional<Size> size) {
-  return std::make_unique<SdlBackend>(title, size);
+std::unique_ptr<Backend> open_sdl_backend(const char* title, const Image& icon, std::optional<Size> size) {
+  return std::make_unique<SdlBackend>(title, icon, size);
 }
 
 }  // namespace tarnwick
