@@ -2,6 +2,7 @@
 #include "art/creatures/creatures.h"
 #include "art/effects/effects.h"
 #include "art/ground/ground.h"
+#include "art/interface/interface.h"
 #include "art/items/items.h"
 #include "art/sounds/sounds.h"
 #include "art/spells/emblems.h"
@@ -29,6 +30,10 @@ Catalogue full_catalogue() {
   add_effects(catalogue);
   add_missiles(catalogue);
   add_marks(catalogue);
+  add_symbols(catalogue);
+  add_backgrounds(catalogue);
+  add_key_guide(catalogue);
+  add_title(catalogue);
 
   // Sound
   add_sounds(catalogue);
