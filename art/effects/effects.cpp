@@ -29,15 +29,16 @@ void embers(Sketch& sketch, Rgb color, double time) {
 }
 
 void blast(Sketch& sketch, Rgb color, double time) {
-  const double radius = 18 + 38 * slowing(time);
+  const double radius = 18 + 34 * slowing(time);
   sketch.wash([&](Vec2 p) {
     const Vec3 gas{p.x / radius * 2.6 + 40, p.y / radius * 2.6 + 40 + time, time * 2};
     const double billow = 0.65 * lattice_noise(gas) + 0.35 * lattice_noise(gas * 2.3);
-    const double heat = 0.62 + 0.8 * billow - std::hypot(p.x, p.y + 8 * time) / radius - 0.75 * time * time;
-    const Rgb flame = mix_rgb(darker(color, 0.6), color, ease(0.05, 0.4, heat));
+    const double heat = 0.6 + 1.0 * billow - std::hypot(p.x, p.y + 8 * time) / radius - 0.75 * time * time;
+    const Rgb flame = mix_rgb(darker(color, 0.35), color, ease(0.05, 0.4, heat));
     const Rgb core = mix_rgb(lighter(color | 0x00c000, 0.2), 0xffffff, ease(0.7, 1.05, heat));
     return Ink{mix_rgb(flame, core, ease(0.35, 0.75, heat)), ease(0, 0.22, heat) * ease(1.15, 0.7, time)};
   });
+  embers(sketch, color, time);
 }
 
 void firecracker(Sketch& sketch, Rgb color, double time) {

@@ -62,6 +62,7 @@ void Sketch::ray(const Path& path, double width, Rgb color, double opacity) {
 }
 
 void Sketch::spark(Vec2 centre, double radius, Rgb color, double opacity) {
+  if (radius < 1) return;
   glow(centre, radius * 1.2, color, 0.8 * opacity);
   fill(star(centre, 4, radius, radius * 0.26), {lighter(color, 0.55), opacity});
   disc(centre, radius * 0.18, {0xffffff, opacity});

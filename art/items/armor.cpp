@@ -76,8 +76,8 @@ void add_shields(Shelf& shelf) {
   shelf.add("buckler01", round_shield(bronze, iron, 0.11) + hoop({0, 0.03, 0}, 0.07, 0.008, black_iron));
   shelf.add("smallwoodenshield01", round_shield(planks(0xb08048, 2), dark_leather));
   shelf.add("smallsteelshield01", round_shield(steel, iron) + rivets);
-  shelf.add("largewoodenshield01", tower_shield(planks(0xb08048, 2)));
-  shelf.add("largesteelshield01", tower_shield(steel, bronze));
+  shelf.add("largewoodenshield01", heater(planks(0xb08048, 2), ball({}, 0.06, iron), iron));
+  shelf.add("largesteelshield01", kite_shield(gloss(0xb0b8c4), bronze, iron));
   shelf.add("shieldkite01", kite_shield(gloss(0xe8e4d8), gloss(0xd02828)));
   shelf.add("shieldkite02", heater(gloss(0x2850b8), star_plate(5, 0.13, 0.055, gold), gold));
   shelf.add("shieldkite03", heater(gloss(0x288848), chevron, steel));

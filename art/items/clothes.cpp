@@ -30,7 +30,7 @@ void add_hats(Shelf& shelf) {
   constexpr Viewpoint three_quarters{30, 14};
   shelf.add("cap01", skullcap(plain(0x986034), dark_leather));
   shelf.add("cap02", feathered_cap(0x409048, 0xf04030), three_quarters);
-  shelf.add("cap03", skullcap(cloth(0xb03030), fur(0xe8e0d0)));
+  shelf.add("cap03", skullcap(cloth(0x486098), fur(0xb89868)));
   shelf.add("cap04", skullcap(iron, bronze) + cone({0, 0, 0.9}, {0, 0, 1.5}, 0.16, 0, bronze));
   shelf.add("helm01", war_helm() + ball({}, 0.85, pitch) + bull_horns(0.8));
   shelf.add("helm02", great_helm() + plume(0xd03028), three_quarters);

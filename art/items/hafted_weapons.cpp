@@ -28,7 +28,7 @@ void add_axes(Shelf& shelf) {
   shelf.add_slanted("handaxe03", axe({0.34, 1, black_iron, bone}), 1);
   shelf.add_slanted("handaxe04", axe({0.36, 0.9, blue_steel, red_wood}), 1);
   shelf.add_slanted("handaxebronze01", axe({0.34, 0.9, bronze, dark_wood}), 1);
-  shelf.add_slanted("battleaxe01", axe({0.58, 1.35}) + back_spike(0.51, steel), 1.1);
+  shelf.add_slanted("battleaxe01", axe({0.5, 1.5}) + back_spike(0.42, steel), 1.1);
   shelf.add_slanted("battleaxe02", double_axe({0.46, 0.95, iron, red_wood}), 1.1);
   shelf.add_slanted("greataxe01", double_axe({0.62, 1.5, steel, dark_wood}) + gem({0, 0.03, 0.54}, 0.05, 0xe02030),
                     1.1);
@@ -49,18 +49,18 @@ void add_bludgeons(Shelf& shelf) {
   shelf.add_slanted("hammer02", war_hammer({0.36, 0.7, iron}), 1.1);
   shelf.add_slanted("hammer03", war_hammer({0.52, 1.35, stone(0x9c9890), dark_wood}), 1.1);
   shelf.add_slanted("hammer04", war_hammer({0.54, 1.25, gold, red_wood}) + gem({0, 0.07, 0.49}, 0.04, 0x2060f0), 1.1);
-  shelf.add_slanted("mace01", mace({0.5, 1.3, steel, black_iron}), 1.1);
-  shelf.add_slanted("mace02", mace({0.5, 1.4, gold, red_wood}), 1.1);
-  shelf.add_slanted("mace03", morning_star({0.5, 1.2, iron}), 1.1);
-  shelf.add_slanted("mace04", morning_star({0.5, 1.35, blue_steel, black_iron}), 1.1);
-  shelf.add_slanted("mace05", round_mace(0.4, 0.068, bronze, dark_wood), 1);
-  shelf.add_slanted("mace06", round_mace(0.4, 0.062, iron, ash_wood), 1);
-  shelf.add_slanted("flail01", flail({0.62, 1.7, iron, dark_wood}), 1.1);
+  shelf.add_slanted("mace01", mace({0.42, 1.6, steel, black_iron}), 1.1);
+  shelf.add_slanted("mace02", mace({0.42, 1.7, gold, red_wood}), 1.1);
+  shelf.add_slanted("mace03", morning_star({0.42, 1.5, iron}), 1.1);
+  shelf.add_slanted("mace04", morning_star({0.42, 1.6, blue_steel, black_iron}), 1.1);
+  shelf.add_slanted("mace05", round_mace(0.34, 0.08, bronze, dark_wood), 1);
+  shelf.add_slanted("mace06", round_mace(0.34, 0.075, iron, ash_wood), 1);
+  shelf.add_slanted("flail01", flail({0.62, 2, iron, black_iron}), 1.4);
   shelf.add_slanted("flail02", flail({0.42, 1.1, iron}), 1.1);
   shelf.add_slanted("flail03", flail({0.42, 1.15, steel, red_wood}), 1.1);
   shelf.add_slanted("flail04", flail({0.42, 1.15, bronze, dark_wood}), 1.1);
   shelf.add_slanted("flail05", flail({0.42, 1.25, blue_steel, bone}), 1.1);
-  shelf.add_slanted("flailgolden01", flail({0.62, 1.7, gold, red_wood}), 1.1);
+  shelf.add_slanted("flailgolden01", flail({0.62, 2, gold, red_wood}), 1.4);
 }
 
 }  // namespace
@@ -71,7 +71,7 @@ void add_hafted_weapons(Shelf& shelf) {
   const Model pennon = sheet({{0, 0.5}, {0.2, 0.36}, {0.1, 0.38}, {0.13, 0.26}, {0, 0.36}}, 0.02, cloth(0xd03028));
   shelf.add_slanted("spear01", shortened(spear({0.35, 1.1, iron})));
   shelf.add_slanted("spear02", shortened(spear({0.58, 1.25, steel, dark_wood})) + pennon);
-  shelf.add_slanted("halberd01", shortened(halberd({0.62, 1.1})));
+  shelf.add_slanted("halberd01", shortened(halberd({0.55, 1.35})));
 }
 
 }  // namespace tarnwick::art

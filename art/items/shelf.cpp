@@ -4,10 +4,20 @@
 #include "art/flat/path.h"
 
 namespace tarnwick::art {
+namespace {
+
+/// Lifts the dark tones, so that iron and wood stand out against the leather of the panes.
+Image brightened(Image image) {
+  const auto lift = [](std::uint8_t level) { return static_cast<std::uint8_t>(255 * std::pow(level / 255.0, 0.84)); };
+  for (Color& pixel : image) pixel = {lift(pixel.r), lift(pixel.g), lift(pixel.b), pixel.a};
+  return image;
+}
+
+}  // namespace
 
 void Shelf::add(const std::string& name, Model model, Viewpoint viewpoint) {
   catalogue_.picture(folder_ + name, [model = std::move(model), viewpoint, size = size_] {
-    return render_icon(model, viewpoint, size);
+    return brightened(render_icon(model, viewpoint, size));
   });
 }
 

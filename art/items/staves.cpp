@@ -8,7 +8,7 @@ namespace {
 using namespace gear;
 
 Model wand(Material shaft, Material fittings, const Model& tip) {
-  return limb({}, {0, 0, 0.5}, 0.024, 0.013, shaft) + torus({}, 0.024, 0.012, fittings).repeated(2, {0, 0, 0.15}) +
+  return limb({}, {0, 0, 0.5}, 0.028, 0.017, shaft) + torus({}, 0.024, 0.012, fittings).repeated(2, {0, 0, 0.15}) +
          tip.moved({0, 0, 0.52});
 }
 
@@ -21,7 +21,7 @@ Model crescent(Material material) {
 
 void add_staves(Shelf& shelf) {
   const auto add_staff = [&](const char* name, const Model& finial, Material shaft) {
-    shelf.add_slanted(name, staff(finial.scaled(1.4), shaft, 0.2), 1.3);
+    shelf.add_slanted(name, staff(finial.scaled(1.4), shaft, 0.05), 1.4);
   };
   add_staff("staff01",
             curve({{{}, 0.022},

@@ -40,8 +40,8 @@ void add_tools(Shelf& shelf) {
   shelf.add("torch", torch());
   shelf.add("lantern", lantern(bronze, glow(0xffd060)));
   shelf.add("lanterngreen", lantern(steel, glow(0x60f880)));
-  shelf.add("lightorb", orb(0xfff0b0, gold) + ball({}, 0.71, glow(0xfff0b0)) +
-                            star_plate(8, 1.1, 0.55, glow(0xffc840)).moved({0, -0.4, 0}));
+  shelf.add("lightorb", orb(0xfff0b0, gold) + ball({}, 0.71, glow(0xfffce0)) +
+                            star_plate(12, 1.15, 0.6, glow(0xffb030)).moved({0, -0.4, 0}));
   shelf.add("warporb", orb(0x6030c8, steel) + spiral(0.52, glow(0x90e8ff)).moved({0.13, 0.68, 0.15}));
   shelf.add("skull", skull_head(0), {20, 8});
   shelf.add("backpack01", backpack());

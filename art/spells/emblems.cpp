@@ -61,7 +61,7 @@ Model enrage() {
   return manlike_head(
              {.skin = 0xf05030, .brows = 0x200808, .eyes = 0xfff060, .teeth = Teeth::Tusks, .jaw = 1.2, .scowl = 1})
              .scaled(0.62) +
-         star_plate(9, 1.1, 0.7, glow(0xffa020)).moved({0, -0.6, 0});
+         fire_tongues().scaled(1.15).moved({0, -0.9, 0.4});
 }
 
 Model escape() {
