@@ -112,6 +112,8 @@ struct Inventory {
   bool hide_empty = false;
   bool show_inventory = false;
   bool explored = false;
+  /// Its contents can be seen from afar.
+  bool display_container = false;
   std::string opensound;
   std::string closesound;
   /// How far away its owners notice a thief.

@@ -364,6 +364,7 @@ constexpr Field fields[] = {
     container<&Inventory::hide_empty>("hide_empty"),
     container<&Inventory::show_inventory>("show_inventory"),
     container<&Inventory::explored>("explored"),
+    container<&Inventory::display_container>("display_container"),
     container<&Inventory::opensound>("opensound"),
     container<&Inventory::closesound>("closesound"),
     container<&Inventory::area_range>("area_range"),

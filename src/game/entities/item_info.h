@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "game/base/fwd.h"
+
+namespace tarnwick {
+
+/// The item's powers, immunities and modifiers, one a line.
+std::string ItemInfo(const Game& game, const Entity& item);
+
+/// The help that the player is shown for it.
+std::string GetInfo(const Game& game, const Entity& entity);
+std::string GetInfo(const Action& action);
+
+}  // namespace tarnwick

@@ -1,0 +1,50 @@
+#include "ui/input/picking.h"
+
+#include "game/base/cells.h"
+#include "game/base/entity_info.h"
+#include "game/base/env.h"
+#include "game/base/game.h"
+#include "game/character/perception.h"
+#include "host/host.h"
+#include "host/light/light.h"
+
+namespace tarnwick {
+namespace {
+
+bool can_be_picked(const Game& game, const Entity& entity) {
+  if (entity.layer() == Layer::Portal && entity.spot_dc) return true;
+  return !entity.walkover && (!entity.name.empty() || short_info(game, entity));
+}
+
+bool wall_hides(const Game& game, Point cell, Point viewer) {
+  const EntityRef wall = entity_at(game, cell, Layer::Wall);
+  if (!wall || !wall->dir) return false;
+  return wall->dir == Axis::NS ? viewer.y < cell.y : viewer.x < cell.x;
+}
+
+EntityRef vague_shadow(const Entity& hidden) {
+  const auto shadow = std::make_shared<Entity>();
+  shadow->name = "vague shadow";
+  shadow->force_label = true;
+  shadow->stuck = true;
+  shadow->set_cell(hidden.cell());
+  shadow->set_layer(hidden.layer());
+  return shadow;
+}
+
+}  // namespace
+
+EntityRef select_entity(const Game& game, Point cell) {
+  const Entity& actor = game.env.current_actor();
+  for (const Layer layer :
+       {Layer::Creature, Layer::Lying, Layer::Item, Layer::Object, Layer::WallObject, Layer::Portal}) {
+    EntityRef entity = entity_at(game, cell, layer);
+    if (!entity || !can_be_picked(game, *entity)) continue;
+    if (layer == Layer::WallObject && wall_hides(game, cell, actor.cell())) return nullptr;
+    if (can_see(game, actor, *entity)) return entity;
+    if (game.host.light.player_can_see(cell, 0)) return vague_shadow(*entity);
+  }
+  return nullptr;
+}
+
+}  // namespace tarnwick

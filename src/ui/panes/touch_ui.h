@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "game/base/frontend.h"
+#include "ui/widgets/button.h"
+
+namespace tarnwick {
+
+/// One of the four panes that slide in from an edge. It sets its own size, and TouchUI places it.
+class TouchPane : public Control {
+ public:
+  using Control::Control;
+
+  /// Called with the current actor before the pane slides in, and while it is open whenever the actor changes.
+  virtual void set_character(Entity&) {}
+};
+
+/// The sliding panes and the three buttons in the screen's corners.
+class TouchUI {
+ public:
+  static constexpr Size pane_size{300, 460};
+
+  explicit TouchUI(Ui& ui);
+
+  /// Binds the pane to a panel and parks it.
+  void install(Pane edge, std::shared_ptr<TouchPane> pane);
+  TouchPane& pane(Pane edge) const;
+  /// A pane becomes current when it has slid in, and stays so until it has slid out.
+  std::optional<Pane> current() const { return current_; }
+  bool busy() const { return busy_; }
+
+  /// Closes the open pane, then brings in the options.
+  void show_options();
+  /// Does not bring the bar back.
+  void hide(bool animated = true, std::function<void()> then = {});
+
+  /// Starts the slide, without queueing anything.
+  void Swipe(Direction direction, bool unlocked = false);
+  /// Puts an unlocked swipe at the head of the queue.
+  void queue_swipe(Direction direction);
+  /// The same, refused under the input lock unless `unlocked`. Inside an action it pauses until the slide is over.
+  void swipe(Direction direction, bool unlocked = false);
+  void ShowMeek() { swipe(Direction::Up, true); }
+  void HideMeek();
+
+  void show_hud() { set_hud_visible(true); }
+  void hide_hud() { set_hud_visible(false); }
+  void set_hud_opacity(double opacity);
+  const Button& help_button() const;
+  /// A hint beside the help button, which goes when that is pressed.
+  std::weak_ptr<Control> tooltip;
+  bool help_was_tried() const;
+
+ private:
+  class HudButton;
+
+  Point shown_point(Pane edge) const;
+  Point parked_point(Pane edge) const;
+  void slide(Pane edge, Point to, std::function<void()> done);
+  void slide_in(Pane edge, std::function<void()> done = {});
+  void send_back(Pane edge);
+  void bounce(Pane edge, Point via);
+  Point bounce_point(Pane edge, Direction direction) const;
+  void set_hud_visible(bool visible);
+  void toggle_help();
+  void set_help(bool enabled);
+
+  Ui& ui_;
+  std::array<std::shared_ptr<TouchPane>, 4> panes_;
+  std::optional<Pane> current_;
+  bool busy_ = false;
+  std::shared_ptr<HudButton> save_button_;
+  std::shared_ptr<HudButton> settings_button_;
+  std::shared_ptr<HudButton> help_button_;
+};
+
+}  // namespace tarnwick
