@@ -2,13 +2,17 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "game/base/fwd.h"
 #include "game/base/help_text.h"
 #include "game/base/vocabulary.h"
 
 namespace tarnwick {
+
+class Cast;
 
 using Ingredients = std::map<Flavor, int>;
 
@@ -23,6 +27,10 @@ struct Spell {
   Duration cast_time = Duration::Partial;
   std::string sprite;
   HelpText long_info;
+  /// What it answers to range queries. No cast is measured against it.
+  double range = 1.75;
+  /// For make_cast.
+  std::function<std::shared_ptr<Cast>(Game&, const Spell&)> new_cast;
 
   int ingredient_total() const {
     int total = 0;
