@@ -6,6 +6,9 @@ namespace tarnwick {
 
 // The geometry of target selection, apart from how it is shown.
 
+/// Empty for a request without a range.
+std::vector<Point> area_around(const Game& game, const TargetRequest& request, Point cell);
+
 /// The area and the missile's line that go with tapping `cell`. Calls the request's `on_click` first.
 TargetChoice choose_cell(Game& game, const TargetRequest& request, Point cell);
 

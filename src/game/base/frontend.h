@@ -81,6 +81,8 @@ class Frontend {
   virtual void refresh_inventory() {}
   virtual void refresh_character_pane() {}
   virtual void hide_prepared() {}
+  /// Opens the context menu with nothing but the name and the pack of a creature that is being robbed.
+  virtual void show_pockets(Entity& /*victim*/) {}
 
   virtual void fade_in() {}
   virtual void fade_out() {}

@@ -10,7 +10,6 @@
 #include "game/base/prototypes.h"
 #include "game/base/tiles.h"
 #include "game/character/map_checks.h"
-#include "game/character/missile.h"
 #include "game/character/npc.h"
 #include "game/character/party.h"
 #include "game/character/pather.h"
@@ -54,7 +53,6 @@ struct Game::Members {
   NPC npc{game};
   AI ai{game};
   PatherUtil pather{game};
-  Missile missile{};
   Mushrooms mushrooms{game};
   AudioUtil audio{game};
   Archiver archiver{};
@@ -90,7 +88,6 @@ Game::Game(Host& its_host)
       npc{members_->npc},
       ai{members_->ai},
       pather{members_->pather},
-      missile{members_->missile},
       mushrooms{members_->mushrooms},
       audio{members_->audio},
       archiver{members_->archiver},

@@ -21,7 +21,6 @@ class Frontend;
 class Generators;
 class Host;
 class Map;
-class Missile;
 class Mushrooms;
 class NPC;
 class PatherUtil;
@@ -84,7 +83,6 @@ class Game {
   NPC& npc;
   AI& ai;
   PatherUtil& pather;
-  Missile& missile;
   Mushrooms& mushrooms;
   AudioUtil& audio;
   Archiver& archiver;

@@ -1,7 +1,10 @@
 #include "game/base/startup.h"
 
 #include "game/action/action_registry.h"
+#include "game/action/combat/manoeuvre.h"
+#include "game/action/combos/combos.h"
 #include "game/action/offers.h"
+#include "game/action/skills/skills.h"
 #include "game/action/turns.h"
 #include "game/ai/ai.h"
 #include "game/base/audio_util.h"
@@ -23,13 +26,12 @@ void load_actions(Game& game) {
   add_path_actions(game);
   add_turn_actions(game);
 
-  // The skills.
-
+  load_skills(game);
   load_triggers(game);
 
   // The commands.
 
-  // The manoeuvres.
+  load_combat_actions(game);
 }
 
 void load_map_objects(Game& game) {
@@ -41,8 +43,7 @@ void load_map_objects(Game& game) {
 void load_magic(Game& game) {
   // Spells and granted powers.
 
-  // Combos.
-  (void)game;
+  load_combos(game);
 }
 
 void load_items(Game& game) {

@@ -83,6 +83,10 @@ int stat(const Entity& character, Stat which) {
 
 int stat_bonus(const Entity& character, Stat which) { return floor_div(stat(character, which) - 10, 2); }
 
+int athletic_bonus(const Entity& character) {
+  return std::max(stat_bonus(character, Stat::Str), stat_bonus(character, Stat::Dex));
+}
+
 std::string_view skill_name(Skill which) {
   if (which == Skill::PickLock) return "pick lock";
   if (which == Skill::PickPocket) return "pick pocket";

@@ -21,6 +21,8 @@ bool has_item_ability(const Entity& character, std::string_view ability);
 
 int stat(const Entity& character, Stat which);
 int stat_bonus(const Entity& character, Stat which);
+/// The better of its strength and dexterity bonuses.
+int athletic_bonus(const Entity& character);
 
 /// As the character sheet writes it.
 std::string_view skill_name(Skill which);

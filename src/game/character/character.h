@@ -59,8 +59,7 @@ struct Transient {
   /// Rounds of blindness left.
   std::optional<int> blind;
   std::optional<int> last_wait;
-  /// The round in which it took aim.
-  std::optional<int> aim;
+  bool ready_for_combo = false;
 };
 
 /// Cells still to walk. A walker shares its list with the preview that it follows.

@@ -153,7 +153,6 @@ void set_prone(Game& game, Entity& character, bool prone) {
   }
   if (prone && record.is_sneaking) game.skills.make("stop_sneaking", character.ref(), character)->perform();
   record.prone = prone;
-  record.temp.aim.reset();
   character.lying = prone;
   character.set_layer(prone ? Layer::Lying : Layer::Creature);
 }

@@ -50,6 +50,7 @@ void begin_round(Game& game, Entity& character) {
   game.log.line("{} beginning round.", character.name);
   Character& record = *character.character;
   record.partial = record.free = record.fivefoot = record.wait = false;
+  record.temp.ready_for_combo = false;
   record.movement = 0;
 
   if (record.prone && record.hp.current > 0) {

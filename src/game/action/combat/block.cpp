@@ -1,0 +1,111 @@
+#include "game/action/action_registry.h"
+#include "game/action/combat/manoeuvre.h"
+#include "game/base/cells.h"
+#include "game/base/env.h"
+#include "game/base/feedback.h"
+#include "game/base/game_time.h"
+#include "game/base/loaders.h"
+#include "game/base/prototypes.h"
+#include "game/base/triggers.h"
+#include "game/character/attributes.h"
+#include "game/character/combat_numbers.h"
+#include "game/character/health.h"
+#include "game/character/map_checks.h"
+#include "game/character/movement.h"
+#include "game/character/party.h"
+#include "game/character/round.h"
+
+namespace tarnwick {
+namespace {
+
+class Block : public Manoeuvre {
+ public:
+  explicit Block(Game& game) : Manoeuvre{game, "block", "block", Duration::Partial, "block"} {}
+
+  Validity validate() override { return game().env.combat && &target() == &actor(); }
+  std::optional<Chance> mod() const override { return Chance{1.0 * attack_bonus(actor()) + actor_mod("block")}; }
+
+  Outcome perform() override {
+    show_reach();
+    Trigger& mark = *mark_on(actor().cell())->trigger;
+    mark.blocker = actor_ref();
+    mark.time = game().time.now();
+    mark.count = 1 + actor_mod("block_count");
+    return hide;
+  }
+
+ private:
+  void show_reach() {
+    constexpr int time_to_show = 1300;
+    const Point centre = actor().cell();
+    Cursor cursor{game(), CursorColor::Red, Layer::Cursor};
+    if (player_sees(game(), centre)) {
+      float_text(game(), actor(), "blocking", palette::green);
+      cursor.set_rect({3, 3});
+      std::erase_if(cursor.shape, [&](Point offset) { return !CheckPassableObjects(game(), centre + offset); });
+      cursor.show_at(centre);
+    }
+    hold(time_to_show);
+  }
+
+  /// The one that is there already, or a new one. In a doorway it lies on the object layer.
+  EntityRef mark_on(Point cell) {
+    const auto is_mark = [](const EntityRef& entity) { return entity && entity->ident == "blocked"; };
+    const EntityRef portal = entity_at(game(), cell, Layer::Portal);
+    const Layer layer = portal && !is_mark(portal) ? Layer::Object : Layer::Portal;
+    if (EntityRef existing = entity_at(game(), cell, layer); is_mark(existing)) return existing;
+
+    EntityRef mark = game().objects.make("blocked");
+    mark->set_layer(layer);
+    game().log.line("Inserting block entity {}", mark->ident);
+    place(game(), mark, cell);
+    return mark;
+  }
+};
+
+void stop_in_its_tracks(Game& game, Entity& mover, bool seen) {
+  constexpr int time_to_read = 500;
+  if (seen) {
+    float_text(game, mover, "blocked", palette::red);
+    hold(game, time_to_read);
+  }
+  stop_journey(game, mover);
+  set_prone(game, mover, true);
+  did_act(game, mover, Duration::Full);
+}
+
+void strike_at_passer(Game& game, Entity& mark, Entity& mover, Point) {
+  constexpr int time_to_read = 350;
+  Trigger& block = *mark.trigger;
+  const EntityRef blocker = block.blocker.lock();
+  if (!can_be_harmed(mover) || (blocker && same_party(mover, *blocker))) return;
+  if (!blocker || game.time.now() > block.time + 1 || blocker->cell() != mark.cell() || blocker->character->prone ||
+      !is_conscious(*blocker)) {
+    return did_trigger(game, mark);
+  }
+
+  const bool seen = player_sees(game, mark.cell());
+  if (seen) {
+    float_text(game, *blocker, "blocking");
+    hold(game, time_to_read);
+  }
+  const auto attack = make_single_attack(game, *blocker, mover, {.attack_bonus = mod(*blocker, "block")});
+  queue_first(game, attack);
+  pause(game);
+  if (attack->hit) stop_in_its_tracks(game, mover, seen);
+  if (--block.count <= 0) did_trigger(game, mark);
+}
+
+}  // namespace
+
+void add_block(Game& game) {
+  game.actions.add<Block>("block");
+
+  const EntityRef mark = LoadEntity(game, {.opacity = 0, .layer = Layer::Portal}, {}, "");
+  mark->nosave = true;
+  mark->trigger = {.adjacent = true, .once = true};
+  mark->own_behaviour().step_trigger = strike_at_passer;
+  ProtosAdd(game.objects, "blocked", mark);
+}
+
+}  // namespace tarnwick
