@@ -91,12 +91,21 @@ struct ChartMarker {
   friend bool operator==(const ChartMarker&, const ChartMarker&) = default;
 };
 
+struct ChartGateway {
+  Point cell;
+  /// "v" for a gate that runs along the y axis.
+  std::string orientation;
+
+  friend bool operator==(const ChartGateway&, const ChartGateway&) = default;
+};
+
 /// A treasure map.
 struct Chart {
   static constexpr auto missing = "not a map";
 
   std::vector<ChartMarker> markers;
   std::vector<Point> region;
+  std::vector<ChartGateway> gateways;
   int region_color = 1;
   std::string message;
   bool read = false;

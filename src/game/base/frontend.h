@@ -45,6 +45,7 @@ struct TargetChoice {
 
 /// Where an item was dropped in the character pane: on a cell of the pack, on a member's button, or on neither.
 struct ScreenTarget {
+  /// The middle of that cell or button, or else the point tapped.
   Point point;
   std::optional<Point> inventory_cell;
   EntityRef member;
@@ -80,7 +81,12 @@ class Frontend {
   virtual void show_in_open_pane(Entity& /*character*/) {}
   virtual void refresh_inventory() {}
   virtual void refresh_character_pane() {}
+  virtual void refresh_action_bar() {}
   virtual void hide_prepared() {}
+  /// The middle of the cell in which the character pane shows an item of the pack or of the equipment.
+  virtual std::optional<Point> screen_point_of(const Entity& /*item*/) const { return std::nullopt; }
+  /// Opens the large view of the minimap on these cells.
+  virtual void show_world_map(Rect /*cells*/) {}
   /// Opens the context menu with nothing but the name and the pack of a creature that is being robbed.
   virtual void show_pockets(Entity& /*victim*/) {}
 

@@ -1,6 +1,7 @@
 #include "game/base/game.h"
 
 #include "game/action/action_registry.h"
+#include "game/action/commands/propagate.h"
 #include "game/ai/ai.h"
 #include "game/base/audio_util.h"
 #include "game/base/dialogs.h"
@@ -53,6 +54,7 @@ struct Game::Members {
   NPC npc{game};
   AI ai{game};
   PatherUtil pather{game};
+  Wave wave{};
   Mushrooms mushrooms{game};
   AudioUtil audio{game};
   Archiver archiver{};
@@ -88,6 +90,7 @@ Game::Game(Host& its_host)
       npc{members_->npc},
       ai{members_->ai},
       pather{members_->pather},
+      wave{members_->wave},
       mushrooms{members_->mushrooms},
       audio{members_->audio},
       archiver{members_->archiver},

@@ -33,6 +33,7 @@ class Spells;
 class Tiles;
 class Time;
 class Treasure;
+struct Wave;
 
 /// All the state of one game. A new one is empty until load_content has filled its registries.
 class Game {
@@ -83,6 +84,7 @@ class Game {
   NPC& npc;
   AI& ai;
   PatherUtil& pather;
+  Wave& wave;
   Mushrooms& mushrooms;
   AudioUtil& audio;
   Archiver& archiver;

@@ -15,6 +15,10 @@ PartyRef NPC::new_party() {
 
 PartyRef NPC::new_party(const std::string& key) { return parties[key] = std::make_shared<Party>(game_, key); }
 
+PartyRef NPC::new_unlisted_party() {
+  return unlisted.emplace_back(std::make_shared<Party>(game_, fmt::format("unlisted{}", unlisted.size() + 1)));
+}
+
 PartyRef NPC::get(std::string_view key) const {
   const auto found = parties.find(key);
   return found == parties.end() ? nullptr : found->second;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/base/fwd.h"
 
@@ -16,11 +17,14 @@ class NPC {
   explicit NPC(Game& game) : game_{game} {}
 
   std::map<std::string, PartyRef, std::less<>> parties;
+  /// Those that a trap or a tome called up. No save knows of them.
+  std::vector<PartyRef> unlisted;
 
   /// Under the first free key of "enemy1", "enemy2", ...
   PartyRef new_party();
   /// Replaces a party under that key.
   PartyRef new_party(const std::string& key);
+  PartyRef new_unlisted_party();
   PartyRef get(std::string_view key) const;
   /// Null removes the entry.
   void set(const std::string& key, PartyRef party);

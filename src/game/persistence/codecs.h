@@ -148,6 +148,16 @@ struct Codec<ChartMarker> {
   }
 };
 
+template <>
+struct Codec<ChartGateway> {
+  static Value write(const ChartGateway& gate) {
+    return Value::record({{"x", gate.cell.x}, {"y", gate.cell.y}, {"orientation", gate.orientation}});
+  }
+  static ChartGateway read(const Value& record) {
+    return {{record["x"].integer(), record["y"].integer()}, record["orientation"].text_or("")};
+  }
+};
+
 // A struct is saved as a record once `layout` names its members.
 
 template <class Record, class T>

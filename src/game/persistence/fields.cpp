@@ -355,6 +355,7 @@ constexpr Field fields[] = {
 
     chart<&Chart::markers>("markers"),
     chart<&Chart::region>("region"),
+    chart<&Chart::gateways>("gateways"),
     chart<&Chart::region_color>("region_color"),
     chart<&Chart::message>("message"),
     chart<&Chart::read>("read"),
