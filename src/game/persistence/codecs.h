@@ -10,6 +10,7 @@
 
 #include "game/base/components.h"
 #include "game/character/character.h"
+#include "util/error.h"
 #include "util/value.h"
 
 namespace tarnwick {

@@ -1,0 +1,73 @@
+#include "game/generators/generate_world.h"
+
+#include <gtest/gtest.h>
+
+#include "game/base/tiles.h"
+#include "game/character/npc.h"
+#include "game/generators/generator.h"
+#include "game/persistence/save_game.h"
+#include "game/support/scene.h"
+#include "host/files/disk.h"
+#include "util/lists.h"
+#include "util/text.h"
+
+namespace tarnwick {
+namespace {
+
+/// Leaves ground and a party behind, and then fails as often as it was told to.
+class Flaky : public Generator {
+ public:
+  Flaky(Game& game, int failures) : Generator{game, "flaky"}, failures_{failures} {}
+
+  bool generate() override {
+    EXPECT_FALSE(game().map.has_ground({1, 1}));
+    EXPECT_TRUE(game().npc.parties.empty());
+    game().map.set_tile({1, 1}, game().tiles.at("grass01"));
+    game().npc.new_party();
+    require(failures_-- <= 0, "no room");
+    starting_points = {{1, 1}};
+    create_environment_map(game());
+    post_creation(game());
+    return true;
+  }
+
+ private:
+  int failures_;
+};
+
+class NewWorld : public testing::Test {
+ protected:
+  TemporaryFolder data;
+  Scene scene{{"."}, {.data_folder = data.path()}};
+  std::optional<GenerationReport> report;
+  bool saved_when_finished = false;
+
+  void generate(int failures) {
+    Flaky generator{scene.game, failures};
+    const auto on_finished = [&](const GenerationReport& result) {
+      report = result;
+      saved_when_finished = file_exists(world_folder(scene.game) + "world.save");
+    };
+    generate_world(scene.game, generator, {.on_finished = on_finished});
+    scene.settle();
+  }
+};
+
+TEST_F(NewWorld, IsSavedOnceAnAttemptSucceeds) {
+  generate(most_generation_attempts - 1);
+  ASSERT_TRUE(report);
+  EXPECT_TRUE(report->built);
+  EXPECT_EQ(length(report->failures), most_generation_attempts - 1);
+  EXPECT_TRUE(saved_when_finished);
+}
+
+TEST_F(NewWorld, IsGivenUpAfterTwentyAttempts) {
+  generate(most_generation_attempts);
+  ASSERT_TRUE(report);
+  EXPECT_FALSE(report->built);
+  EXPECT_FALSE(folder_exists(world_folder(scene.game)));
+  EXPECT_TRUE(contains(scene.take_fault(), "no room"));
+}
+
+}  // namespace
+}  // namespace tarnwick
