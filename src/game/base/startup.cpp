@@ -15,6 +15,7 @@
 #include "game/character/death.h"
 #include "game/character/movement.h"
 #include "game/character/pather.h"
+#include "game/entities/objects/objects.h"
 #include "game/magic/spell.h"
 #include "host/host.h"
 #include "util/value.h"
@@ -35,8 +36,7 @@ void load_actions(Game& game) {
 }
 
 void load_map_objects(Game& game) {
-  // Walls, doors, furniture and terrain.
-
+  load_objects(game);
   load_corpses(game);
 }
 

@@ -1,5 +1,5 @@
 #include "game/entities/objects/object_group.h"
-#include "game/base/lamps.h"
+#include "game/action/commands/lights.h"
 #include "util/lists.h"
 
 namespace tarnwick {
@@ -54,7 +54,11 @@ Fitting with_help(HelpText help) {
 Fitting lamp(int intensity, Point offset) {
   return [=](Entity& entity) {
     entity.lamp = {.light_intensity = intensity, .light_offset = offset};
-    entity.own_behaviour().sync = sync_lamp;
+    entity.own_behaviour().sync = [](Game& game, Entity& self) {
+      const bool lit = self.lamp->light_state == State::Lit;
+      if (lit) make_shine(game, self);
+      if (self.lamp->blocking) self.set_passable(lit ? 10 : 100);
+    };
   };
 }
 
