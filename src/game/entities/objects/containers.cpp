@@ -68,17 +68,20 @@ void add_containers(Game& game) {
   const Definition altar{"altar", 20, 50, 0, on_floor, "", open};
   group.add(facing("altar01", axes), altar, {single, lamp(2)});
   group.add(numbered("altar", 2, 3, axes), altar, {single});
-  group.add(numbered("anvil", 1, 3), {"anvil", none, 30, 40}, {open_grid({4, 4}), offering({"reforge"}), with_help(HelpInfo("anvil"))});
+  group.add(numbered("anvil", 1, 3), {"anvil", none, 30, 40}, {open_grid({4, 4}), offering({"reforge"})});
 
   group.add(numbered("keg", 1, 3), {"keg", none, none, 0, on_floor, "wood", open}, {single, breakable});
-  group.add({{"keg01_broken", {"keg01-broken"}}, {"keg02_broken", {"keg02-broken"}}, {"keg03_broken", {"keg03-broken"}}},
-            {"rubble", none, none, 70, on_floor, "wood", open}, {single, breakable});
+  group.add(
+      {{"keg01_broken", {"keg01-broken"}}, {"keg02_broken", {"keg02-broken"}}, {"keg03_broken", {"keg03-broken"}}},
+      {"rubble", none, none, 70, on_floor, "wood", open}, {single, breakable});
   group.add({"kegs01"}, {"kegs", none, none, 0, on_floor, "wood", open}, {open_grid({3, 1}), breakable});
-  group.add({Keyed{"kegs01_broken", {"kegs01-broken"}}}, {"rubble", none, none, 55, on_floor, "wood", open}, {single, breakable});
+  group.add({Keyed{"kegs01_broken", {"kegs01-broken"}}}, {"rubble", none, none, 55, on_floor, "wood", open},
+            {single, breakable});
 
   group.add(numbered("bed", 1, 3, bed_halves), {"bed", 0, 50, 0, on_floor, "wood"}, {square, hide_empty});
   group.add(facing("bed04", bed_halves), {"fine bed", 30, 50, 0, on_floor, "wood"}, {square, hide_empty});
-  group.add(crossed("bookcase") + crossed("bookcase", "empty"), {"bookcase", 100, 50, 0, on_wall, "wood", open}, {square});
+  group.add(crossed("bookcase") + crossed("bookcase", "empty"), {"bookcase", 100, 50, 0, on_wall, "wood", open},
+            {square});
   group.add(crossed("cabinet"), {"cabinet", 100, 50, 0, on_wall, "wood"}, {closed_grid({2, 2})});
   group.add(numbered("cauldron", 1, 2), {"cauldron", none, 50, 20, on_floor, "", open}, {single});
   group.add({Keyed{"brokencauldron", {"cauldron03"}}}, {"broken cauldron", none, 20, 30});
@@ -89,7 +92,8 @@ void add_containers(Game& game) {
   group.add(chests({"chest06EW", "chest06NS"}), chest, {closed_grid({3, 3}), lidded});
 
   group.add(numbered("sacks", 1, 2), {"cloth sack", none, none, 2, on_wall, "cloth", open}, {square});
-  group.add(numbered("coffin", 1, 3) + Keys{Keyed{"coffin04", {"coffinopen01"}}}, {"coffin", none, none, 30}, {closed_grid({2, 2})});
+  group.add(numbered("coffin", 1, 3) + Keys{Keyed{"coffin04", {"coffinopen01"}}}, {"coffin", none, none, 30},
+            {closed_grid({2, 2})});
 
   const Definition desk{"desk", 0, 20, 0, on_floor, "wood", open};
   group.add(facing("desk01", axes) + facing("desk04", axes), desk, {square});
@@ -106,7 +110,8 @@ void add_containers(Game& game) {
                 Keys{{"weaponrackemptyW", {"wallrackemptyW"}}, {"weaponrackemptyS", {"wallrackemptyS"}}},
             {"rack", 5, none, none, on_wall, "wood", open}, {row});
   group.add(numbered("wallshelf", 1, 2, sides), {"shelf", 0, 0, none, on_wall, "wood", open}, {row});
-  group.add(Keys{"atable01"} + facing("atable02", {"", "N", "E", "S", "W", "EW", "NS"}), {"table", 0, 20, 0, on_floor, "wood", open}, {square});
+  group.add(Keys{"atable01"} + facing("atable02", {"", "N", "E", "S", "W", "EW", "NS"}),
+            {"table", 0, 20, 0, on_floor, "wood", open}, {square});
   group.add({"tentgreen"}, {"tent", 100, 80, 10, on_floor, "", open}, {square});
   group.add(numbered("crate", 1, 5), {"wooden crate", 25, 50, 0, on_floor, "wood", open}, {square});
   group.add(numbered("crates", 1, 2), {"wooden crates", 25, 50, 0, on_wall, "wood", open}, {square});
