@@ -16,6 +16,7 @@
 #include "game/character/movement.h"
 #include "game/character/pather.h"
 #include "game/entities/objects/objects.h"
+#include "game/entities/monsters/monsters.h"
 #include "game/magic/spell.h"
 #include "host/host.h"
 #include "util/value.h"
@@ -56,10 +57,9 @@ void load_items(Game& game) {
 }
 
 void load_creatures(Game& game) {
-  // Races and monsters.
+  load_races(game);
 
   // The AI.
-  (void)game;
 }
 
 void log_ingredient_totals(Game& game) {
