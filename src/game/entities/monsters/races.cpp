@@ -113,7 +113,7 @@ PCTemplate halfling() {
           .bonuses = {armor(+1), attack(+1), ranks(Sneak, +4), ranks(Spot, +2), ranks(PickLock, +2),
                       rule("Sneaks at full speed")},
           .penalties = {speed(-1), modifier("power_strike", -2, "Power Strike"),
-                        rule("Small hands: big folk's weapons count a size larger")}};
+                        rule("Needs both hands for a one-handed weapon, and cannot wield a two-handed one")}};
 }
 
 PCTemplate halfogre() {
