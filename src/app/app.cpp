@@ -7,6 +7,7 @@
 #include "host/backend/backend.h"
 #include "host/queue/action_queue.h"
 #include "host/sound/sound.h"
+#include "ui/startup.h"
 
 namespace tarnwick {
 
@@ -14,7 +15,10 @@ App::App(Platform platform, std::unique_ptr<Backend> backend, Log::Sink console)
     : host{std::move(platform), std::move(backend)} {
   host.log.set_sink(std::move(console));
   load_content(game);
+  build_screens(ui);
   enter_rules(game);
+  enter_interface(ui);
+  interface_.emplace(ui);
   finish_entering_rules(game);
   host.sound.play_title_music();
 }

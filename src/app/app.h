@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "game/base/game.h"
 #include "host/host.h"
+#include "ui/interface.h"
 #include "ui/ui.h"
 
 namespace tarnwick {
@@ -17,6 +19,9 @@ class App {
   Host host;
   Game game{host};
   Ui ui{game};
+
+ private:
+  std::optional<Interface> interface_;
 };
 
 /// A console that writes to standard output.

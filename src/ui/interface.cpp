@@ -1,14 +1,25 @@
 #include "ui/interface.h"
 
+#include "game/action/action_registry.h"
 #include "game/base/env.h"
 #include "game/character/round.h"
+#include "game/character/spellbook.h"
 #include "host/host.h"
 #include "host/panels/panels.h"
 #include "ui/input/context_menu.h"
 #include "ui/input/input.h"
 #include "ui/input/keyboard.h"
 #include "ui/input/targeting.h"
+#include "ui/panes/action_pane.h"
+#include "ui/panes/char_state.h"
+#include "ui/panes/inventory_panel.h"
+#include "ui/panes/options_screen.h"
+#include "ui/panes/prepared_view.h"
 #include "ui/panes/touch_ui.h"
+#include "ui/screens/black_screen.h"
+#include "ui/screens/console_screen.h"
+#include "ui/screens/death_screen.h"
+#include "ui/screens/map_screen.h"
 #include "ui/ui.h"
 #include "ui/widgets/menu.h"
 #include "ui/widgets/message_pane.h"
@@ -40,6 +51,16 @@ void Interface::cycle_char() { tarnwick::cycle_char(ui_); }
 
 void Interface::end_turn() { tarnwick::end_turn(ui_); }
 
+void Interface::show_spells() {
+  Game& game = ui_.game;
+  if (game.queue.input_locked() || open_pane().value_or(Pane::Bottom) != Pane::Bottom) return;
+  if (ui_.prepared->visible()) return hide_prepared();
+  const EntityRef& actor = game.env.actor;
+  if (!actor || num_spells_known(*actor) == 0 || ui_.targeting->selecting()) return;
+  const ActionRef casting = game.actions.make("cast_spell", actor, actor);
+  if (casting->validate().offered()) queue_first(game, casting);
+}
+
 bool Interface::editing() const { return false; }
 
 void Interface::apply_directive(const Outcome& outcome) {
@@ -56,6 +77,7 @@ void Interface::apply_directive(const Outcome& outcome) {
 void Interface::action_finished(bool was_spell) {
   const Game& game = ui_.game;
   ui_.host.panels.redraw();
+  refresh_action_bar();
   if (was_spell && game.env.actor && can_act(game, *game.env.actor, Duration::Move) && open_pane() != Pane::Bottom) {
     ui_.touch->Swipe(Direction::Up);
   }
@@ -87,6 +109,42 @@ void Interface::show_in_open_pane(Entity& character) {
   if (const auto edge = open_pane()) ui_.touch->pane(*edge).set_character(character);
 }
 
+void Interface::refresh_inventory() { ui_.charstate->inventory().refresh(); }
+
+void Interface::refresh_character_pane() { ui_.charstate->update(); }
+
+void Interface::refresh_action_bar() { ui_.actpane->update(); }
+
+void Interface::show_prepared(Entity& caster) { ui_.prepared->open_for(caster); }
+
+void Interface::hide_prepared() { ui_.prepared->hide(); }
+
+std::optional<Point> Interface::screen_point_of(const Entity& item) const {
+  return ui_.charstate->visible() ? ui_.charstate->inventory().screen_point_of(item) : std::nullopt;
+}
+
+void Interface::show_world_map(Rect cells) { ui_.map->open(cells); }
+
+void Interface::show_pockets(Entity& victim) {
+  generate_pockets(ui_, *ui_.menu, victim);
+  ui_.menu->show();
+}
+
+void Interface::fade_in() { ui_.black_screen->fade_in(); }
+
+void Interface::fade_out() { ui_.black_screen->fade_out(); }
+
+void Interface::set_death_screen(Entity* killer) { ui_.deathscreen->set(killer); }
+
+void Interface::show_death_screen() { ui_.deathscreen->show(); }
+
+void Interface::show_progress(std::string_view text) {
+  ui_.consolescreen->set_text(text);
+  ui_.consolescreen->show();
+}
+
+void Interface::hide_progress() { ui_.consolescreen->hide(); }
+
 void Interface::show_hud() { ui_.touch->show_hud(); }
 
 void Interface::hide_hud() { ui_.touch->hide_hud(); }
@@ -94,5 +152,9 @@ void Interface::hide_hud() { ui_.touch->hide_hud(); }
 void Interface::show_error(std::string_view text) {
   ui_.message_pane->show(text, {{"ok", [this] { ui_.message_pane->hide(); }}});
 }
+
+Counts Interface::archive_options() const { return ui_.options->archive(); }
+
+void Interface::load_options() { ui_.options->load(); }
 
 }  // namespace tarnwick

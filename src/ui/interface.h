@@ -7,7 +7,8 @@ namespace tarnwick {
 
 class Ui;
 
-/// The interface as the rules and the host know it. It connects itself to both.
+/// The interface as the rules and the host know it. It connects itself to both, and needs the
+/// screens and the panes to have been built.
 class Interface : public Frontend, public EntryPoints {
  public:
   explicit Interface(Ui& ui);
@@ -36,9 +37,28 @@ class Interface : public Frontend, public EntryPoints {
   void HideMeek() override;
   void ShowMeek() override;
   void show_in_open_pane(Entity& character) override;
+  void refresh_inventory() override;
+  void refresh_character_pane() override;
+  void refresh_action_bar() override;
+  void show_prepared(Entity& caster);
+  void hide_prepared() override;
+  std::optional<Point> screen_point_of(const Entity& item) const override;
+  void show_world_map(Rect cells) override;
+  void show_pockets(Entity& victim) override;
+
+  void fade_in() override;
+  void fade_out() override;
+  void set_death_screen(Entity* killer) override;
+  void show_death_screen() override;
+
+  void show_progress(std::string_view text) override;
+  void hide_progress() override;
   void show_hud() override;
   void hide_hud() override;
   void show_error(std::string_view text) override;
+
+  Counts archive_options() const override;
+  void load_options() override;
 
  private:
   Ui& ui_;

@@ -6,11 +6,20 @@
 
 namespace tarnwick {
 
+class ActionPane;
+class BlackScreen;
+class CharState;
+class ConsoleScreen;
+class DeathScreen;
+class HelpScreen;
 class Host;
 class Input;
 class InputKeyboard;
+class MapScreen;
 class Menu;
 class MessagePane;
+class OptionsScreen;
+class PreparedView;
 class Targeting;
 class TouchUI;
 
@@ -39,6 +48,19 @@ class Ui {
   std::unique_ptr<InputKeyboard> keyboard;
   std::unique_ptr<Targeting> targeting;
   std::unique_ptr<Input> input;
+
+  /// Null until build_screens.
+  std::shared_ptr<ConsoleScreen> consolescreen;
+  std::shared_ptr<HelpScreen> helpscreen;
+  std::shared_ptr<DeathScreen> deathscreen;
+  std::shared_ptr<PreparedView> prepared;
+  std::shared_ptr<MapScreen> map;
+  std::shared_ptr<BlackScreen> black_screen;
+
+  /// Null until enter_interface.
+  std::shared_ptr<OptionsScreen> options;
+  std::shared_ptr<CharState> charstate;
+  std::shared_ptr<ActionPane> actpane;
 };
 
 /// Help in the message pane.

@@ -19,7 +19,8 @@ class TestRig {
   using Kind = DeviceEvent::Kind;
   static constexpr Size screen{800, 600};
 
-  TestRig() : TestRig{std::make_unique<HeadlessBackend>(screen)} {}
+  explicit TestRig(Platform platform = {}, Size display = screen)
+      : TestRig{std::move(platform), std::make_unique<HeadlessBackend>(display)} {}
 
   void send(const DeviceEvent& event) {
     backend.post(event);
@@ -52,7 +53,8 @@ class TestRig {
   Host host;
 
  private:
-  explicit TestRig(std::unique_ptr<HeadlessBackend> headless) : backend{*headless}, host{{}, std::move(headless)} {}
+  TestRig(Platform platform, std::unique_ptr<HeadlessBackend> headless)
+      : backend{*headless}, host{std::move(platform), std::move(headless)} {}
 };
 
 /// Notes what reaches the game.

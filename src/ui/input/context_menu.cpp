@@ -197,6 +197,12 @@ void mark_as_examined(Ui& ui, Entity& entity) {
   entity.changed();
 }
 
+void place_beside(Ui& ui, Menu& menu, Entity& entity) {
+  constexpr Point beside_the_entity{22, -12};
+  menu.origin = ui.host.camera.screen_point(entity.cell()) + beside_the_entity;
+  menu.set_entity(entity.ref());
+}
+
 }  // namespace
 
 void generate(Ui& ui, Menu& menu, Entity& entity) {
@@ -222,9 +228,14 @@ void generate(Ui& ui, Menu& menu, Entity& entity) {
       if (below && below.get() != &entity && !entity.force_label) filler.add(*below);
     }
   }
-  constexpr Point beside_the_entity{22, -12};
-  menu.origin = ui.host.camera.screen_point(cell) + beside_the_entity;
-  menu.set_entity(entity.ref());
+  place_beside(ui, menu, entity);
+}
+
+void generate_pockets(Ui& ui, Menu& menu, Entity& victim) {
+  menu.remove_all_children();
+  menu.insert_label(victim.name);
+  menu.insert_container(victim);
+  place_beside(ui, menu, victim);
 }
 
 std::optional<Point> approach_cell(const Game& game, Point cell) {

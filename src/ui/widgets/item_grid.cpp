@@ -17,8 +17,6 @@
 namespace tarnwick {
 namespace {
 
-constexpr Color well = rgb(0x1d1611);
-
 void draw_badge(Drawing& drawing, const std::string& text, Rect cell, Color color = palette::text) {
   constexpr int height = 13;
   drawing.text(text, {cell.x, cell.bottom() - height - 1, cell.w - 3, height},
@@ -50,13 +48,17 @@ Point CellGrid::screen_for_location(Point location) const {
   return to_screen(cell_rect(location).origin() - frame().origin());
 }
 
+Point CellGrid::middle_on_screen(Point location) const {
+  return screen_for_location(location) + Point{item_size / 2, item_size / 2};
+}
+
 Rect CellGrid::cell_rect(Point location) const {
   return Rect{border, border, item_size, item_size}.moved(frame().origin() + (location - Point{1, 1}) * item_size);
 }
 
 void CellGrid::draw(Drawing& drawing) {
   drawing.plate(frame(), palette::label, palette::border);
-  for (const Point location : locations()) drawing.fill(RectInset(cell_rect(location), 1, 1), well);
+  for (const Point location : locations()) drawing.fill(RectInset(cell_rect(location), 1, 1), well_color);
 }
 
 void draw_item(Drawing& drawing, const Entity& item, Rect cell) {
@@ -117,7 +119,7 @@ bool Container::click(Point point) {
   } else {
     prepare_menu(ui(), *item, actor);
   }
-  open_item_menu(ui(), *item, screen_for_location(location + Point{1, 1}), show_menu_modal);
+  open_item_menu(ui(), *item, screen_for_location(location + Point{1, 1}));
   return true;
 }
 
@@ -136,11 +138,10 @@ void prepare_menu(Ui& ui, Entity& item, EntityRef actor) {
   for (const Offer& offer : ValidItemActions(ui.game, *actor, item)) ui.submenu->insert_offer(offer);
 }
 
-void open_item_menu(Ui& ui, Entity& item, Point origin, bool modal) {
+void open_item_menu(Ui& ui, Entity& item, Point origin) {
   ui.submenu->origin = origin;
   ui.submenu->set_entity(item.ref());
   ui.submenu->show();
-  if (modal) ui.submenu->set_modal();
 }
 
 void Collection::draw(Drawing& drawing) {

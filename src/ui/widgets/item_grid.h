@@ -11,6 +11,9 @@
 
 namespace tarnwick {
 
+/// The dark ground on which pictures and numbers stand.
+inline constexpr Color well_color = rgb(0x1d1611);
+
 /// Cells for pictures, counted from 1. It swallows every press.
 class CellGrid : public Control {
  public:
@@ -26,12 +29,13 @@ class CellGrid : public Control {
   Point location_for_point(Point point) const;
   /// The cell's top left corner.
   Point screen_for_location(Point location) const;
+  Point middle_on_screen(Point location) const;
+  Rect locations() const { return {1, 1, size_.w, size_.h}; }
 
   void draw(Drawing& drawing) override;
   bool click(Point) override { return true; }
 
  protected:
-  Rect locations() const { return {1, 1, size_.w, size_.h}; }
   /// In the parent's coordinates, for drawing.
   Rect cell_rect(Point location) const;
 
@@ -52,7 +56,6 @@ class Container : public CellGrid {
   std::optional<Point> selected;
   /// Fills the item menu in place of prepare_menu.
   std::function<void(Entity& item)> preparefunc;
-  bool show_menu_modal = false;
   /// Only to be looked at.
   bool locked = false;
 
@@ -75,7 +78,7 @@ void describe_in_item_menu(Ui& ui, Entity& item);
 /// The same, followed by what `actor`, or else the current actor, can do with it.
 void prepare_menu(Ui& ui, Entity& item, EntityRef actor);
 /// Shows the item menu, once it is filled, at a point of the screen.
-void open_item_menu(Ui& ui, Entity& item, Point origin, bool modal);
+void open_item_menu(Ui& ui, Entity& item, Point origin);
 
 /// Pictures with counts, grey at 0.
 class Collection : public CellGrid {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "game/base/fwd.h"
+#include "ui/widgets/control.h"
+
+namespace tarnwick {
+
+class Menu;
+struct Spell;
+
+/// The picker from which a caster casts: a column for each level of which it has a spell prepared.
+class PreparedView : public Control {
+ public:
+  explicit PreparedView(Ui& ui);
+
+  /// Fills the picker and, unless nothing is prepared, shows it in the middle of the screen.
+  void open_for(Entity& caster);
+
+  void draw(Drawing& drawing) override;
+  bool click(Point point) override;
+
+ private:
+  std::shared_ptr<Menu> make_column(Entity& caster, int level);
+  void lay_out(const Entity& caster, const std::vector<std::shared_ptr<Menu>>& columns);
+  void click_spell(Entity& caster, const Spell& spell);
+  void click_cancel();
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,45 @@
+#include "ui/screens/map_screen.h"
+
+#include <algorithm>
+
+#include "host/host.h"
+#include "host/panels/drawing.h"
+#include "host/panels/large_map.h"
+#include "host/panels/panels.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int margin = Drawing::leather_margin;
+constexpr int map_side = 384;
+constexpr int caption_height = 28;
+/// Keeps clear of the help button and the bar.
+constexpr int room_below = 60;
+
+}  // namespace
+
+MapScreen::MapScreen(Ui& ui) : Control{ui} {
+  const Size screen = host().panels.screen_size();
+  const int room = screen.h - host().panels.bottom_inset() - room_below;
+  const Size size{std::min(map_side + 2 * margin, screen.w), std::min(map_side + caption_height + 2 * margin, room)};
+  set_frame({(screen.w - size.w) / 2, (room - size.h) / 2, size.w, size.h});
+}
+
+Rect MapScreen::map_area() const {
+  const Rect inner = RectInset(bounds(), margin, margin);
+  return {inner.x, inner.y + caption_height, inner.w, inner.h - caption_height};
+}
+
+void MapScreen::open(Rect cells) {
+  show();
+  host().large_map.show(cells, map_area().moved(to_screen({})), [this] { hide(); });
+}
+
+void MapScreen::draw(Drawing& drawing) {
+  const char* caption = frame().w >= map_side ? "Tap the map to close it."
+                                              : "     Tap the map to close it.\nTap and drag to see more of the map.";
+  drawing.leather(frame());
+  drawing.text(caption, {0, margin - 1, frame().w, caption_height}, {.align = Align::Center});
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,54 @@
+#include "ui/startup.h"
+
+#include "ui/input/keyboard.h"
+#include "ui/panes/action_pane.h"
+#include "ui/panes/char_state.h"
+#include "ui/panes/options_screen.h"
+#include "ui/panes/prepared_view.h"
+#include "ui/panes/spellbook_pane.h"
+#include "ui/screens/black_screen.h"
+#include "ui/screens/console_screen.h"
+#include "ui/screens/death_screen.h"
+#include "ui/screens/help_screen.h"
+#include "ui/screens/map_screen.h"
+#include "ui/ui.h"
+
+namespace tarnwick {
+namespace {
+
+template <class Screen>
+std::shared_ptr<Screen> make_hidden(Ui& ui) {
+  auto screen = make_bound<Screen>(ui);
+  screen->set_visible(false);
+  return screen;
+}
+
+template <class Kind>
+std::shared_ptr<Kind> install(Ui& ui, Pane edge) {
+  auto pane = std::make_shared<Kind>(ui);
+  ui.touch->install(edge, pane);
+  return pane;
+}
+
+}  // namespace
+
+void build_screens(Ui& ui) {
+  ui.consolescreen = make_hidden<ConsoleScreen>(ui);
+  ui.consolescreen->view()->stay_on_top();
+  ui.helpscreen = make_hidden<HelpScreen>(ui);
+  ui.deathscreen = make_hidden<DeathScreen>(ui);
+  ui.prepared = make_hidden<PreparedView>(ui);
+  ui.map = make_hidden<MapScreen>(ui);
+  ui.black_screen = make_hidden<BlackScreen>(ui);
+}
+
+void enter_interface(Ui& ui) {
+  install<Spellbook>(ui, Pane::Left);
+  ui.charstate = install<CharState>(ui, Pane::Right);
+  ui.options = install<OptionsScreen>(ui, Pane::Top);
+  ui.actpane = install<ActionPane>(ui, Pane::Bottom);
+  ui.options->load();
+  add_game_keys(ui);
+}
+
+}  // namespace tarnwick
