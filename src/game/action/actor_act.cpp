@@ -3,6 +3,7 @@
 #include "game/ai/ai.h"
 #include "game/ai/awareness.h"
 #include "game/ai/next_action.h"
+#include "game/ai/tactical_movement.h"
 #include "game/base/env.h"
 #include "game/base/feedback.h"
 #include "game/character/health.h"
@@ -74,9 +75,7 @@ void ActorAct::stumble_blindly() {
   Entity& creature = target();
   float_if_seen(game(), creature, "blind...");
   recover_from_blindness(game(), creature);
-  if (const auto cell = random_step(game(), creature)) {
-    queue_first(game(), make_action<FiveFootStep>(game(), creature.ref(), *cell));
-  }
+  if (const ActionRef stagger = step_to(game(), creature, random_step(game(), creature))) queue_first(game(), stagger);
 }
 
 std::optional<ActionRef> ActorAct::choose_deed() {

@@ -35,7 +35,7 @@ class AI {
   /// Outside a fight, queues one update unless one is queued.
   void update_active();
   /// Lets the creatures near the leader that are outside the fight take a turn.
-  ActionRef update() const;
+  ActionRef update();
   ActionRef hide_prompt() const;
 
  private:

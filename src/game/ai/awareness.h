@@ -2,12 +2,12 @@
 
 #include <optional>
 
+#include "game/ai/affinity.h"
 #include "game/base/entity.h"
 
 namespace tarnwick {
 
-/// The creature's own attitude towards the other plus its party's towards the other's. Below 0 is hostile.
-double affinity(Entity& creature, Entity& other);
+/// Counts those towards whom it is indifferent too, though they are not among its enemies.
 bool aware_of_enemy(Entity& creature);
 
 /// Looks around, and forgets whom it has not seen for a while.

@@ -127,7 +127,7 @@ int speed(const Entity& character) {
   return std::max(squares - record.speed_penalty.value_or(0), 1);
 }
 
-ActionRef can_teleport(Game& game, Entity& character) {
+std::shared_ptr<GrantedPower> can_teleport(Game& game, Entity& character) {
   const Character& record = *character.character;
   std::vector<EntityRef> sources;
   if (record.teleporter) sources.push_back(character.ref());
@@ -135,7 +135,7 @@ ActionRef can_teleport(Game& game, Entity& character) {
     if (grants_blink_first(record.equip[hand])) sources.push_back(record.equip[hand]);
   }
   for (const EntityRef& source : sources) {
-    ActionRef blink = make_power(game, "blink", character, *source);
+    auto blink = make_power(game, "blink", character, *source);
     if (!blink->validate().hidden()) return blink;
   }
   return nullptr;

@@ -8,6 +8,8 @@
 
 namespace tarnwick {
 
+class GrantedPower;
+
 /// In slot order, without the carried light.
 std::vector<EntityRef> worn_items(const Entity& character);
 
@@ -35,7 +37,7 @@ int init(const Entity& character);
 int speed(const Entity& character);
 
 /// A blink that is ready, its own or a ring's, or null.
-ActionRef can_teleport(Game& game, Entity& character);
+std::shared_ptr<GrantedPower> can_teleport(Game& game, Entity& character);
 
 /// Adds the hit points of its constitution to `base`, and heals it to that.
 void generate_hp(Entity& character);
