@@ -58,9 +58,9 @@ struct Game::Members {
   Mushrooms mushrooms{game};
   AudioUtil audio{game};
   Archiver archiver{};
-  Treasure treasure{};
-  PGCTreasure pgc_treasure{};
-  PGCUniqueTreasure unique_treasure{};
+  Treasure treasure{game};
+  PGCTreasure pgc_treasure{game};
+  PGCUniqueTreasure unique_treasure{game};
 };
 
 Game::Game(Host& its_host)

@@ -17,7 +17,9 @@
 #include "game/character/pather.h"
 #include "game/entities/objects/objects.h"
 #include "game/entities/monsters/monsters.h"
+#include "game/entities/items/items.h"
 #include "game/magic/spell.h"
+#include "game/treasure/unique_treasure.h"
 #include "host/host.h"
 #include "util/value.h"
 
@@ -48,12 +50,13 @@ void load_magic(Game& game) {
 }
 
 void load_items(Game& game) {
-  // Everyday items, armour and books.
+  load_everyday_items(game);
+  load_armor(game);
+  load_clothes(game);
 
   // Mushrooms.
 
-  // Potions and weapons.
-  (void)game;
+  load_weapons(game);
 }
 
 void load_creatures(Game& game) {
@@ -88,7 +91,7 @@ void load_content(Game& game) {
 
   // Conversations.
 
-  // Unique treasure.
+  load_unique_swords(game);
 
   game.log.line("Instantiating protos...");
   ProtosInstantiateAll(game);
