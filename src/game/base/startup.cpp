@@ -61,8 +61,8 @@ void load_items(Game& game) {
 
 void load_creatures(Game& game) {
   load_races(game);
+  load_monsters(game);
 
-  // The AI.
 }
 
 void log_ingredient_totals(Game& game) {

@@ -33,7 +33,9 @@ void hand_over(Game& game, Entity& tree, const EntityRef& fruit, Entity& picker)
   if (pieces > 0 && !matching_stack(picker, *fruit) && ContainerSpace(picker) <= 0) return;
   ContainerRemove(tree, *fruit);
   if (pieces == 0) return;
-  game.host.floating_text.show_picture(picker.cell(), fruit->shown_sprite(), fmt::format("x{}", pieces));
+  for (int piece = 0; piece < pieces; ++piece) {
+    game.host.floating_text.show_picture(picker.cell(), fruit->shown_sprite(), fmt::format("x{}", pieces));
+  }
   insert_item(game, picker, fruit);
   play_sound(game, "fruit");
 }
