@@ -23,7 +23,8 @@ void sync(Game&, Entity& door) {
 void open_other_leaves(Game& game, const Entity& door) {
   for (const Point step : side_steps) {
     const EntityRef leaf = entity_at(game, door.cell() + step, Layer::Portal);
-    if (!leaf || (leaf->state != State::Shut && leaf->state != State::Closed) || leaf->tag() == Tag::SecretDoor) continue;
+    if (!leaf || (leaf->state != State::Shut && leaf->state != State::Closed) || leaf->tag() == Tag::SecretDoor)
+      continue;
     if (const auto& open = leaf->behaviour().open) open(game, *leaf, Effects::Suppressed);
   }
 }
@@ -60,7 +61,13 @@ void add_door(ObjectGroup& group, Keyed keyed, std::string name = "door", std::s
     behaviour.step_trigger = open_for_walker;
   };
   group.add({std::move(keyed)},
-            {.name = std::move(name), .opacity = 100, .cover = 100, .passable = 0, .layer = Layer::Portal, .material = std::move(material), .state = State::Shut},
+            {.name = std::move(name),
+             .opacity = 100,
+             .cover = 100,
+             .passable = 0,
+             .layer = Layer::Portal,
+             .material = std::move(material),
+             .state = State::Shut},
             {tagged(Tag::Door), hinged});
 }
 
@@ -72,7 +79,8 @@ void add_doors(Game& game) {
     for (int set = 1; set <= 5; ++set) {
       const std::string folder = fmt::format("wall{}/", set);
       add_door(doors, {fmt::format("door{}brickwood{}", set, axis),
-                       {folder + "doorbrickwood" + axis, folder + "doorwaybrick" + axis, folder + "doorbrickwood" + axis + "broken"}});
+                       {folder + "doorbrickwood" + axis, folder + "doorwaybrick" + axis,
+                        folder + "doorbrickwood" + axis + "broken"}});
     }
     doors.alias("doorbrickwood" + axis, "door3brickwood" + axis);
 

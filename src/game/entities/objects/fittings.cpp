@@ -7,7 +7,8 @@ namespace tarnwick {
 namespace {
 
 constexpr auto switch_help =
-    "Somebody went to the trouble of putting this here, so @flipping@ it will make something happen close by. A door or "
+    "Somebody went to the trouble of putting this here, so @flipping@ it will make something happen close by. A door "
+    "or "
     "a chest may unlock, or a stretch of false wall may slide aside. Then again, the people who build such things are "
     "also fond of traps.";
 
@@ -16,7 +17,8 @@ void add_stairs(ObjectGroup& group) {
   group.add({"crypt01"}, {.name = "crypt", .opacity = 80, .cover = 60, .passable = 20, .is_stairs = true}, {climbable});
   group.add({Keyed{"ladder", {"ladderNS"}}}, {.name = "ladder", .opacity = 5, .passable = 50, .is_stairs = true},
             {climbable, [](Entity& ladder) { ladder.step_cost = 5; }});
-  group.add({Keyed{"stairs_down", {"stairsdown"}}}, {.name = "stairs", .opacity = 0, .cover = 10, .passable = 80, .is_stairs = true}, {climbable});
+  group.add({Keyed{"stairs_down", {"stairsdown"}}},
+            {.name = "stairs", .opacity = 0, .cover = 10, .passable = 80, .is_stairs = true}, {climbable});
   group.add({"well"}, {.name = "well", .opacity = 60, .passable = 10}, {offering({"climb_down", "search_object"})});
 }
 

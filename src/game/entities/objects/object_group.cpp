@@ -1,4 +1,5 @@
 #include "game/entities/objects/object_group.h"
+
 #include "game/action/commands/lights.h"
 #include "util/lists.h"
 
@@ -6,7 +7,8 @@ namespace tarnwick {
 
 Keys numbered(std::string_view stem, int first, int last, const std::vector<std::string>& endings) {
   Keys keys;
-  for (int number = first; number <= last; ++number) insert_table(keys, facing(fmt::format("{}{:02}", stem, number), endings));
+  for (int number = first; number <= last; ++number)
+    insert_table(keys, facing(fmt::format("{}{:02}", stem, number), endings));
   return keys;
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+
 #include "game/base/game.h"
 #include "game/base/loaders.h"
 #include "game/base/prototypes.h"

@@ -20,7 +20,8 @@ std::optional<double> hottest_fire(const DamageList& damage) {
 void dry(Game& game, Entity& puddle, Entity*, const DamageList& damage) {
   const double heat = hottest_fire(damage).value_or(0);
   if (heat <= heat_to_shrink) return;
-  if (heat < heat_to_dry && !puddle.fixture->small) place(game, game.terrain.make(puddle.ident + "_small"), puddle.cell());
+  if (heat < heat_to_dry && !puddle.fixture->small)
+    place(game, game.terrain.make(puddle.ident + "_small"), puddle.cell());
   game.map.remove(puddle);
 }
 

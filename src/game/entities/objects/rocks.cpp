@@ -11,8 +11,9 @@ void add_rocks(Game& game) {
   ObjectGroup group{game, game.terrain};
   group.add(facing("crystals", {"green", "black", "red", "blue"}), {"crystals", none, 15, 0});
   group.add(numbered("menhir", 1, 2), {"standing stone", none, 50, 0}, {open_grid({1, 1})});
-  group.add(numbered("menhirblack", 1, 2), {"warp stone", none, 50, 0},
-            {offering({"warp_activate", "warp_stone"}), with_help(warp_help), [](Entity& stone) { stone.route.ensure(); }});
+  group.add(
+      numbered("menhirblack", 1, 2), {"warp stone", none, 50, 0},
+      {offering({"warp_activate", "warp_stone"}), with_help(warp_help), [](Entity& stone) { stone.route.ensure(); }});
   group.add({"obelisk01"}, {"obelisk", none, 50, 0}, {offering({"bless_party"})});
   group.add({"pebbles01"}, {"pebbles"});
   group.add({"rocks01"}, {"rocks", none, 35, 0});

@@ -22,7 +22,8 @@ Keys renamed(const std::string& key, const std::string& image, int count) {
 void add_trees(Game& game) {
   ObjectGroup group{game, game.terrain};
   // A tree that cannot be walked past counts as a wall.
-  const auto tree = [&](const Keys& keys, const char* name, int opacity, int cover, int passable, std::vector<Fitting> fittings) {
+  const auto tree = [&](const Keys& keys, const char* name, int opacity, int cover, int passable,
+                        std::vector<Fitting> fittings) {
     fittings.insert(fittings.begin(), tagged(Tag::Tree));
     group.add(keys, {name, opacity, cover, passable, passable < 50 ? Layer::Wall : Layer::Object}, fittings);
   };

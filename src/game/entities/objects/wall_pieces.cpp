@@ -8,7 +8,8 @@ namespace tarnwick {
 namespace {
 
 constexpr int wall_sets = 5;
-constexpr const char* shapes[] = {"EW", "NS", "N", "E", "S", "W", "ES", "NE", "SW", "NW", "ESW", "NES", "NEW", "NSW", "NESW"};
+constexpr const char* shapes[] = {"EW", "NS", "N",   "E",   "S",   "W",   "ES",  "NE",
+                                  "SW", "NW", "ESW", "NES", "NEW", "NSW", "NESW"};
 
 void sync(Game&, Entity& wall) {
   if (wall.state == State::Open) {
