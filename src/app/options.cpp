@@ -103,6 +103,7 @@ Platform prepare_platform(const Options& options) {
           .application_folder = resources,
           .resource_folder = resources,
           .script_folder = resources,
+          .home_page = TARNWICK_HOME_PAGE,
           .seed = options.seed ? *options.seed : std::random_device{}()};
 }
 

@@ -18,6 +18,9 @@ struct Platform {
   std::string resource_folder;
   std::string script_folder;
 
+  /// A build setting. Empty when the game has no web site.
+  std::string home_page;
+
   std::uint32_t seed = 1;
 
   bool phone() const { return !desktop; }

@@ -20,6 +20,8 @@
 #include "ui/screens/console_screen.h"
 #include "ui/screens/death_screen.h"
 #include "ui/screens/map_screen.h"
+#include "ui/screens/dialog_view.h"
+#include "ui/screens/main_menu.h"
 #include "ui/ui.h"
 #include "ui/widgets/menu.h"
 #include "ui/widgets/message_pane.h"
@@ -156,5 +158,18 @@ void Interface::show_error(std::string_view text) {
 Counts Interface::archive_options() const { return ui_.options->archive(); }
 
 void Interface::load_options() { ui_.options->load(); }
+
+void Interface::show_main_menu() {
+  ui_.mainmenuscreen->update_buttons();
+  ui_.mainmenuscreen->show();
+}
+
+bool Interface::show_conversation(const Conversation& talk, std::optional<bool> modal, std::function<void()> on_end) {
+  Dialog& view = *ui_.dialog;
+  if (!view.set_conversation(talk, std::move(on_end))) return false;
+  view.modal = modal.value_or(view.modal);
+  view.show();
+  return true;
+}
 
 }  // namespace tarnwick

@@ -56,6 +56,8 @@ class Interface : public Frontend, public EntryPoints {
   void show_hud() override;
   void hide_hud() override;
   void show_error(std::string_view text) override;
+  void show_main_menu() override;
+  bool show_conversation(const Conversation& talk, std::optional<bool> modal, std::function<void()> on_end) override;
 
   Counts archive_options() const override;
   void load_options() override;

@@ -11,6 +11,10 @@
 #include "ui/screens/death_screen.h"
 #include "ui/screens/help_screen.h"
 #include "ui/screens/map_screen.h"
+#include "ui/screens/dialog_view.h"
+#include "ui/screens/main_menu.h"
+#include "ui/screens/new_char_screen.h"
+#include "ui/screens/party_screen.h"
 #include "ui/ui.h"
 
 namespace tarnwick {
@@ -35,6 +39,10 @@ std::shared_ptr<Kind> install(Ui& ui, Pane edge) {
 void build_screens(Ui& ui) {
   ui.consolescreen = make_hidden<ConsoleScreen>(ui);
   ui.consolescreen->view()->stay_on_top();
+  ui.newcharscreen = make_hidden<NewCharScreen>(ui);
+  ui.partyscreen = make_hidden<PartyScreen>(ui);
+  ui.mainmenuscreen = make_hidden<MainMenu>(ui);
+  ui.dialog = make_hidden<Dialog>(ui);
   ui.helpscreen = make_hidden<HelpScreen>(ui);
   ui.deathscreen = make_hidden<DeathScreen>(ui);
   ui.prepared = make_hidden<PreparedView>(ui);

@@ -12,13 +12,18 @@ class CharState;
 class ConsoleScreen;
 class DeathScreen;
 class HelpScreen;
+class Dialog;
+class FrontScreen;
 class Host;
 class Input;
 class InputKeyboard;
+class MainMenu;
 class MapScreen;
 class Menu;
 class MessagePane;
+class NewCharScreen;
 class OptionsScreen;
+class PartyScreen;
 class PreparedView;
 class Targeting;
 class TouchUI;
@@ -37,6 +42,9 @@ class Ui {
   /// While this is set, a tap explains a thing instead of using it.
   bool help_enabled = false;
 
+  /// The one that is shown, if any.
+  FrontScreen* front_pane = nullptr;
+
   std::shared_ptr<MessagePane> message_pane;
   /// The context menu and the item menu.
   std::shared_ptr<Menu> menu;
@@ -51,6 +59,10 @@ class Ui {
 
   /// Null until build_screens.
   std::shared_ptr<ConsoleScreen> consolescreen;
+  std::shared_ptr<NewCharScreen> newcharscreen;
+  std::shared_ptr<PartyScreen> partyscreen;
+  std::shared_ptr<MainMenu> mainmenuscreen;
+  std::shared_ptr<Dialog> dialog;
   std::shared_ptr<HelpScreen> helpscreen;
   std::shared_ptr<DeathScreen> deathscreen;
   std::shared_ptr<PreparedView> prepared;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <<functional>>
-#include <<map>>
-#include <<memory>>
-#include <<optional>>
-#include <<string>>
-#include <<string_view>>
-#include <<vector>>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 #include "game/base/fwd.h"
 #include "host/view/color.h"
 

@@ -15,6 +15,8 @@
 
 namespace tarnwick {
 
+struct Conversation;
+
 /// The cells that a selection covers around the chosen one.
 enum class AreaKind { Sight, Path, Beam, Blast };
 
@@ -89,6 +91,11 @@ class Frontend {
   virtual void show_world_map(Rect /*cells*/) {}
   /// Opens the context menu with nothing but the name and the pack of a creature that is being robbed.
   virtual void show_pockets(Entity& /*victim*/) {}
+
+  /// False when no conversation opens. Without `modal`, the view is as modal as it was last time.
+  virtual bool show_conversation(const Conversation&, std::optional<bool> /*modal*/, std::function<void()> /*on_end*/) {
+    return false;
+  }
 
   virtual void fade_in() {}
   virtual void fade_out() {}

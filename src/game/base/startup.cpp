@@ -15,6 +15,7 @@
 #include "game/character/death.h"
 #include "game/character/movement.h"
 #include "game/character/pather.h"
+#include "game/dialog/talk.h"
 #include "game/entities/objects/objects.h"
 #include "game/entities/monsters/monsters.h"
 #include "game/entities/items/items.h"
@@ -89,7 +90,7 @@ void load_content(Game& game) {
   load_items(game);
   load_creatures(game);
 
-  // Conversations.
+  add_talk_actions(game);
 
   load_unique_swords(game);
 

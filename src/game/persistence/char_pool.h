@@ -1,9 +1,9 @@
 #pragma once
 
-#include <<array>>
-#include <<optional>>
-#include <<string>>
-#include <<string_view>>
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
 #include "game/base/fwd.h"
 
 namespace tarnwick {

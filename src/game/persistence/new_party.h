@@ -1,6 +1,6 @@
 #pragma once
 
-#include <<vector>>
+#include <vector>
 #include "game/base/fwd.h"
 
 namespace tarnwick {

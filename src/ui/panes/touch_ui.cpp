@@ -256,6 +256,8 @@ void TouchUI::set_hud_opacity(double opacity) {
   help_button_->redraw();
 }
 
+void TouchUI::show_help_button() { help_button_->show(); }
+
 const Button& TouchUI::help_button() const { return *help_button_; }
 
 bool TouchUI::help_was_tried() const { return file_exists(help_marker(ui_)); }

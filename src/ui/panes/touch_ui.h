@@ -50,6 +50,7 @@ class TouchUI {
   void show_hud() { set_hud_visible(true); }
   void hide_hud() { set_hud_visible(false); }
   void set_hud_opacity(double opacity);
+  void show_help_button();
   const Button& help_button() const;
   /// A hint beside the help button, which goes when that is pressed.
   std::weak_ptr<Control> tooltip;

@@ -1,5 +1,5 @@
 #include "ui/screens/dialog_view.h"
-#include <<algorithm>>
+#include <algorithm>
 #include "game/base/entity.h"
 #include "game/base/feedback.h"
 #include "game/base/game.h"

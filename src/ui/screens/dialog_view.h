@@ -1,9 +1,9 @@
 #pragma once
 
-#include <<functional>>
-#include <<optional>>
-#include <<set>>
-#include <<vector>>
+#include <functional>
+#include <optional>
+#include <set>
+#include <vector>
 #include "game/base/dialogs.h"
 #include "host/panels/text_view.h"
 #include "ui/widgets/control.h"

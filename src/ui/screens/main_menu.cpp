@@ -1,5 +1,5 @@
 #include "ui/screens/main_menu.h"
-#include <<algorithm>>
+#include <algorithm>
 #include "game/base/game.h"
 #include "game/generators/generate_world.h"
 #include "game/generators/generator.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <<memory>>
+#include <memory>
 #include "ui/screens/front_screen.h"
 #include "ui/widgets/button.h"
 

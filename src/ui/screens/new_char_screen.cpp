@@ -1,5 +1,5 @@
 #include "ui/screens/new_char_screen.h"
-#include <<cmath>>
+#include <cmath>
 #include "game/base/feedback.h"
 #include "game/base/game.h"
 #include "game/entities/readable.h"

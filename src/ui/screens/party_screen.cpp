@@ -33,12 +33,12 @@ constexpr Rect options_frame{margin, grid_frame.bottom() + 6, width, 26};
 constexpr Rect bonus_name_frame{margin + width / 2, options_frame.bottom(), width / 2, 18};
 constexpr Rect exits_frame{margin, bonus_name_frame.bottom(), width, 32};
 
-struct Category {
+struct ColumnGroup {
   std::string_view name;
   int first_column;
   int columns;
 };
-constexpr std::array<Category, 3> categories{{{"fighters", 0, 2}, {"rogues", 2, 1}, {"mages", 3, 1}}};
+constexpr std::array<ColumnGroup, 3> column_groups{{{"fighters", 0, 2}, {"rogues", 2, 1}, {"mages", 3, 1}}};
 
 constexpr Rect half(Rect row, int which) { return {row.x + which * (row.w / 2 + 2), row.y, row.w / 2 - 2, row.h}; }
 
@@ -267,7 +267,7 @@ void PartyScreen::draw(Drawing& drawing) {
 }
 
 void PartyScreen::draw_categories(Drawing& drawing) const {
-  for (const Category& category : categories) {
+  for (const ColumnGroup& category : column_groups) {
     const Rect heading{grid_frame.x + category.first_column * box_pitch.w + 1, grid_frame.y - heading_height,
                        category.columns * box_pitch.w - 2, heading_height};
     drawing.outline({heading.x, heading.y, heading.w, heading.h + grid_frame.h + 1}, palette::border);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <<array>>
-#include <<functional>>
-#include <<optional>>
-#include <<string>>
-#include <<vector>>
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 #include "game/persistence/char_pool.h"
 #include "game/persistence/new_party.h"
 #include "ui/screens/front_screen.h"
