@@ -9,6 +9,7 @@
 #include "host/host.h"
 #include "host/input/entry_points.h"
 #include "host/panels/drawing.h"
+#include "host/viewport.h"
 #include "util/error.h"
 
 namespace tarnwick {
@@ -36,7 +37,7 @@ class TestRig {
   void tap_text(std::string_view wanted) {
     host.draw();
     for (const VisibleText& text : host.visible_texts()) {
-      if (text.text == wanted) return tap(MiddleOfRect(text.rect));
+      if (text.text == wanted) return tap(host.viewport().to_display(MiddleOfRect(text.rect)));
     }
     fail(std::string{wanted} + " is not on the screen");
   }

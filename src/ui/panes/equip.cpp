@@ -91,7 +91,7 @@ void Equip::draw(Drawing& drawing) {
     } else if (location == left_hand && holds_with_both_hands()) {
       drawing.entity(*worn(Slot::HandRight), RectInset(cell, 1, 1), {.opacity = 0.55});
     } else {
-      drawing.sprite(host().sprites.image("equip/", placeholder), RectInset(cell, 3, 3), {.opacity = 0.5});
+      drawing.sprite(host().sprites.image("equip/", placeholder), RectInset(cell, 3, 3), {.opacity = 0.85});
     }
   }
   if (selected) drawing.outline(cell_rect(*selected), palette::highlight);

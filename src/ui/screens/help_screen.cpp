@@ -15,14 +15,14 @@ struct KeyCaption {
 };
 
 constexpr Size picture_size{320, 140};
-constexpr Rect keys_sheet{-70, -36, 520, 200};
+constexpr Rect keys_sheet{-56, -6, 474, 148};
 constexpr KeyCaption key_captions[] = {
-    {{80, 114}, "Combat: End round.\nExplore: Gather party."},
+    {{70, 114}, "Combat: End round.\nExplore: Gather party."},
     {{10, -2}, "Explore: Switch party\nleader."},
     {{142, 9}, "Show ready spells."},
     {{368, 78}, "Show inventory.\nHide spellbook."},
-    {{172, 138}, "Show spellbook.\nHide inventory."},
-    {{290, 114}, "Show quick actions.\nHide options."},
+    {{196, 114}, "Show spellbook.\nHide inventory."},
+    {{304, 114}, "Show quick actions.\nHide options."},
     {{270, -2}, "Show options.\nHide quick actions."},
 };
 

@@ -1,0 +1,48 @@
+#include "ui/panes/action_pane.h"
+
+#include "ui/panes/pane_rig.h"
+#include "ui/widgets/message_pane.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::ElementsAre;
+
+struct ActionBar : testing::Test, PaneRig {
+  std::vector<std::string> buttons() const {
+    std::vector<std::string> captions;
+    for (const ControlRef& child : ui.actpane->children()) captions.push_back(static_cast<Button&>(*child).text);
+    return captions;
+  }
+};
+
+TEST_F(ActionBar, FollowsWhatTheActorCanDo) {
+  EXPECT_THAT(buttons(), ElementsAre("spells", "switch", "solo", "sneak", "pack"));
+  choose("solo");
+  choose("sneak");
+  EXPECT_THAT(buttons(), ElementsAre("spells", "switch", "gather", "reveal", "pack"));
+
+  game.env.combat = true;
+  ui.actpane->update();
+  EXPECT_THAT(buttons(), ElementsAre("spells", "wait", "reveal", "pack"));
+
+  game.env.actor = nullptr;
+  ui.actpane->update();
+  EXPECT_THAT(buttons(), ElementsAre());
+}
+
+TEST_F(ActionBar, HelpModeExplainsADeedWithoutRunningIt) {
+  ui.help_enabled = true;
+  choose("sneak");
+  EXPECT_TRUE(ui.message_pane->visible());
+  EXPECT_FALSE(ada->character->is_sneaking);
+}
+
+TEST_F(ActionBar, LeavesTheCornerButtonsWithinReach) {
+  ui.help_enabled = true;
+  tap_on({screen.w - 20, screen.h - 20});
+  EXPECT_THAT(texts(), testing::Contains("Saves the game if not in combat."));
+}
+
+}  // namespace
+}  // namespace tarnwick

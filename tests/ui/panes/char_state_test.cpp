@@ -1,0 +1,78 @@
+#include "ui/panes/char_state.h"
+
+#include "game/character/containers.h"
+#include "game/character/equipment.h"
+#include "ui/panes/pane_rig.h"
+#include "ui/panes/party_row.h"
+#include "ui/widgets/item_grid.h"
+#include "ui/widgets/message_pane.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+
+struct CharacterPane : testing::Test, PaneRig {
+  void tap_member(int place) {
+    for (const ControlRef& child : ui.charstate->children()) {
+      if (!dynamic_cast<PartyRow*>(child.get())) continue;
+      const ControlRef button = child->children().at(place);
+      return tap_on(button->to_screen(MiddleOfRect(button->bounds())));
+    }
+  }
+  Point point_of(const Entity& item) const { return frontend->screen_point_of(item).value(); }
+
+  EntityRef maul =
+      LoadItem(game, "maul", {.slot = Slot::HandRight, .category = Category::TwoHanded, .damage = "2d6"}, "");
+};
+
+TEST_F(CharacterPane, ShowsTheSheetOfTheMemberTappedExceptInAFight) {
+  bram->character->hp = {30, 12, 4};
+  bram->character->rage = Threshold{6, 0.5};
+  bram->character->bonuses["riposte"] = 25;
+  choose("pack");
+  EXPECT_THAT(texts(), IsSupersetOf({"20/20", "1d2"}));
+  tap_member(1);
+  EXPECT_THAT(texts(), Contains("12/30 +4"));
+  EXPECT_EQ(game.env.actor, ada);
+
+  choose("More");
+  game.env.combat = true;
+  tap_member(0);
+  EXPECT_THAT(texts(), IsSupersetOf({"50% +6", "25%", " 0%", "     -"}));
+
+  ui.help_enabled = true;
+  choose("riposte");
+  EXPECT_FALSE(ui.message_pane->visible());
+  choose("flank");
+  EXPECT_TRUE(ui.message_pane->visible());
+}
+
+TEST_F(CharacterPane, ATwoHandedWeaponAnswersFromEitherHand) {
+  equip_item(game, *ada, maul);
+  choose("pack");
+  EXPECT_THAT(texts(), Contains("2d6"));
+  tap_on(point_of(*maul) + Point{2 * CellGrid::item_size, 0});
+  choose("unequip");
+  EXPECT_EQ(maul->holder(), ada);
+  EXPECT_THAT(texts(), Contains("1d2"));
+}
+
+TEST_F(CharacterPane, AnswersAMoveWithACellOrAMember) {
+  ContainerStow(*ada, maul);
+  choose("pack");
+  const Point first_cell = point_of(*maul);
+  tap_on(first_cell);
+  choose("move/give");
+  tap_on(first_cell + Point{CellGrid::item_size, 0});
+  EXPECT_EQ(maul->cell(), (Point{2, 1}));
+
+  tap_on(point_of(*maul));
+  choose("move/give");
+  tap_member(1);
+  EXPECT_EQ(maul->holder(), bram);
+}
+
+}  // namespace
+}  // namespace tarnwick

@@ -1,0 +1,79 @@
+#include "ui/panes/options_screen.h"
+
+#include "game/base/audio_util.h"
+#include "host/map/minimap.h"
+#include "host/sound/sound.h"
+#include "ui/input/input.h"
+#include "ui/panes/pane_rig.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::Contains;
+
+struct OptionsPane : testing::Test, PaneRig {
+  void open() {
+    ui.touch->show_options();
+    host.run_until_idle();
+  }
+  void store(std::string_view text) { write_file(path() + "options.save", text); }
+};
+
+TEST(SaveAge, ChangesItsUnitAtTheThresholds) {
+  const std::pair<int, const char*> cases[] = {{0, "1 seconds"},    {59, "59 seconds"}, {60, "1 minute"},
+                                               {119, "1 minute"},   {120, "2 minutes"}, {899, "14 minutes"},
+                                               {900, "a long time"}};
+  for (const auto& [seconds, text] : cases) EXPECT_EQ(save_age_text(seconds), text);
+}
+
+TEST_F(OptionsPane, ChoicesApplyAtOnceAndComeBackFromTheFile) {
+  open();
+  choose("camera");
+  EXPECT_TRUE(ui.input->drag_one_finger);
+  choose("return to game");
+  EXPECT_EQ(ui.touch->current(), Pane::Bottom);
+
+  ui.options->unarchive({{"drag", 1}});
+  EXPECT_FALSE(ui.input->drag_one_finger);
+  ui.options->load();
+  EXPECT_TRUE(ui.input->drag_one_finger);
+  const Counts stored{{"ambient", 2}, {"drag", 3},  {"hud", 4},   {"map", 4},
+                      {"move", 3},    {"music", 2}, {"sound", 5}, {"swipe", 1}};
+  EXPECT_EQ(ui.options->archive(), stored);
+}
+
+TEST_F(OptionsPane, RestoringIsSilentAndSkipsWhatItCannotUse) {
+  store(R"(archived_options = {}
+archived_options["ambient"] = 1
+archived_options["hud"] = 9
+archived_options["map"] = 1
+archived_options["sound"] = 7
+archived_options["ui"] = 2
+)");
+  ui.options->load();
+  EXPECT_EQ(game.audio.env_mod, 0);
+  EXPECT_TRUE(host.minimap.switched_off());
+  EXPECT_DOUBLE_EQ(host.sound.master_volume(), 1.02);
+  EXPECT_NE(host.sound.last_played(), "bolt");
+  const Counts restored = ui.options->archive();
+  EXPECT_EQ(restored.at("hud"), 4);
+
+  for (const char* broken : {"archived_options = {", "other = 1", "archived_options = 3"}) {
+    store(broken);
+    ui.options->load();
+    EXPECT_EQ(ui.options->archive(), restored);
+  }
+}
+
+TEST_F(OptionsPane, HelpModeExplainsAControlAndThenBringsThePaneBack) {
+  open();
+  ui.help_enabled = true;
+  choose("return to game");
+  EXPECT_FALSE(ui.options->visible());
+  choose("hide info");
+  EXPECT_THAT(texts(), Contains("return to game"));
+  EXPECT_FALSE(file_exists(path() + "options.save"));
+}
+
+}  // namespace
+}  // namespace tarnwick
