@@ -190,7 +190,10 @@ void FrameLoop::draw_world(const Canvas& canvas) {
     const Rect rect{foot.x - size.w / 2, foot.y - static_cast<int>(line.height) - size.h, size.w, size.h};
     if (!overlap(rect, screen).empty()) texts_.push_back({without_marks(line.text), rect});
   }
-  if (const auto centre = services_.light.view_point()) services_.minimap_view.draw_overlay(canvas, screen, *centre);
+  // The corner itself belongs to the settings button.
+  constexpr int corner_width = 40;
+  if (const auto centre = services_.light.view_point())
+    services_.minimap_view.draw_overlay(canvas, RectInset(screen, corner_width, 0), *centre);
 }
 
 }  // namespace tarnwick
