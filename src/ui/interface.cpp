@@ -160,6 +160,7 @@ Counts Interface::archive_options() const { return ui_.options->archive(); }
 void Interface::load_options() { ui_.options->load(); }
 
 void Interface::show_main_menu() {
+  hide_hud();
   ui_.mainmenuscreen->update_buttons();
   ui_.mainmenuscreen->show();
 }

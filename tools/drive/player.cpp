@@ -34,8 +34,7 @@ void Player::click(Point point) {
   require(app_.host.panels.screen_rect().contains(point), fmt::format("({}, {}) is off the screen", point.x, point.y));
   const Point pixel = app_.host.viewport().to_display(point);
   const bool by_touch = app_.host.platform.phone();
-  backend_.post({by_touch ? Kind::FingerDown : Kind::ButtonDown, pixel});
-  app_.host.run_for(tap_ms);
+  send_hastily({by_touch ? Kind::FingerDown : Kind::ButtonDown, pixel});
   send({by_touch ? Kind::FingerUp : Kind::ButtonUp, pixel});
 }
 
@@ -54,14 +53,18 @@ void Player::tap_cell(Point offset) {
 }
 
 void Player::press_key(Key key) {
-  backend_.post({.kind = Kind::KeyDown, .key = key});
-  app_.host.run_for(tap_ms);
+  send_hastily({.kind = Kind::KeyDown, .key = key});
   send({.kind = Kind::KeyUp, .key = key});
 }
 
 void Player::send(const DeviceEvent& event) {
   backend_.post(event);
   app_.host.run_until_idle();
+}
+
+void Player::send_hastily(const DeviceEvent& event) {
+  backend_.post(event);
+  app_.host.run_for(tap_ms);
 }
 
 const std::vector<VisibleText>& Player::look() {

@@ -26,6 +26,8 @@ class Player {
   void press_key(Key key);
   /// Any one event, as the device would report it.
   void send(const DeviceEvent& event);
+  /// Lets only a moment pass afterwards.
+  void send_hastily(const DeviceEvent& event);
 
   const std::vector<VisibleText>& look();
   bool sees(std::string_view part);

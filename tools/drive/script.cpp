@@ -5,6 +5,8 @@
 
 #include "game/base/env.h"
 #include "game/base/game_time.h"
+#include "bot.h"
+#include "monkey.h"
 #include "player.h"
 #include "util/error.h"
 #include "util/text.h"
@@ -58,6 +60,8 @@ constexpr Command commands[] = {
     {"cell", [](Player& player, std::string_view offset) { player.tap_cell(parse_point(offset)); }},
     {"key", [](Player& player, std::string_view name) { player.press_key(parse_key(name)); }},
     {"expect", expect},
+    {"bot", [](Player& player, std::string_view rounds) { run_bot(player, parse_number(rounds)); }},
+    {"monkey", [](Player& player, std::string_view events) { run_monkey(player, parse_number(events)); }},
     {"texts", [](Player& player, std::string_view) { print_texts(player); }},
     {"shot", [](Player& player, std::string_view file) { player.screenshot(std::string{file}); }},
 };

@@ -1,0 +1,71 @@
+#include "routes.h"
+
+#include <algorithm>
+
+#include "game/base/cells.h"
+#include "game/base/env.h"
+#include "game/base/game.h"
+#include "game/character/map_checks.h"
+#include "host/map/map.h"
+
+namespace tarnwick {
+
+EntityRef stairs_at(const Game& game, Point cell) {
+  for (MapEntity& each : game.map.entities(cell)) {
+    const Entity& entity = static_cast<Entity&>(each);
+    if (entity.route && entity.route->location && entity.route->dir) return as_entity(&each);
+  }
+  return nullptr;
+}
+
+EntityRef shut_door_at(const Game& game, Point cell) {
+  if (const EntityRef wall = entity_at(game, cell, Layer::Wall); wall && wall->container) return wall;
+  const EntityRef door = entity_at(game, cell, Layer::Portal);
+  return door && door->tag() == Tag::Door && door->state != State::Open ? door : nullptr;
+}
+
+Routes::Routes(const Game& game, const std::set<Point>& barred)
+    : steps_{game.map.size(), unreached}, came_from_{game.map.size()} {
+  const Point start = game.env.actor->cell();
+  Grid<std::uint8_t> walked{game.map.size()};
+  std::vector<Point> frontier{start};
+  reach(start, start);
+  const auto walk = [&](Point cell, Point from) {
+    if (std::exchange(walked[cell], true)) return;
+    reach(cell, from);
+    came_from_[cell] = from;
+    frontier.push_back(cell);
+  };
+  walked[start] = true;
+  for (std::size_t next = 0; next < frontier.size(); ++next) {
+    const Point from = frontier[next];
+    for (const Point cell : overlap(square_around(from, 1), game.map.bounds())) {
+      if (walked[cell] || barred.contains(cell)) continue;
+      reach(cell, from);
+      const bool is_straight = cell.x == from.x || cell.y == from.y;
+      if (const EntityRef stairs = stairs_at(game, cell)) {
+        const Point far_end = *stairs->route->location;
+        if (game.map.contains(far_end)) walk(far_end, cell);
+      } else if (shut_door_at(game, cell) ? is_straight : CheckMoveCost(game, from, cell) > 0 &&
+                                                              CheckPassableObjects(game, cell)) {
+        walk(cell, from);
+      }
+    }
+  }
+}
+
+void Routes::reach(Point cell, Point from) {
+  if (reaches(cell)) return;
+  steps_[cell] = steps_[from] + 1;
+  came_from_[cell] = from;
+  cells_.push_back(cell);
+}
+
+std::vector<Point> Routes::way_to(Point cell) const {
+  std::vector<Point> way;
+  for (; cell != cells_.front(); cell = came_from_[cell]) way.push_back(cell);
+  std::reverse(way.begin(), way.end());
+  return way;
+}
+
+}  // namespace tarnwick
