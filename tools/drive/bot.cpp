@@ -17,7 +17,7 @@
 #include "game/character/round.h"
 #include "game/character/spellbook.h"
 #include "game/magic/spell.h"
-#include "host/panels/text_panes.h"
+#include "host/map/map.h"
 #include "player.h"
 #include "routes.h"
 #include "util/lists.h"
@@ -48,9 +48,8 @@ EntityRef necromancer(const Game& game) {
 
 /// A rough measure, for choosing between two items of one slot.
 int worth(const Entity& item) {
-  int total = 2 * item.item->bonus.value_or(0) + item.item->level.value_or(0);
-  for (const auto& [name, amount] : item.item->mods.value_or(Mods{})) total += amount > 0 ? 1 : -1;
-  return total;
+  const Item& fields = *item.item;
+  return 2 * fields.bonus.value_or(0) + fields.level.value_or(0) + length(fields.mods.value_or(Mods{}));
 }
 
 bool is_upgrade(const Entity& item, const Entity& member) {
@@ -82,7 +81,9 @@ class Bot {
   }
 
   void fight() {
-    const auto nearer = [&](const EntityRef& a, const EntityRef& b) { return Distance(*a, actor()) < Distance(*b, actor()); };
+    const auto nearer = [&](const EntityRef& a, const EntityRef& b) {
+      return Distance(*a, actor()) < Distance(*b, actor());
+    };
     const auto foes = sorted(filtered(game_.env.order, [&](const EntityRef& each) { return is_foe(*each); }), nearer);
     if (!foes.empty() && can_act(game_, actor(), Duration::Partial)) {
       if (drink_if_dying()) return;
@@ -108,7 +109,8 @@ class Bot {
 
   bool cast_at(const Entity& foe) {
     if (Distance(foe, actor()) > spell_range) return false;
-    const auto* ident = first(attack_spells, [&](const char* each) { return value_of(actor().character->spellbook, each) > 0; });
+    const auto* ident =
+        first(attack_spells, [&](const char* each) { return value_of(actor().character->spellbook, each) > 0; });
     if (!ident) return false;
     const bool cast = hands_.cast(game_.spells.at(*ident), foe.cell());
     hands_.clear_the_view();
@@ -175,7 +177,8 @@ class Bot {
     // A key found meanwhile may open what was barred.
     if (!goal) return barred_.clear();
     if (Distance(*goal, actor().cell()) >= 2) {
-      if (!follow(routes.way_to(*goal)) && ++failures_[*goal] > tries_at_a_cell * tries_at_a_cell) looted_.insert(*goal);
+      if (!follow(routes.way_to(*goal)) && ++failures_[*goal] > tries_at_a_cell * tries_at_a_cell)
+        looted_.insert(*goal);
     } else if (const EntityRef loot = loot_at(*goal)) {
       plunder(*loot);
     } else if (!hands_.deal_with(*goal, {"attack"})) {
