@@ -16,10 +16,11 @@
 #include "game/character/movement.h"
 #include "game/character/pather.h"
 #include "game/dialog/talk.h"
-#include "game/entities/objects/objects.h"
-#include "game/entities/monsters/monsters.h"
 #include "game/entities/items/items.h"
+#include "game/entities/monsters/monsters.h"
+#include "game/entities/objects/objects.h"
 #include "game/magic/spell.h"
+#include "game/treasure/pgc_treasure.h"
 #include "game/treasure/unique_treasure.h"
 #include "host/host.h"
 #include "util/value.h"
@@ -57,13 +58,13 @@ void load_items(Game& game) {
 
   // Mushrooms.
 
+  load_potions(game);
   load_weapons(game);
 }
 
 void load_creatures(Game& game) {
   load_races(game);
   load_monsters(game);
-
 }
 
 void log_ingredient_totals(Game& game) {
@@ -116,6 +117,7 @@ void finish_entering_rules(Game& game) {
   game.audio.load_songs();
   game.audio.load_FX();
   log_ingredient_totals(game);
+  game.pgc_treasure.reset();
 }
 
 }  // namespace tarnwick

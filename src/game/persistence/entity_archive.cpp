@@ -7,6 +7,7 @@
 #include "game/character/perception.h"
 #include "game/persistence/codecs.h"
 #include "game/persistence/fields.h"
+#include "game/treasure/generate.h"
 
 namespace tarnwick {
 namespace {
@@ -111,7 +112,13 @@ EntityRef quick_unarchive_entity(Game& game, const Value& archive, Point offset)
   return entity;
 }
 
-EntityRef unarchive_equipment(Game& game, const Value& stored) { return unarchive_entity(game, stored); }
+EntityRef unarchive_equipment(Game& game, const Value& stored) {
+  const bool is_code = stored.size() == 3 && stored[1].is_text() && stored[2].is_text() && stored[3].is_text();
+  if (!is_code) return unarchive_entity(game, stored);
+  const auto quality = enum_named<Quality>(stored[3].text());
+  require(quality, "no quality is called " + stored[3].text());
+  return generate_equip(game, stored[1].text(), stored[2].text(), *quality);
+}
 
 EntityRef unarchive_character(Game& game, const Value& archive) {
   EntityRef character = unarchive_entity(game, archive);
