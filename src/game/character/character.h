@@ -95,6 +95,10 @@ struct Character {
   int init_current = 0;
   int speed_base = 5;
   std::optional<int> speed_penalty;
+  /// Each penalty of a curse is laid only once.
+  bool cursed_ac = false;
+  bool cursed_speed = false;
+  bool cursed_attack = false;
   /// Ranks.
   EnumArray<Skill, int> skills;
   /// Its own share of each modifier; saved as the attribute's name with "_bonus".

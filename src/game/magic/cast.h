@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,8 +22,9 @@ class Cast : public Action {
 
   /// Where a portal leads.
   std::optional<Point> target_spot;
-  /// Stands in for the caster's magic power. A cast that has one comes from an item or a scroll, and leaves the
-  /// caster's prepared spells alone.
+  /// Comes from an item or a scroll, and leaves the caster's prepared spells alone.
+  bool is_power = false;
+  /// Stands in for the caster's magic power.
   std::optional<int> fixed_power;
   /// Only a blast heeds it.
   std::optional<double> fixed_radius;
@@ -41,15 +43,16 @@ class Cast : public Action {
   int power_with(std::string_view modifier) const;
   bool by_player() const;
 
-  /// These two answer nothing when the player cancels, and always for a creature.
+  /// Nothing when the player cancels, and always for a creature.
   std::optional<TargetChoice> ask(const TargetRequest& request) const;
-  std::optional<TargetChoice> confirm_area(Point centre, CursorChoice cursor) const;
   /// The target given beforehand, or else the player's choice.
   std::optional<Point> choose_target(const TargetRequest& request) const;
   /// As choose_target. A target given without its cells gets the area that the request describes.
   std::optional<TargetChoice> choose_area(const TargetRequest& request) const;
+  /// As choose_area, but the player is asked even when a target was given.
+  std::optional<TargetChoice> ask_area(const TargetRequest& request) const;
   /// The cells given beforehand, or else those around `centre`, which the player must confirm.
-  std::optional<std::vector<Point>> area_around(Point centre, CursorChoice cursor) const;
+  std::optional<std::vector<Point>> confirm_area(Point centre, CursorChoice cursor) const;
   /// Whom a missile is to hit: anyone but the caster. Null when the cast is cancelled.
   EntityRef choose_victim(CursorColor cursor = CursorColor::Green) const;
 
@@ -69,6 +72,8 @@ class Cast : public Action {
   void hurt(Entity& victim, double amount, Effect kind = Effect::Physical) const;
   /// Tells the victim who did it.
   void provoke(Entity& victim) const;
+  /// Carries out a command on an object at once and free of charge. False when it does not apply.
+  bool try_command(std::string_view key, Entity& object) const;
   /// Retains the prepared copy or uses it up.
   void spend() const;
   Outcome complete() const;
@@ -76,6 +81,9 @@ class Cast : public Action {
  private:
   const Spell& spell_;
 };
+
+/// A prompt with the line that tells how to cancel.
+std::string cancellable(std::string_view question);
 
 using CastRef = std::shared_ptr<Cast>;
 

@@ -21,7 +21,7 @@ struct Power {
   std::optional<double> effect_radius;
   /// Not for those who may never learn the spell.
   bool heeds_no_spells = false;
-  /// A member of the player's party who names no target uses it on itself.
+  /// A user who names no target uses it on itself.
   bool targets_user = false;
   /// Shows its spell's help in place of the general one.
   bool spell_help = false;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,15 @@ class Cast;
 
 using Ingredients = std::map<Flavor, int>;
 
+/// The book that teaches a spell.
+struct Tome {
+  /// Its key in `Items`.
+  std::string key;
+  std::string title;
+  std::string language;
+  std::string sprite;
+};
+
 /// What never changes about a spell.
 struct Spell {
   std::string ident;
@@ -25,10 +35,12 @@ struct Spell {
   int max_ranks = 1;
   Ingredients ingredients{{Flavor::Black, 1}};
   Duration cast_time = Duration::Partial;
+  /// Its icon in "spells/".
   std::string sprite;
   HelpText long_info;
   /// What it answers to range queries. No cast is measured against it.
   double range = 1.75;
+  std::optional<Tome> book;
   /// For make_cast.
   std::function<std::shared_ptr<Cast>(Game&, const Spell&)> new_cast;
 
