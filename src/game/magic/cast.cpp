@@ -1,6 +1,5 @@
 #include "game/magic/cast.h"
 
-#include "game/action/action_registry.h"
 #include "game/action/targeting.h"
 #include "game/base/cells.h"
 #include "game/base/feedback.h"
@@ -99,14 +98,6 @@ void Cast::hurt(Entity& victim, double amount, Effect kind) const {
 }
 
 void Cast::provoke(Entity& victim) const { HostileAction(game(), actor(), victim); }
-
-bool Cast::try_command(std::string_view key, Entity& object) const {
-  const ActionRef command = game().actions.make(key, actor_ref(), object);
-  if (!command->validate().offered()) return false;
-  command->perform();
-  object.changed();
-  return true;
-}
 
 void Cast::spend() const {
   if (!is_power) finished_casting(game(), actor(), spell_);

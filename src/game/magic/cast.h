@@ -72,8 +72,6 @@ class Cast : public Action {
   void hurt(Entity& victim, double amount, Effect kind = Effect::Physical) const;
   /// Tells the victim who did it.
   void provoke(Entity& victim) const;
-  /// Carries out a command on an object at once and free of charge. False when it does not apply.
-  bool try_command(std::string_view key, Entity& object) const;
   /// Retains the prepared copy or uses it up.
   void spend() const;
   Outcome complete() const;

@@ -42,10 +42,6 @@ int saving_throw(Game& game, const Entity& creature, Stat which) {
   return saving_throw(game, stat_bonus(creature, which));
 }
 
-int physical_bonus(const Entity& creature) {
-  return std::max(stat_bonus(creature, Stat::Str), stat_bonus(creature, Stat::Dex));
-}
-
 int balance_throw(Game& game, const Entity& creature, int bonus) {
   return saving_throw(game, bonus + mod(creature, "stable"));
 }

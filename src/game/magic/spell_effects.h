@@ -24,8 +24,6 @@ std::vector<EntityRef> mates_by_distance(Entity& creature);
 /// d20 plus the bonus.
 int saving_throw(Game& game, int bonus);
 int saving_throw(Game& game, const Entity& creature, Stat which);
-/// The better of its bonuses of strength and dexterity.
-int physical_bonus(const Entity& creature);
 /// A saving throw to stay on its feet.
 int balance_throw(Game& game, const Entity& creature, int bonus);
 

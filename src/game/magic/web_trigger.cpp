@@ -7,6 +7,7 @@
 #include "game/base/loaders.h"
 #include "game/base/prototypes.h"
 #include "game/base/triggers.h"
+#include "game/character/attributes.h"
 #include "game/character/health.h"
 #include "game/character/movement.h"
 #include "game/character/party.h"
@@ -25,7 +26,7 @@ void entangle(Game& game, Entity& web, Entity& stepper, Point) {
   if (!game.env.combat && in_main_party(stepper)) {
     web.trigger->stop = false;
     did_trigger(game, web);
-  } else if (saving_throw(game, physical_bonus(stepper)) >= web.trigger->dc) {
+  } else if (saving_throw(game, athletic_bonus(stepper)) >= web.trigger->dc) {
     announce_save(game, stepper, Shown::IfSeen);
   } else if (is_immune(stepper, Effect::Web)) {
     float_if_seen(game, stepper, "immune", palette::green);

@@ -1,3 +1,4 @@
+#include "game/action/commands/lights.h"
 #include "game/base/cells.h"
 #include "game/base/feedback.h"
 #include "game/character/health.h"
@@ -61,7 +62,7 @@ class Flash : public Cast {
   void kindle(Point cell) const {
     EntityRef object = entity_at(game(), cell, Layer::WallObject);
     if (!object) object = entity_at(game(), cell, Layer::Object);
-    if (object && object->lamp) try_command("ignite", *object);
+    if (object && can_ignite(*object)) ignite(game(), *object);
   }
 };
 

@@ -1,4 +1,5 @@
 #include "game/base/feedback.h"
+#include "game/character/attributes.h"
 #include "game/character/health.h"
 #include "game/magic/spell_effects.h"
 #include "game/magic/spells/spells.h"
@@ -38,7 +39,7 @@ class Psybomb : public Cast {
     hurt(enemy, Roll(game().random, std::max(1, power() / 3), d6) + power(), Effect::Psychic);
     if (!can_be_harmed(enemy)) return;
 
-    if (balance_throw(game(), enemy, physical_bonus(enemy)) >= base_dc + power()) {
+    if (balance_throw(game(), enemy, athletic_bonus(enemy)) >= base_dc + power()) {
       announce_save(game(), enemy, Shown::IfSeen);
     } else if (trip(game(), enemy, Shown::IfSeen)) {
       hurt(enemy, d4.roll(game().random), Effect::Psychic);

@@ -1,3 +1,5 @@
+#include "game/action/commands/doors.h"
+#include "game/action/commands/lights.h"
 #include "game/action/targeting.h"
 #include "game/base/cells.h"
 #include "game/base/env.h"
@@ -82,8 +84,11 @@ class Push : public Cast {
       return give_up();
     }
     for (const EntityRef& thing : things) {
-      if (thing->lamp && try_command("extinguish", *thing)) continue;
-      if (thing->state == State::Open) try_command("close", *thing);
+      if (can_extinguish(*thing)) {
+        extinguish(game(), *thing);
+      } else if (can_close(*thing)) {
+        close_door(game(), *thing);
+      }
     }
     return complete();
   }
@@ -94,7 +99,7 @@ class Push : public Cast {
     hurt(creature, Roll(game().random, std::min(most_dice_when_withstood, power() - 1), d4));
     if (!can_be_harmed(creature)) return;
 
-    if (force() > balance_throw(game(), creature, physical_bonus(creature))) {
+    if (force() > balance_throw(game(), creature, athletic_bonus(creature))) {
       trip(game(), creature, Shown::Always);
     } else if (!creature.character->prone) {
       float_text(game(), creature, "stable", palette::green);
