@@ -40,7 +40,7 @@ class Interface : public Frontend, public EntryPoints {
   void refresh_inventory() override;
   void refresh_character_pane() override;
   void refresh_action_bar() override;
-  void show_prepared(Entity& caster);
+  void show_prepared(Entity& caster) override;
   void hide_prepared() override;
   std::optional<Point> screen_point_of(const Entity& item) const override;
   void show_world_map(Rect cells) override;

@@ -1,5 +1,6 @@
 #include "game/base/startup.h"
 
+#include "game/action/commands/commands.h"
 #include "game/action/action_registry.h"
 #include "game/action/combat/manoeuvre.h"
 #include "game/action/combos/combos.h"
@@ -19,6 +20,9 @@
 #include "game/entities/items/items.h"
 #include "game/entities/monsters/monsters.h"
 #include "game/entities/objects/objects.h"
+#include "game/magic/granted_power.h"
+#include "game/magic/load_spells.h"
+#include "game/magic/mushroom_items.h"
 #include "game/magic/spell.h"
 #include "game/treasure/pgc_treasure.h"
 #include "game/treasure/unique_treasure.h"
@@ -35,7 +39,7 @@ void load_actions(Game& game) {
   load_skills(game);
   load_triggers(game);
 
-  // The commands.
+  load_commands(game);
 
   load_combat_actions(game);
 }
@@ -46,8 +50,8 @@ void load_map_objects(Game& game) {
 }
 
 void load_magic(Game& game) {
-  // Spells and granted powers.
-
+  load_spells(game);
+  load_powers(game);
   load_combos(game);
 }
 
@@ -56,7 +60,7 @@ void load_items(Game& game) {
   load_armor(game);
   load_clothes(game);
 
-  // Mushrooms.
+  load_mushrooms(game);
 
   load_potions(game);
   load_weapons(game);

@@ -265,6 +265,7 @@ class ReloadAction : public Loader {
   }
 
   void reload_creature_parties() {
+    for (const PartyRef& party : std::exchange(game().npc.unlisted, {})) remove_party_from_world(game(), *party);
     for (const auto& [key, party] : std::map{game().npc.parties}) {
       if (party->touched == Touched::No) continue;
       remove_party_from_world(game(), *party);

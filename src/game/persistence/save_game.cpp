@@ -186,6 +186,7 @@ void SaveWorld(Game& game, std::vector<Point> starting_points) {
 void clear_world(Game& game) {
   game.ai.clear_active();
   game.npc.parties.clear();
+  game.npc.unlisted.clear();
   game.env.fallen.clear();
   game.map.remove_entities(game.map.bounds());
 }
