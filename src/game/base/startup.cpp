@@ -58,6 +58,7 @@ void load_magic(Game& game) {
 void load_items(Game& game) {
   load_everyday_items(game);
   load_armor(game);
+  load_books(game);
   load_clothes(game);
 
   load_mushrooms(game);

@@ -9,7 +9,6 @@
 #include "game/character/map_checks.h"
 #include "game/character/missile.h"
 #include "game/character/party.h"
-#include "game/character/spellbook.h"
 #include "game/magic/cast.h"
 #include "util/dice.h"
 #include "util/lists.h"
@@ -116,7 +115,7 @@ void warp(const Blow& blow) {
   Game& game = blow.game;
   if (!is_conscious(blow.target) || blow.roll(d8) > blow.bonus()) return;
   const CastRef cast = make_cast(game, game.spells.at("teleport"), blow.wielder, blow.target);
-  cast->fixed_power = magic_power(blow.wielder);
+  cast->is_power = true;
   // A portal that leads to where the target stands throws it to a random cell.
   cast->target_spot = blow.target.cell();
   cast->no_cost = true;

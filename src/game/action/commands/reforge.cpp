@@ -6,13 +6,13 @@
 #include "game/base/feedback.h"
 #include "game/base/prototypes.h"
 #include "game/character/containers.h"
+#include "game/treasure/weapon_powers.h"
 #include "util/lists.h"
 
 namespace tarnwick {
 namespace {
 
 constexpr int time_to_hammer = 1000;
-constexpr std::array bane_races{"kobold", "orc", "elf", "undead", "demon"};
 
 using Pieces = std::vector<EntityRef>;
 
@@ -26,17 +26,9 @@ std::vector<Pieces> pairs_on(const Entity& anvil) {
   return pairs;
 }
 
-void awaken_powers(Game& game, Entity& weapon) {
-  Item& item = *weapon.item;
-  if (item.powers.empty()) return;
-  if (has_item(item.powers, "bane")) weapon.race = random_item(game.random, bane_races);
-  item.power = "composite_power";
-  weapon.short_info = Summary::ItemPowers;
-}
-
 void join(Game& game, Entity& anvil, const Pieces& pair) {
   const EntityRef weapon = game.items.make(pair.front()->item->combine_result);
-  awaken_powers(game, *weapon);
+  if (!weapon->item->powers.empty()) attach_powers(game, *weapon, weapon->item->powers);
   for (const EntityRef& piece : pair) ContainerRemove(anvil, *piece);
   ContainerStow(anvil, weapon);
 }
