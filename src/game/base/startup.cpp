@@ -20,6 +20,7 @@
 #include "game/entities/items/items.h"
 #include "game/entities/monsters/monsters.h"
 #include "game/entities/objects/objects.h"
+#include "game/generators/forest/forest_generator.h"
 #include "game/magic/granted_power.h"
 #include "game/magic/load_spells.h"
 #include "game/magic/mushroom_items.h"
@@ -103,7 +104,7 @@ void load_content(Game& game) {
   game.log.line("Instantiating protos...");
   ProtosInstantiateAll(game);
 
-  // Generators.
+  load_forest_generator(game);
 }
 
 void enter_rules(Game& game) {

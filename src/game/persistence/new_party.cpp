@@ -12,6 +12,7 @@
 #include "game/character/party.h"
 #include "game/character/perception.h"
 #include "game/dialog/intro.h"
+#include "game/entities/items/items.h"
 #include "game/magic/mushrooms.h"
 #include "game/magic/spell.h"
 #include "game/persistence/archiver.h"
@@ -32,8 +33,6 @@ namespace {
 constexpr int starting_mushrooms = 5;
 constexpr int morning_light = 5;
 constexpr Rect overworld{0, 0, 192, 192};
-constexpr std::array starting_scrolls{"scroll_of_acid",  "scroll_of_banish", "scroll_of_blast",  "scroll_of_fireball",
-                                      "scroll_of_golem", "scroll_of_heal",   "scroll_of_iceray", "scroll_of_escape"};
 
 /// Hands a new character its belongings.
 class Outfitter {
@@ -108,7 +107,7 @@ class Outfitter {
     for (const Flavor color : mushroom_colors) game_.mushrooms.stock[color] += 3 * bonus_;
     give_scroll("scroll_of_escape", 1);
     for (int i = 0; i < 2 * bonus_ - 1; ++i) {
-      const std::string_view ident = random_item(game_.random, starting_scrolls);
+      const std::string_view ident = random_item(game_.random, scroll_idents);
       give_scroll(ident, game_.random.roll(4) + 1);
     }
   }

@@ -1,0 +1,64 @@
+#include "game/generators/forest/locks.h"
+#include "game/base/cells.h"
+#include "game/base/game.h"
+#include "game/base/prototypes.h"
+#include "game/character/containers.h"
+#include "game/treasure/pgc_treasure.h"
+#include "util/lists.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int key_kinds = 9;
+
+void fit(Entity& entity, const Lock& lock) {
+  entity.state = State::Locked;
+  entity.lock = lock;
+}
+
+}  // namespace
+
+Lock Locksmith::new_lock(int level) {
+  Random& random = game_.random;
+  const int first_die = random.roll(4);
+  const int pickdc = first_die + random.roll(4) + level + 1;
+  const EntityRef key = game_.items.make(fmt::format("key0{}", random.roll(key_kinds)));
+  key->lock.ensure().keycode = game_.pgc_treasure.next_keycode();
+  game_.pgc_treasure.keys.push_back(key);
+  return {.keycode = key->lock->keycode, .pickdc = pickdc, .keytype = key->item->type};
+}
+
+void Locksmith::lock_container(Entity& container, int level) {
+  fit(container, new_lock(level));
+  locked_chests.push_back({container.ref(), level});
+}
+
+void Locksmith::lock_door(Entity& door, int level) {
+  const Lock lock = new_lock(level);
+  fit(door, lock);
+  for (const Point step : {Point{1, 0}, Point{-1, 0}, Point{0, 1}, Point{0, -1}}) {
+    const EntityRef leaf = entity_at(game_, door.cell() + step, Layer::Portal);
+    if (leaf && leaf->tag() == Tag::Door) fit(*leaf, lock);
+  }
+}
+
+bool Locksmith::hide_a_key(Entity& container) {
+  auto& keys = game_.pgc_treasure.keys;
+  game_.log.line("Selecting from {} keys.", keys.size());
+  if (keys.empty() || game_.random.roll(6) != 6 || ContainerSpace(container) == 0) return false;
+  game_.log.line("Hiding a key at ({}, {})", container.cell().x, container.cell().y);
+  return ContainerStow(container, *pop_random(game_.random, keys));
+}
+
+void Locksmith::unlock_if_empty(Entity& container) {
+  if (container.state != State::Locked || !container.container->inventory.empty()) return;
+  game_.log.line("Found locked empty container!");
+  const auto fits = [&](const EntityRef& key) { return key->lock->keycode == container.lock->keycode; };
+  if (std::erase_if(game_.pgc_treasure.keys, fits) == 0) {
+    game_.log.line("WARNING! Key not found in key list! Probably already placed it.");
+  }
+  container.lock->keycode.reset();
+  container.state = State::Closed;
+}
+
+}  // namespace tarnwick
