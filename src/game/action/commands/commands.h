@@ -8,7 +8,7 @@ namespace tarnwick {
 void load_commands(Game& game);
 
 void add_bless_party(Game& game);
-void add_doors(Game& game);
+void add_door_commands(Game& game);
 void add_dropping(Game& game);
 void add_eating(Game& game);
 void add_equipping(Game& game);
@@ -17,7 +17,7 @@ void add_get_up(Game& game);
 void add_give_item(Game& game);
 void add_hide(Game& game);
 void add_inspecting(Game& game);
-void add_lights(Game& game);
+void add_light_commands(Game& game);
 void add_move_item(Game& game);
 void add_party_orders(Game& game);
 void add_propagate(Game& game);

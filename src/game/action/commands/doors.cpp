@@ -17,7 +17,8 @@ void open_door(Game& game, Entity& door) {
 
 class Open : public Action {
  public:
-  explicit Open(Game& game) : Action{game, {.name = "open", .ident = "open", .dur = Duration::Move, .help_topic = "open"}} {}
+  explicit Open(Game& game)
+      : Action{game, {.name = "open", .ident = "open", .dur = Duration::Move, .help_topic = "open"}} {}
 
   Validity validate() override {
     const Entity& door = target();
@@ -33,7 +34,8 @@ class Open : public Action {
 
 class Close : public Action {
  public:
-  explicit Close(Game& game) : Action{game, {.name = "close", .ident = "close", .dur = Duration::Move, .help_topic = "close"}} {}
+  explicit Close(Game& game)
+      : Action{game, {.name = "close", .ident = "close", .dur = Duration::Move, .help_topic = "close"}} {}
 
   Validity validate() override { return can_close(target()); }
 
@@ -46,7 +48,8 @@ class Close : public Action {
 class Unlock : public Action {
  public:
   explicit Unlock(Game& game)
-      : Action{game, {.name = "unlock", .ident = "unlock", .dur = Duration::Partial, .range = 1, .help_topic = "unlock"}} {}
+      : Action{game,
+               {.name = "unlock", .ident = "unlock", .dur = Duration::Partial, .range = 1, .help_topic = "unlock"}} {}
 
   Validity validate() override {
     const auto code = target().lock.view().keycode;
@@ -64,7 +67,8 @@ class Unlock : public Action {
 class FlipSwitch : public Action {
  public:
   explicit FlipSwitch(Game& game)
-      : Action{game, {.name = "flip", .ident = "flip", .dur = Duration::Move, .item_action = true, .help_topic = "flip"}} {}
+      : Action{game,
+               {.name = "flip", .ident = "flip", .dur = Duration::Move, .item_action = true, .help_topic = "flip"}} {}
 
   Validity validate() override { return target().fixture.view().secret_door; }
 
@@ -98,7 +102,7 @@ void close_door(Game& game, Entity& door) {
   door.changed();
 }
 
-void add_doors(Game& game) {
+void add_door_commands(Game& game) {
   game.actions.add<Open>("open");
   game.actions.add<Close>("close");
   game.actions.add<Unlock>("unlock");

@@ -17,7 +17,8 @@ constexpr int passable_when_cold = 100;
 
 class Ignite : public Action {
  public:
-  explicit Ignite(Game& game) : Action{game, {.name = "light", .ident = "ignite", .dur = Duration::Full, .help_topic = "ignite"}} {}
+  explicit Ignite(Game& game)
+      : Action{game, {.name = "light", .ident = "ignite", .dur = Duration::Full, .help_topic = "ignite"}} {}
 
   Validity validate() override { return can_ignite(target()); }
 
@@ -30,7 +31,8 @@ class Ignite : public Action {
 class Extinguish : public Action {
  public:
   explicit Extinguish(Game& game)
-      : Action{game, {.name = "extinguish", .ident = "extinguish", .dur = Duration::Move, .help_topic = "extinguish"}} {}
+      : Action{game, {.name = "extinguish", .ident = "extinguish", .dur = Duration::Move, .help_topic = "extinguish"}} {
+  }
 
   Validity validate() override { return can_extinguish(target()); }
 
@@ -72,7 +74,7 @@ void extinguish(Game& game, Entity& object) {
   play_sound(game, "blowout");
 }
 
-void add_lights(Game& game) {
+void add_light_commands(Game& game) {
   game.actions.add<Ignite>("ignite");
   game.actions.add<Extinguish>("extinguish");
 }
