@@ -11,7 +11,8 @@ add_compile_options(-ffp-contract=off)
 
 # GCC 12 raises these falsely inside the standard containers once they are inlined.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  add_compile_options(-Wno-array-bounds -Wno-stringop-overflow -Wno-restrict -Wno-maybe-uninitialized)
+  add_compile_options(-Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict
+                      -Wno-maybe-uninitialized)
 endif()
 
 if(TARNWICK_WERROR)

@@ -19,8 +19,10 @@ Model fence(const Model& centre, const Model& arm, const std::string& shape) {
 /// Spiked bars, an eighth of a cell apart, from the origin along +x.
 Model railing(int bars) {
   const double length = bars / 8.0;
-  const Model bar = post({0.0625, 0, 0.03}, 0.013, 0.75, iron) + cone({0.0625, 0, 0.76}, {0.0625, 0, 0.88}, 0.028, 0, iron);
-  return bar.repeated(bars, {0.125, 0, 0}) + block({length / 2, 0, 0.14}, {length, 0.03, 0.03}, iron, 0).repeated(2, {0, 0, 0.5});
+  const Model bar =
+      post({0.0625, 0, 0.03}, 0.013, 0.75, iron) + cone({0.0625, 0, 0.76}, {0.0625, 0, 0.88}, 0.028, 0, iron);
+  return bar.repeated(bars, {0.125, 0, 0}) +
+         block({length / 2, 0, 0.14}, {length, 0.03, 0.03}, iron, 0).repeated(2, {0, 0, 0.5});
 }
 
 Model iron_post(double x, double height) {
@@ -29,7 +31,8 @@ Model iron_post(double x, double height) {
 }
 
 Model iron_gateway() {
-  const Model hoop = torus({0, 0, 1.05}, 0.42, 0.018, iron, {0, 1, 0}) + torus({0, 0, 1.05}, 0.33, 0.012, iron, {0, 1, 0});
+  const Model hoop =
+      torus({0, 0, 1.05}, 0.42, 0.018, iron, {0, 1, 0}) + torus({0, 0, 1.05}, 0.33, 0.012, iron, {0, 1, 0});
   return iron_post(0.42, 1.05).paired() + hoop.clipped(block({0, 0, 1.05}, {1, 1, 1}, iron)) +
          cone({0, 0, 1.36}, {0, 0, 1.62}, 0.035, 0, brass);
 }
@@ -41,7 +44,9 @@ Model iron_gate(double swing) {
 
 Model wooden_post(double x) { return block({x, 0, 0}, {0.09, 0.09, 0.6}, toned(weathered, -0.15), 0.02); }
 
-Model rails(double length) { return block({length / 2, 0, 0.18}, {length, 0.035, 0.075}, weathered, 0).repeated(2, {0, 0, 0.23}); }
+Model rails(double length) {
+  return block({length / 2, 0, 0.18}, {length, 0.035, 0.075}, weathered, 0).repeated(2, {0, 0, 0.23});
+}
 
 Model wooden_gate(double swing) {
   const Model picket = sheet({{0.04, 0.07}, {0.14, 0.07}, {0.14, 0.56}, {0.09, 0.64}, {0.04, 0.56}}, 0.025, deal);

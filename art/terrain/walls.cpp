@@ -21,7 +21,9 @@ struct Course {
 };
 
 Model laid(const Course& course, const std::string& arms, double overlap) {
-  const auto reach = [&](char side, double end) { return arms.find(side) == std::string::npos ? course.half_width : end; };
+  const auto reach = [&](char side, double end) {
+    return arms.find(side) == std::string::npos ? course.half_width : end;
+  };
   const auto run = [&](char back, char front) {
     return box_between({-reach(back, 0.5), -course.half_width, course.bottom},
                        {reach(front, 0.5 + overlap), course.half_width, course.top}, course.material);

@@ -105,7 +105,8 @@ bool Hands::open_pane(std::string_view caption, const Entity& member) {
   if (!press_on_bar(caption) || ui_.touch->current().value_or(Pane::Bottom) == Pane::Bottom) return false;
   if (ui_.game.env.is_actor(member)) return true;
   const PartyRow* row = find_shown<PartyRow>(ui_.touch->pane(*ui_.touch->current()));
-  const int place = count_where(ui_.game.main_party.members, [&](const EntityRef& each) { return each->name < member.name; });
+  const int place =
+      count_where(ui_.game.main_party.members, [&](const EntityRef& each) { return each->name < member.name; });
   return row && press(row->children().at(place).get());
 }
 

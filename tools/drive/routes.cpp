@@ -46,8 +46,8 @@ Routes::Routes(const Game& game, const std::set<Point>& barred)
       if (const EntityRef stairs = stairs_at(game, cell)) {
         const Point far_end = *stairs->route->location;
         if (game.map.contains(far_end)) walk(far_end, cell);
-      } else if (shut_door_at(game, cell) ? is_straight : CheckMoveCost(game, from, cell) > 0 &&
-                                                              CheckPassableObjects(game, cell)) {
+      } else if (shut_door_at(game, cell) ? is_straight
+                                          : CheckMoveCost(game, from, cell) > 0 && CheckPassableObjects(game, cell)) {
         walk(cell, from);
       }
     }

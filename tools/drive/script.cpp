@@ -3,9 +3,9 @@
 #include <charconv>
 #include <utility>
 
+#include "bot.h"
 #include "game/base/env.h"
 #include "game/base/game_time.h"
-#include "bot.h"
 #include "monkey.h"
 #include "player.h"
 #include "util/error.h"

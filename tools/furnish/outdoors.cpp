@@ -86,8 +86,10 @@ std::string file_bytes(Game& game, const Scene& scene) {
 
 TemplateFiles outdoor_templates(Game& game) {
   TemplateFiles files;
-  for (const Scene& scene : stairs) files[fmt::format("stairs/{}.template_export", scene.name)] = file_bytes(game, scene);
-  for (const Scene& scene : decorators) files[fmt::format("decorators/{}.template", scene.name)] = file_bytes(game, scene);
+  for (const Scene& scene : stairs)
+    files[fmt::format("stairs/{}.template_export", scene.name)] = file_bytes(game, scene);
+  for (const Scene& scene : decorators)
+    files[fmt::format("decorators/{}.template", scene.name)] = file_bytes(game, scene);
   return files;
 }
 

@@ -15,21 +15,21 @@ namespace {
 
 constexpr int least_walkable = 50;
 
-// Seats face the way of their arrow. The pieces of a long table are its ends and its middle, across and down.
+// Seats face the way of their arrow. The pieces of a long table are its ends and its middle.
 const std::map<char, std::string_view> legend{
-    {'T', "atable01"},     {'[', "atable02E"},   {'=', "atable02EW"},  {']', "atable02W"},
-    {'>', "benchS"},       {'<', "benchN"},      {'v', "benchW"},      {'^', "benchE"},
-    {'h', "chair01W"},     {'d', "desk01NS"},    {'D', "desk02NS"},    {'A', "altar01NS"},
-    {'a', "altar02NS"},    {'n', "anvil01"},     {'N', "anvil02"},     {'u', "cauldron01"},
-    {'U', "cauldron02"},   {'k', "keg01"},       {'K', "kegs01"},      {'x', "crate01"},
-    {'X', "crate03"},      {'c', "chest02NS"},   {'C', "chest06NS"},   {'f', "coffin01"},
-    {'F', "coffin03"},     {'I', "column01"},    {'o', "stonework01"}, {'i', "candlestand"},
-    {'l', "lampstand"},    {'t', "torchstand"},  {'*', "firepit"},     {'b', "bones02"},
-    {'s', "skulls"},       {',', "pebbles01"},   {'g', "grave01"},     {'G', "grave03"},
-    {'m', "menhir01"},     {'M', "menhir02"},    {'r', "ruins01"},     {'R', "ruins02"},
-    {'y', "treedead01"},   {'Y', "treedead04"},  {'p', "pinedead01"},  {'j', "saplingdead01"},
-    {'w', "treestump01"},  {'S', "stairs_down"}, {'#', "wall2brickEW"}, {'@', "stairsirondownNS"},
-    {'B', "bed01headE"},   {'L', "bed01footW"},  {'E', "bed04headE"},  {'Z', "bed04footW"}};
+    {'T', "atable01"},    {'[', "atable02S"},   {'=', "atable02NS"},   {']', "atable02N"},
+    {'>', "benchS"},      {'<', "benchN"},      {'v', "benchW"},       {'^', "benchE"},
+    {'h', "chair01W"},    {'d', "desk01NS"},    {'D', "desk02NS"},     {'A', "altar01NS"},
+    {'a', "altar02NS"},   {'n', "anvil01"},     {'N', "anvil02"},      {'u', "cauldron01"},
+    {'U', "cauldron02"},  {'k', "keg01"},       {'K', "kegs01"},       {'x', "crate01"},
+    {'X', "crate03"},     {'c', "chest02NS"},   {'C', "chest06NS"},    {'f', "coffin01"},
+    {'F', "coffin03"},    {'I', "column01"},    {'o', "stonework01"},  {'i', "candlestand"},
+    {'l', "lampstand"},   {'t', "torchstand"},  {'*', "firepit"},      {'b', "bones02"},
+    {'s', "skulls"},      {',', "pebbles01"},   {'g', "grave01"},      {'G', "grave03"},
+    {'m', "menhir01"},    {'M', "menhir02"},    {'r', "ruins01"},      {'R', "ruins02"},
+    {'y', "treedead01"},  {'Y', "treedead04"},  {'p', "pinedead01"},   {'j', "saplingdead01"},
+    {'w', "treestump01"}, {'S', "stairs_down"}, {'#', "wall2brickNS"}, {'@', "stairsirondownNS"},
+    {'B', "bed01headE"},  {'L', "bed01footW"},  {'E', "bed04headE"},   {'Z', "bed04footW"}};
 
 }  // namespace
 
@@ -46,8 +46,9 @@ void Plan::lay(std::string_view tile, Rect area) {
 
 void Plan::lay_rug(const std::string& color, Rect area) {
   for (const Point cell : area) {
-    const char* row = cell.y == area.y ? "N" : cell.y == area.bottom() - 1 ? "S" : "";
-    const char* column = cell.x == area.x ? "W" : cell.x == area.right() - 1 ? "E" : "";
+    // To a picture's name, north is towards the left wall and east towards the top one.
+    const char* row = cell.x == area.x ? "N" : cell.x == area.right() - 1 ? "S" : "";
+    const char* column = cell.y == area.y ? "E" : cell.y == area.bottom() - 1 ? "W" : "";
     map_.set_tile(cell, game_.tiles.at(color + "rug" + row + column));
   }
 }
@@ -55,7 +56,7 @@ void Plan::lay_rug(const std::string& color, Rect area) {
 void Plan::build_walls() {
   for (const Point cell : bounds()) {
     const bool across = cell.y == 0 || cell.y == bounds().h - 1;
-    if (is_on_rim(bounds(), cell)) put(across ? "wall1brickEW" : "wall1brickNS", cell);
+    if (is_on_rim(bounds(), cell)) put(across ? "wall1brickNS" : "wall1brickEW", cell);
   }
 }
 

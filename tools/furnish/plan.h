@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
 #include "game/base/fwd.h"
 #include "host/map/map.h"
 

@@ -35,8 +35,8 @@ double party_attitude(const Entity& creature, const Entity& other) {
 
 double racial_attitude(const Entity& creature, const Entity& other) {
   if (creature.race == other.race) return towards_own_race;
-  const Feud* feud =
-      first(racial_affinity, [&](const Feud& each) { return each.race == creature.race && each.towards == other.race; });
+  const Feud* feud = first(racial_affinity,
+                           [&](const Feud& each) { return each.race == creature.race && each.towards == other.race; });
   return feud ? feud->affinity : towards_other_race;
 }
 

@@ -22,7 +22,8 @@ namespace {
 enum class Relay { No, Yes };
 
 Acquaintance* entry_of(Entity& creature, const Entity& other) {
-  return first(creature.ai->awareness, [&](const Acquaintance& known) { return known.creature.lock().get() == &other; });
+  return first(creature.ai->awareness,
+               [&](const Acquaintance& known) { return known.creature.lock().get() == &other; });
 }
 
 /// A notice never raises an affinity.

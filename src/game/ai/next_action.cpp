@@ -46,7 +46,8 @@ std::optional<std::string> any_other_strategy(Game& game, const AiActor& mind) {
 void log_request(const AI& ai, const Entity& creature, const Switch& request) {
   if (!ai.logging()) return;
   const AiActor& mind = *creature.ai;
-  ai.log("{} trying to switch strategy from {} to {}", creature.name, mind.current_strategy, request.to.value_or("nil"));
+  ai.log("{} trying to switch strategy from {} to {}", creature.name, mind.current_strategy,
+         request.to.value_or("nil"));
   ai.log("Natural: {}", Dump(Value::list_of(mind.natural_strategies), {.no_newlines = true}));
   ai.log("All: {}", Dump(Value::list_of(mind.strategies), {.no_newlines = true}));
 }

@@ -118,8 +118,8 @@ ActionRef movement_to_vantage(Game& game, Entity& creature, const Entity& target
 }
 
 std::vector<Point> cells_beside(const Game& game, const Entity& target, const Entity& creature) {
-  const std::vector<Point> cells =
-      AdjacentSpaces(target.cell(), game.map.bounds(), [&](Point cell) { return CheckPassable(game, cell, &creature); });
+  const std::vector<Point> cells = AdjacentSpaces(target.cell(), game.map.bounds(),
+                                                  [&](Point cell) { return CheckPassable(game, cell, &creature); });
   return sorted_by(cells, [&](Point cell) { return Distance(cell, creature.cell()); });
 }
 

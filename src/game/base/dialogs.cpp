@@ -1,6 +1,7 @@
 #include "game/base/dialogs.h"
-#include "game/base/game.h"
+
 #include "game/base/entity.h"
+#include "game/base/game.h"
 #include "game/dialog/intro.h"
 
 namespace tarnwick {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
 #include "game/base/fwd.h"
 #include "host/view/color.h"
 

@@ -1,9 +1,9 @@
 #include "game/base/startup.h"
 
-#include "game/action/commands/commands.h"
 #include "game/action/action_registry.h"
 #include "game/action/combat/manoeuvre.h"
 #include "game/action/combos/combos.h"
+#include "game/action/commands/commands.h"
 #include "game/action/offers.h"
 #include "game/action/skills/skills.h"
 #include "game/action/turns.h"

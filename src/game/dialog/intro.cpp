@@ -1,4 +1,5 @@
 #include "game/dialog/intro.h"
+
 #include "game/base/game.h"
 #include "game/dialog/talk.h"
 #include "host/host.h"

@@ -1,4 +1,5 @@
 #include "game/dialog/talk.h"
+
 #include "game/action/action.h"
 #include "game/action/action_registry.h"
 #include "game/base/env.h"

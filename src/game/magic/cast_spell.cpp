@@ -25,7 +25,8 @@ int castable_copies(const Game& game, const Entity& caster) {
 class CastSpell : public Action {
  public:
   explicit CastSpell(Game& game)
-      : Action{game, {.name = "cast spell", .ident = "cast_spell", .range = any_distance, .help_topic = "cast_spell"}} {}
+      : Action{game, {.name = "cast spell", .ident = "cast_spell", .range = any_distance, .help_topic = "cast_spell"}} {
+  }
 
   Validity validate() override {
     if (!in_main_party(target()) || (game().env.combat && &actor() != &target())) return false;

@@ -17,7 +17,9 @@ namespace {
 /// The queued spells are tried after each, so the order decides which of them is prepared first.
 constexpr std::array patch_colors{Flavor::Black, Flavor::White, Flavor::Red, Flavor::Green, Flavor::Blue};
 
-std::string key_of(Flavor flavor) { return fmt::format("mushroom{}", flavor == Flavor::All ? "patch" : name_of(flavor)); }
+std::string key_of(Flavor flavor) {
+  return fmt::format("mushroom{}", flavor == Flavor::All ? "patch" : name_of(flavor));
+}
 
 void pick(Game& game, Entity& mushroom, Entity& stepper, Point) {
   if (!in_main_party(stepper)) return;
@@ -31,7 +33,8 @@ void pick(Game& game, Entity& mushroom, Entity& stepper, Point) {
 }
 
 Prototype load_mushroom(Game& game, Flavor flavor) {
-  const EntityRef mushroom = LoadItem(game, "", {.flavor = flavor}, flavor == Flavor::All ? "mushrooms" : key_of(flavor));
+  const EntityRef mushroom =
+      LoadItem(game, "", {.flavor = flavor}, flavor == Flavor::All ? "mushrooms" : key_of(flavor));
   mushroom->walkover = true;
   mushroom->trigger = {.adjacent = true};
   mushroom->own_behaviour().step_trigger = pick;
@@ -43,7 +46,8 @@ Prototype load_mushroom(Game& game, Flavor flavor) {
 EntityRef mushroom_item(const Game& game, Flavor flavor) { return game.items.find(key_of(flavor)); }
 
 void load_mushrooms(Game& game) {
-  ProtosAddList(game.items, transformed_array(every<Flavor>(), [&](Flavor flavor) { return load_mushroom(game, flavor); }));
+  ProtosAddList(game.items,
+                transformed_array(every<Flavor>(), [&](Flavor flavor) { return load_mushroom(game, flavor); }));
 }
 
 }  // namespace tarnwick

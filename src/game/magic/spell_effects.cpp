@@ -32,8 +32,9 @@ std::vector<EntityRef> mates_by_distance(Entity& creature) {
   if (!creature.party()) return {};
   std::vector<EntityRef> mates = creature.party()->members;
   remove_item(mates, creature.ref());
-  return sorted(std::move(mates),
-                [&](const EntityRef& a, const EntityRef& b) { return Distance(creature, *a) < Distance(creature, *b); });
+  return sorted(std::move(mates), [&](const EntityRef& a, const EntityRef& b) {
+    return Distance(creature, *a) < Distance(creature, *b);
+  });
 }
 
 int saving_throw(Game& game, int bonus) { return d20.roll(game.random) + bonus; }
@@ -77,7 +78,9 @@ void play_in_background(Game& game, Point cell, std::string_view effect) {
   game.host.animations.effect(effect, cell, Playback::Background);
 }
 
-bool is_breakable(const EntityRef& object) { return object && object->on_map() && object->behaviour().try_break_object; }
+bool is_breakable(const EntityRef& object) {
+  return object && object->on_map() && object->behaviour().try_break_object;
+}
 
 void batter(Game& game, const EntityRef& object, Entity* dealer, const DamageList& damage) {
   if (is_breakable(object)) object->behaviour().try_break_object(game, *object, dealer, damage);

@@ -29,12 +29,13 @@ Prototype load_book(Game& game, const Spell& spell) {
 }  // namespace
 
 std::vector<EntityRef> arcane_books(const Game& game) {
-  return transformed_array(spells_with_books(game), [&](const Spell* spell) { return game.items.find(spell->book->key); });
+  return transformed_array(spells_with_books(game),
+                           [&](const Spell* spell) { return game.items.find(spell->book->key); });
 }
 
 void load_spellbooks(Game& game) {
-  ProtosAddList(game.items,
-                transformed_array(spells_with_books(game), [&](const Spell* spell) { return load_book(game, *spell); }));
+  ProtosAddList(game.items, transformed_array(spells_with_books(game),
+                                              [&](const Spell* spell) { return load_book(game, *spell); }));
 }
 
 }  // namespace tarnwick

@@ -50,7 +50,9 @@ void spread_fire(Game& game, Point from, Entity* dealer, const DamageList& damag
 }
 
 void destroy(Game& game, Entity& web, Entity* dealer, const DamageList& damage) {
-  const auto deals = [&](Effect kind) { return any_of(damage, [&](const DamagePart& part) { return part.kind == kind; }); };
+  const auto deals = [&](Effect kind) {
+    return any_of(damage, [&](const DamagePart& part) { return part.kind == kind; });
+  };
   if (!deals(Effect::Fire) && !deals(Effect::Acid)) return;
 
   const Point cell = web.cell();

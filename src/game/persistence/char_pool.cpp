@@ -1,4 +1,5 @@
 #include "game/persistence/char_pool.h"
+
 #include "game/base/game.h"
 #include "game/entities/pc_templates.h"
 #include "game/persistence/entity_archive.h"
@@ -11,8 +12,9 @@
 namespace tarnwick {
 namespace {
 
-constexpr std::array default_races{"human",    "dwarf", "halfling", "elf",   "orc",  "minotaur", "halfelf", "eldar",
-                                   "halfogre", "troll", "lynx",     "gnome", "wolf", "gnoll",    "kobold",  "lizardman"};
+constexpr std::array default_races{"human",   "dwarf", "halfling", "elf",      "orc",  "minotaur",
+                                   "halfelf", "eldar", "halfogre", "troll",    "lynx", "gnome",
+                                   "wolf",    "gnoll", "kobold",   "lizardman"};
 
 std::string player_pool_path(const Game& game) { return game.host.files.data_folder() + std::string{pool_file}; }
 std::string edit_marker_path(const Game& game) { return game.host.files.data_folder() + "diddelete"; }

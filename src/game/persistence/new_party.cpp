@@ -1,5 +1,7 @@
 #include "game/persistence/new_party.h"
+
 #include <set>
+
 #include "game/action/action.h"
 #include "game/base/env.h"
 #include "game/base/frontend.h"

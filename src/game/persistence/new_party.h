@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "game/base/fwd.h"
 
 namespace tarnwick {

@@ -70,7 +70,8 @@ void Camera::look_at(Spot world) {
 Point Camera::to_pixels(Spot world) const { return origin() + rounded(world * pixels_per_unit()); }
 
 Point Camera::cell_pixel(Point cell) const {
-  return origin() + Point{(cell.x - cell.y) * 2 * step_, (cell.x + cell.y) * step_ - height_in_pixels(map_.level(cell))};
+  return origin() +
+         Point{(cell.x - cell.y) * 2 * step_, (cell.x + cell.y) * step_ - height_in_pixels(map_.level(cell))};
 }
 
 std::vector<Point> Camera::cells_in(Rect pixels) const {

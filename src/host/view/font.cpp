@@ -55,8 +55,9 @@ struct Font::Face {
     const auto* bytes = reinterpret_cast<const unsigned char*>(file.c_str());
     constexpr std::size_t header_size = 12;
     stbtt_fontinfo opened{};
-    require(file.size() > header_size && stbtt_GetFontOffsetForIndex(bytes, 0) == 0 && stbtt_InitFont(&opened, bytes, 0),
-            path + " is not a font");
+    require(
+        file.size() > header_size && stbtt_GetFontOffsetForIndex(bytes, 0) == 0 && stbtt_InitFont(&opened, bytes, 0),
+        path + " is not a font");
     info = opened;
   }
 

@@ -34,7 +34,9 @@ Image make_noise(int step) {
   for (const Octave octave : {Octave{10, 140}, Octave{29, 72}, Octave{83, 44}}) {
     Image knots{{octave.knots, octave.knots}};
     for (Color& knot : knots) knot = {next(), next(), next()};
-    const auto add = [&](std::uint8_t& sum, int value) { sum = static_cast<std::uint8_t>(sum + value * octave.share / 256); };
+    const auto add = [&](std::uint8_t& sum, int value) {
+      sum = static_cast<std::uint8_t>(sum + value * octave.share / 256);
+    };
     auto sum = noise.begin();
     for (const Color value : resized_pattern(knots, size)) {
       add(sum->r, value.r);

@@ -45,7 +45,9 @@ bool is_creature(const MapEntity& entity) {
   return entity.layer() == Layer::Creature || entity.layer() == Layer::Lying;
 }
 
-bool is_masonry(const MapEntity& entity) { return entity.layer() >= Layer::Wall && entity.layer() <= Layer::WallObject; }
+bool is_masonry(const MapEntity& entity) {
+  return entity.layer() >= Layer::Wall && entity.layer() <= Layer::WallObject;
+}
 
 int depth_of(Point cell) { return cell.x + cell.y; }
 
@@ -72,7 +74,12 @@ struct Figure {
 class MapView::Painter {
  public:
   Painter(const Map& map, const Light& light, const Camera& camera, const Animations& animations)
-      : map_{map}, light_{light}, camera_{camera}, animations_{animations}, shading_{map, light}, ground_{map, camera} {}
+      : map_{map},
+        light_{light},
+        camera_{camera},
+        animations_{animations},
+        shading_{map, light},
+        ground_{map, camera} {}
 
   void draw(const Canvas& canvas, std::int64_t now) {
     begin_frame(canvas, now);

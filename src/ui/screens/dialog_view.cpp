@@ -1,5 +1,7 @@
 #include "ui/screens/dialog_view.h"
+
 #include <algorithm>
+
 #include "game/base/entity.h"
 #include "game/base/feedback.h"
 #include "game/base/game.h"

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <vector>
+
 #include "game/base/dialogs.h"
 #include "host/panels/text_view.h"
 #include "ui/widgets/control.h"

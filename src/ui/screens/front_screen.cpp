@@ -1,4 +1,5 @@
 #include "ui/screens/front_screen.h"
+
 #include "ui/ui.h"
 
 namespace tarnwick {

@@ -1,5 +1,7 @@
 #include "ui/screens/main_menu.h"
+
 #include <algorithm>
+
 #include "game/base/game.h"
 #include "game/generators/generate_world.h"
 #include "game/generators/generator.h"
@@ -57,7 +59,8 @@ MainMenu::MainMenu(Ui& ui)
   }
   if (!platform.home_page.empty()) {
     const Rect place{0, notice->frame().bottom(), frame().w, link_height};
-    const auto link = add<Button>(platform.home_page, [this] { open_home_page(); }, place);
+    const auto link = add<Button>(
+        platform.home_page, [this] { open_home_page(); }, place);
     link->is_link = true;
     link->text_color = palette::link;
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "ui/screens/front_screen.h"
 #include "ui/widgets/button.h"
 

@@ -1,5 +1,7 @@
 #include "ui/screens/new_char_screen.h"
+
 #include <cmath>
+
 #include "game/base/feedback.h"
 #include "game/base/game.h"
 #include "game/entities/readable.h"
@@ -72,7 +74,8 @@ void NewCharScreen::choose_race(std::string race) {
     if (record.epic) continue;
     const Rect place{margin + index % race_columns * race_pitch.w, margin + index / race_columns * race_pitch.h,
                      race_pitch.w, race_pitch.h};
-    const auto button = add<Button>(key, [this, chosen = key] { choose_race(chosen); }, RectInset(place, 2, 2));
+    const auto button = add<Button>(
+        key, [this, chosen = key] { choose_race(chosen); }, RectInset(place, 2, 2));
     button->sprite = host().sprites.image("creatures/", record.sprite);
     button->back_color = button->base_back_color = key == race_ ? palette::select : palette::label;
     ++index;
@@ -80,8 +83,10 @@ void NewCharScreen::choose_race(std::string race) {
   set_info(race_template().short_info(), race_info_top);
   const auto show_details = [this] { ui().message_pane->show_info(race_template().long_info()); };
   add<Button>(fmt::format("show @{}@ details", race_), show_details, details_frame);
-  add<Button>("cancel", [this] { close(nullptr); }, cancel_frame);
-  add<Button>("set stats", [this] { construct_stat(); }, proceed_frame);
+  add<Button>(
+      "cancel", [this] { close(nullptr); }, cancel_frame);
+  add<Button>(
+      "set stats", [this] { construct_stat(); }, proceed_frame);
 }
 
 void NewCharScreen::construct_stat() {
@@ -105,21 +110,28 @@ void NewCharScreen::refresh_stats() {
   for (const Stat which : player_stats) add_stat_row(which, std::exchange(top, top + row_pitch));
 
   add<Label>(fmt::format("{} points", free_points_), Rect{margin, points_top, cancel_frame.w, row_height});
-  add<Button>("reset", [this] { reset_scores(); }, Rect{proceed_frame.x, points_top, proceed_frame.w, row_height});
-  add<Button>("cancel", [this] { close(nullptr); }, cancel_frame);
-  if (free_points_ == 0) add<Button>("finish", [this] { close(new_character(game(), race_, scores_)); }, proceed_frame);
+  add<Button>(
+      "reset", [this] { reset_scores(); }, Rect{proceed_frame.x, points_top, proceed_frame.w, row_height});
+  add<Button>(
+      "cancel", [this] { close(nullptr); }, cancel_frame);
+  if (free_points_ == 0)
+    add<Button>(
+        "finish", [this] { close(new_character(game(), race_, scores_)); }, proceed_frame);
   redraw();
 }
 
 void NewCharScreen::add_stat_row(Stat which, int top) {
   constexpr int pitch = (width + 4) / 5;
   const auto column = [top](int index) { return Rect{margin + index * pitch, top, pitch - 4, row_height}; };
-  const auto name = add<Button>(std::string{name_of(which)}, [this, which] { explain(which); }, column(0));
+  const auto name = add<Button>(
+      std::string{name_of(which)}, [this, which] { explain(which); }, column(0));
   if (which == explained_) name->back_color = name->base_back_color = palette::select;
   add<Label>(std::to_string(scores_[which]), column(1));
   add<Label>(format_bonus(scores_[which]), column(2))->text_color = palette::highlight;
-  add<Button>("+", [this, which] { spend(which, +1); }, column(3));
-  add<Button>("-", [this, which] { spend(which, -1); }, column(4));
+  add<Button>(
+      "+", [this, which] { spend(which, +1); }, column(3));
+  add<Button>(
+      "-", [this, which] { spend(which, -1); }, column(4));
 }
 
 void NewCharScreen::spend(Stat which, int points) {

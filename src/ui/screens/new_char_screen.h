@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+
 #include "game/entities/pc_templates.h"
 #include "host/panels/text_view.h"
 #include "ui/screens/front_screen.h"

@@ -1,4 +1,5 @@
 #include "ui/screens/party_screen.h"
+
 #include "game/base/entity.h"
 #include "game/base/game.h"
 #include "game/entities/pc_templates.h"
@@ -184,7 +185,8 @@ void PartyScreen::add_chosen_row() {
   constexpr int pitch = 56;
   Rect place{chosen_frame.x + (width - length(selected_) * pitch) / 2, chosen_frame.y, pitch, chosen_frame.h};
   for (const int tag : selected_) {
-    const auto button = add<Button>("", [this, tag] { toggle_char(tag); }, place);
+    const auto button = add<Button>(
+        "", [this, tag] { toggle_char(tag); }, place);
     button->borderless = true;
     button->sprite = character(tag)->sprite(1);
     place.x += pitch;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+
 #include "game/persistence/char_pool.h"
 #include "game/persistence/new_party.h"
 #include "ui/screens/front_screen.h"

@@ -31,7 +31,8 @@ TEST(Awareness, FirstSightGoesByRaceAndCountsThePartysAttitudeTwice) {
     const char* hero;
     double stored;
   };
-  for (const Case& each : {Case{"orc", "elf", -150}, {"orc", "human", -100}, {"ogre", "elf", -100}, {"human", "human", -15}}) {
+  for (const Case& each :
+       {Case{"orc", "elf", -150}, {"orc", "human", -100}, {"ogre", "elf", -100}, {"human", "human", -15}}) {
     Scene scene{"@.e"};
     give_minds(scene);
     scene.enemy().race = each.race;
@@ -133,7 +134,8 @@ TEST(AiUpdate, GivesOneTurnToThoseWithinThirteenCellsAndTheLeadersZone) {
   EXPECT_EQ(scene.host.text_panes.prompt(), ai_working_prompt);
   scene.settle();
 
-  const auto turns = transformed_array(scene.enemy_party().members, [](const EntityRef& each) { return 5 - temp_hp(*each); });
+  const auto turns =
+      transformed_array(scene.enemy_party().members, [](const EntityRef& each) { return 5 - temp_hp(*each); });
   EXPECT_EQ(turns, (std::vector{1, 1, 0, 0}));
   EXPECT_NE(scene.host.text_panes.prompt(), ai_working_prompt);
 }

@@ -14,9 +14,15 @@ TEST(Canvas, DrawsExactlyInsideItsClipWhateverTheWidth) {
   for (int width = 0; width <= 9; ++width) {
     const Canvas canvas = stage.canvas(2).moved({3, 2});
     const Canvas clipped = canvas.clipped({1, 1, width, 3});
-    const std::function<void()> ways[] = {[&] { clipped.fill({-50, -50, 500, 500}, red); },
-                                          [&] { clipped.sprite(block, {-2, -2}); },
-                                          [&] { clipped.tile(block, {-7, -7, 90, 90}); }};
+    const std::function<void()> ways[] = {[&] {
+                                            clipped.fill({-50, -50, 500, 500}, red);
+                                          },
+                                          [&] {
+                                            clipped.sprite(block, {-2, -2});
+                                          },
+                                          [&] {
+                                            clipped.tile(block, {-7, -7, 90, 90});
+                                          }};
     for (const auto& draw : ways) {
       stage.screen = Image{{32, 16}, black};
       draw();

@@ -14,7 +14,8 @@ constexpr double chime_volume = 0.1;
 class BlessParty : public Action {
  public:
   explicit BlessParty(Game& game)
-      : Action{game, {.name = "bless party", .ident = "bless_party", .dur = Duration::Long, .help_topic = "bless_party"}} {}
+      : Action{game,
+               {.name = "bless party", .ident = "bless_party", .dur = Duration::Long, .help_topic = "bless_party"}} {}
 
   Validity validate() override { return charges() > 0; }
 
@@ -32,7 +33,8 @@ class BlessParty : public Action {
 
   void bless(Entity& member) {
     member.character->hp.base += hit_points_gained;
-    animate_mod(game(), member, fmt::format("+{} max hp", hit_points_gained), palette::green, "sparkle_yellow", "vision");
+    animate_mod(game(), member, fmt::format("+{} max hp", hit_points_gained), palette::green, "sparkle_yellow",
+                "vision");
     receive_healing(game(), member, healing, true);
   }
 };

@@ -13,7 +13,8 @@
 namespace tarnwick {
 namespace {
 
-constexpr std::array<Point, 9> drop_offsets{{{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}}};
+constexpr std::array<Point, 9> drop_offsets{
+    {{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}}};
 
 Validity can_let_go(const Entity& actor, const Entity& item) {
   if (is_bound_by_curse(actor, item)) return cursed_text;
@@ -22,9 +23,10 @@ Validity can_let_go(const Entity& actor, const Entity& item) {
 
 bool is_acceptable_to_drop(const Game& game, Point cell) {
   return game.map.has_ground(cell) && !any_of(entities_at(game, cell), [](const EntityRef& entity) {
-    const Layer layer = entity->layer();
-    return layer == Layer::Item || layer == Layer::Wall || layer == Layer::Portal || (layer == Layer::Object && entity->container);
-  });
+           const Layer layer = entity->layer();
+           return layer == Layer::Item || layer == Layer::Wall || layer == Layer::Portal ||
+                  (layer == Layer::Object && entity->container);
+         });
 }
 
 std::optional<Point> cell_to_drop_on(const Game& game, Point feet) {
@@ -35,7 +37,9 @@ std::optional<Point> cell_to_drop_on(const Game& game, Point feet) {
 class Put : public Action {
  public:
   explicit Put(Game& game)
-      : Action{game, {.name = "put", .ident = "drop_item", .dur = Duration::Move, .item_action = true, .help_topic = "put"}} {}
+      : Action{game,
+               {.name = "put", .ident = "drop_item", .dur = Duration::Move, .item_action = true, .help_topic = "put"}} {
+  }
 
   Validity validate() override { return can_let_go(actor(), target()); }
 
@@ -64,7 +68,8 @@ class Put : public Action {
 class Drop : public Action {
  public:
   explicit Drop(Game& game)
-      : Action{game, {.name = "drop", .ident = "drop", .dur = Duration::Free, .item_action = true, .help_topic = "drop"}} {}
+      : Action{game,
+               {.name = "drop", .ident = "drop", .dur = Duration::Free, .item_action = true, .help_topic = "drop"}} {}
 
   Validity validate() override {
     const Validity validity = can_let_go(actor(), target());
@@ -90,7 +95,9 @@ class Drop : public Action {
 class DropStack : public Action {
  public:
   explicit DropStack(Game& game)
-      : Action{game, {.name = "drop", .ident = "dropstack", .dur = Duration::Free, .item_action = true, .help_topic = "drop"}} {}
+      : Action{
+            game,
+            {.name = "drop", .ident = "dropstack", .dur = Duration::Free, .item_action = true, .help_topic = "drop"}} {}
 
   Validity validate() override { return holds(actor(), target()) && target().item->stack; }
 

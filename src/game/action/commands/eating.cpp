@@ -75,7 +75,12 @@ class Eat : public Action {
 class Drink : public Action {
  public:
   explicit Drink(Game& game)
-      : Action{game, {.name = "drink", .ident = "drink", .dur = Duration::Partial, .item_action = true, .help_topic = "drink"}} {}
+      : Action{game,
+               {.name = "drink",
+                .ident = "drink",
+                .dur = Duration::Partial,
+                .item_action = true,
+                .help_topic = "drink"}} {}
 
   Duration duration() const override { return aim().entity ? target().behaviour().drink_time : Action::duration(); }
 

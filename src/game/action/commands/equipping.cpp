@@ -43,7 +43,8 @@ class Equip : public Action {
 
   Duration duration() const override {
     const auto slot = aim().entity ? target().item.view().slot : std::nullopt;
-    return slot == Slot::HandLeft || slot == Slot::HandRight || slot == Slot::Ranged ? Duration::Partial : Duration::Long;
+    return slot == Slot::HandLeft || slot == Slot::HandRight || slot == Slot::Ranged ? Duration::Partial
+                                                                                     : Duration::Long;
   }
 
   Validity validate() override {
@@ -74,14 +75,20 @@ class Equip : public Action {
 class EquipOffhand : public Action {
  public:
   explicit EquipOffhand(Game& game)
-      : Action{game, {.name = "equip offhand", .ident = "equip_offhand", .dur = Duration::Partial, .item_action = true, .help_topic = "equip_offhand"}} {}
+      : Action{game,
+               {.name = "equip offhand",
+                .ident = "equip_offhand",
+                .dur = Duration::Partial,
+                .item_action = true,
+                .help_topic = "equip_offhand"}} {}
 
   Validity validate() override {
     const Entity& wearer = actor();
     const Item& item = target().item.view();
     const EntityRef& right = worn(wearer, Slot::HandRight);
     const EntityRef& left = worn(wearer, Slot::HandLeft);
-    if (!right || !holds(wearer, target()) || item.category != Category::Light || item.slot != Slot::HandRight) return false;
+    if (!right || !holds(wearer, target()) || item.category != Category::Light || item.slot != Slot::HandRight)
+      return false;
     if (is_barred(wearer, item.slot) || is_barred(wearer, item.category)) return false;
     if (is_cursed(left) || (is_two_handed(right) && is_cursed(right))) return cursed_text;
     if (left && is_two_handed(right) && ContainerSpace(wearer) < 1) return no_space_text;
@@ -102,7 +109,12 @@ class EquipOffhand : public Action {
 class Unequip : public Action {
  public:
   explicit Unequip(Game& game)
-      : Action{game, {.name = "unequip", .ident = "unequip_item", .dur = Duration::Free, .item_action = true, .help_topic = "unequip"}} {}
+      : Action{game,
+               {.name = "unequip",
+                .ident = "unequip_item",
+                .dur = Duration::Free,
+                .item_action = true,
+                .help_topic = "unequip"}} {}
 
   Validity validate() override {
     if (!wears(actor(), target())) return false;
@@ -129,7 +141,8 @@ class Unequip : public Action {
  private:
   Outcome report_nothing_worn() {
     const auto slot = target().item.view().slot;
-    game().log.line("Actions.unequip_item failed to unequip item at slot {} for actor with name {}", slot ? name_of(*slot) : "?", actor().name);
+    game().log.line("Actions.unequip_item failed to unequip item at slot {} for actor with name {}",
+                    slot ? name_of(*slot) : "?", actor().name);
     return show(target());
   }
 

@@ -25,7 +25,8 @@ class Gather : public Action {
 
   Validity validate() override {
     const Party& party = game().main_party;
-    return !game().env.combat && !party.gathering && any_of(party.members, [](const EntityRef& member) { return member->character->wait_here; });
+    return !game().env.combat && !party.gathering &&
+           any_of(party.members, [](const EntityRef& member) { return member->character->wait_here; });
   }
 
   Outcome perform() override {
@@ -45,9 +46,9 @@ class Gather : public Action {
     Party& party = game().main_party;
     // Runs even when the gather fails.
     queue_last(game(), make_task(game(), {.name = "gather.stop", .ident = "gather.stop"}, [&party] {
-      party.gathering = false;
-      return done;
-    }));
+                 party.gathering = false;
+                 return done;
+               }));
     party.gathering = true;
     game().frontend().refresh_action_bar();
     if (Cursor* cursor = std::exchange(game().env.actor_cursor, nullptr)) cursor->unset();

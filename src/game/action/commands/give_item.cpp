@@ -18,7 +18,9 @@ constexpr double within_reach = 2;
 class GiveItem : public Action {
  public:
   explicit GiveItem(Game& game)
-      : Action{game, {.name = "give", .ident = "give_item", .dur = Duration::Full, .item_action = true, .help_topic = "give"}} {}
+      : Action{
+            game,
+            {.name = "give", .ident = "give_item", .dur = Duration::Full, .item_action = true, .help_topic = "give"}} {}
 
   Validity validate() override {
     const Entity& item = target();

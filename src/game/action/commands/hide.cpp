@@ -28,7 +28,9 @@ class Hide : public Action {
     return has("hyper_hide") ? Duration::Free : has("fast_hide") ? Duration::Move : Duration::Partial;
   }
 
-  Validity validate() override { return game().env.combat && aim().entity == actor_ref() && actor().character->is_sneaking; }
+  Validity validate() override {
+    return game().env.combat && aim().entity == actor_ref() && actor().character->is_sneaking;
+  }
 
   Outcome perform() override {
     float_text(game(), target(), "hiding");
@@ -48,7 +50,8 @@ class Hide : public Action {
   bool eludes(const Entity& enemy, bool in_sight) {
     Random& random = game().random;
     const Point cell = actor().cell();
-    int light = (in_sight ? game().host.light.level(cell) : 0) - ceil_int(CheckCover(game(), cell) / cover_per_light_level);
+    int light =
+        (in_sight ? game().host.light.level(cell) : 0) - ceil_int(CheckCover(game(), cell) / cover_per_light_level);
     const int sneak = skill(actor(), Skill::Sneak) + d20.roll(random);
     if (d20.roll(random) + stat_bonus(enemy, Stat::Int) >= sneak) light += light_of_a_good_guess;
     return sneak >= skill(enemy, Skill::Spot) + spot_mod(game(), enemy, cell, light) + d20.roll(random);

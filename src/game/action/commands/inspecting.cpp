@@ -10,7 +10,11 @@ namespace {
 class ShowInfo : public Action {
  public:
   explicit ShowInfo(Game& game)
-      : Action{game, {.name = "show info", .ident = "show_info", .item_action = true, .help_text = "Adds a short description to this menu."}} {}
+      : Action{game,
+               {.name = "show info",
+                .ident = "show_info",
+                .item_action = true,
+                .help_text = "Adds a short description to this menu."}} {}
 
   Validity validate() override {
     const Entity& entity = target();
@@ -26,7 +30,11 @@ class ShowInfo : public Action {
 class HideInfo : public Action {
  public:
   explicit HideInfo(Game& game)
-      : Action{game, {.name = "hide info", .ident = "hide_info", .item_action = true, .help_text = "Takes the short description out of this menu."}} {}
+      : Action{game,
+               {.name = "hide info",
+                .ident = "hide_info",
+                .item_action = true,
+                .help_text = "Takes the short description out of this menu."}} {}
 
   Validity validate() override { return target().show_info && !target().name.empty(); }
 
@@ -38,7 +46,8 @@ class HideInfo : public Action {
 
 class ShowInventory : public Action {
  public:
-  explicit ShowInventory(Game& game) : Action{game, {.name = "open", .ident = "show_inventory", .help_topic = "open"}} {}
+  explicit ShowInventory(Game& game)
+      : Action{game, {.name = "open", .ident = "show_inventory", .help_topic = "open"}} {}
 
   Validity validate() override {
     const Entity& chest = target();
@@ -62,7 +71,8 @@ class ShowInventory : public Action {
 
 class HideInventory : public Action {
  public:
-  explicit HideInventory(Game& game) : Action{game, {.name = "close", .ident = "hide_inventory", .help_topic = "close"}} {}
+  explicit HideInventory(Game& game)
+      : Action{game, {.name = "close", .ident = "hide_inventory", .help_topic = "close"}} {}
 
   Validity validate() override {
     const Inventory& contents = target().container.view();

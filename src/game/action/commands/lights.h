@@ -12,7 +12,8 @@ bool can_extinguish(const Entity& object);
 void ignite(Game& game, Entity& object);
 void extinguish(Game& game, Entity& object);
 
-/// Gives a lit object its light source and its burning image, in silence and without recomputing the lighting, as after a load.
+/// Gives a lit object its light source and its burning image, in silence and without recomputing the lighting, as after
+/// a load.
 void make_shine(Game& game, Entity& object);
 
 }  // namespace tarnwick

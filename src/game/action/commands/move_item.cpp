@@ -21,7 +21,12 @@ constexpr DumpOptions two_levels{.max = 2};
 class MoveItem : public Action {
  public:
   explicit MoveItem(Game& game)
-      : Action{game, {.name = "move/give", .ident = "move_item", .dur = Duration::Free, .item_action = true, .help_topic = "move_item"}} {}
+      : Action{game,
+               {.name = "move/give",
+                .ident = "move_item",
+                .dur = Duration::Free,
+                .item_action = true,
+                .help_topic = "move_item"}} {}
 
   Validity validate() override {
     if (is_bound_by_curse(actor(), target())) return cursed_text;

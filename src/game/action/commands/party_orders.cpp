@@ -26,7 +26,9 @@ std::optional<int> place_in_line(const Party& party, const Entity& character) {
 class Follow : public Action {
  public:
   explicit Follow(Game& game)
-      : Action{game, {.name = "follow", .ident = "follow", .range = any_distance, .lock_input = true, .help_topic = "follow"}} {}
+      : Action{
+            game,
+            {.name = "follow", .ident = "follow", .range = any_distance, .lock_input = true, .help_topic = "follow"}} {}
 
   Validity validate() override {
     const EntityRef member = target().ref();
@@ -43,7 +45,8 @@ class Follow : public Action {
 
 class GoSolo : public Action {
  public:
-  explicit GoSolo(Game& game) : Action{game, {.name = "solo", .ident = "solo", .lock_input = true, .help_topic = "solo"}} {}
+  explicit GoSolo(Game& game)
+      : Action{game, {.name = "solo", .ident = "solo", .lock_input = true, .help_topic = "solo"}} {}
 
   Validity validate() override {
     const Party& party = game().main_party;
@@ -61,7 +64,9 @@ class GoSolo : public Action {
 class OrderBack : public Action {
  public:
   explicit OrderBack(Game& game)
-      : Action{game, {.name = "back", .ident = "order_back", .range = any_distance, .lock_input = true, .help_topic = "back"}} {}
+      : Action{
+            game,
+            {.name = "back", .ident = "order_back", .range = any_distance, .lock_input = true, .help_topic = "back"}} {}
 
   Validity validate() override {
     const Party& party = game().main_party;
@@ -84,11 +89,17 @@ class OrderBack : public Action {
 class Recruit : public Action {
  public:
   explicit Recruit(Game& game)
-      : Action{game, {.name = "recruit", .ident = "recruit", .dur = Duration::Wait, .range = any_distance, .lock_input = true,
-                      .help_text = "Adds the character to your party. You may dismiss recruited characters later."}} {}
+      : Action{game,
+               {.name = "recruit",
+                .ident = "recruit",
+                .dur = Duration::Wait,
+                .range = any_distance,
+                .lock_input = true,
+                .help_text = "Adds the character to your party. You may dismiss recruited characters later."}} {}
 
   Validity validate() override {
-    return !game().env.combat && is_waiting(target().ref()) && !in_main_party(target()) && game().main_party.size() < largest_party;
+    return !game().env.combat && is_waiting(target().ref()) && !in_main_party(target()) &&
+           game().main_party.size() < largest_party;
   }
 
   Outcome perform() override {
@@ -144,7 +155,8 @@ void add_party_orders(Game& game) {
   game.actions.add<OrderBack>("order_back");
   game.actions.add<Recruit>("recruit");
   game.actions.add<SetLeader>("set_leader");
-  add_withheld(game, {.name = "dismiss", .ident = "dismiss", .dur = Duration::Wait, .range = any_distance, .lock_input = true});
+  add_withheld(
+      game, {.name = "dismiss", .ident = "dismiss", .dur = Duration::Wait, .range = any_distance, .lock_input = true});
   add_withheld(game, {.name = "end combat", .ident = "end_combat", .dur = Duration::Wait, .help_topic = "end_combat"});
 }
 

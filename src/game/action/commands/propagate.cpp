@@ -29,7 +29,8 @@ class Spread : public Action {
   bool apply_ring(Wave& wave) const {
     std::vector<Point> ring;
     for (const Point source : std::exchange(wave.sources, {})) {
-      if (wave.visited.insert(source).second) insert_table(ring, AdjacentSpaces(source, game().map.bounds(), wave.test));
+      if (wave.visited.insert(source).second)
+        insert_table(ring, AdjacentSpaces(source, game().map.bounds(), wave.test));
     }
     for (const Point cell : ring) {
       // A cell beside two sources is listed twice, and what was on it may be gone by then.

@@ -56,7 +56,8 @@ void reveal_region(Minimap& minimap, const Chart& chart) {
 class Read : public Action {
  public:
   explicit Read(Game& game)
-      : Action{game, {.name = "read", .ident = "read", .dur = Duration::Long, .item_action = true, .help_topic = "read"}} {}
+      : Action{game,
+               {.name = "read", .ident = "read", .dur = Duration::Long, .item_action = true, .help_topic = "read"}} {}
 
   Validity validate() override { return has_long_info(target()) && !target().book.view().language.empty(); }
 
@@ -70,7 +71,11 @@ class Read : public Action {
 class ReadMap : public Action {
  public:
   explicit ReadMap(Game& game)
-      : Action{game, {.name = "read", .ident = "read_map", .item_action = true, .help_text = "Copies what the map shows onto your minimap. The map is used up."}} {}
+      : Action{game,
+               {.name = "read",
+                .ident = "read_map",
+                .item_action = true,
+                .help_text = "Copies what the map shows onto your minimap. The map is used up."}} {}
 
   Validity validate() override { return is_unread(game(), target()); }
 
@@ -102,7 +107,8 @@ class ReadMap : public Action {
 class ReadWorldMap : public Action {
  public:
   explicit ReadWorldMap(Game& game)
-      : Action{game, {.name = "read", .ident = "read_world_map", .item_action = true, .help_topic = "read_world_map"}} {}
+      : Action{game, {.name = "read", .ident = "read_world_map", .item_action = true, .help_topic = "read_world_map"}} {
+  }
 
   Validity validate() override { return is_unread(game(), target()); }
 

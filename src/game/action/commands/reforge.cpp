@@ -18,7 +18,8 @@ using Pieces = std::vector<EntityRef>;
 
 /// The colours of which the anvil holds exactly two pieces.
 std::vector<Pieces> pairs_on(const Entity& anvil) {
-  const Pieces pieces = filtered(anvil.container.view().inventory, [](const EntityRef& item) { return !item->item.view().combine_result.empty(); });
+  const Pieces pieces = filtered(anvil.container.view().inventory,
+                                 [](const EntityRef& item) { return !item->item.view().combine_result.empty(); });
   std::vector<Pieces> pairs;
   for (const auto& [color, set] : bin_by(pieces, [](const EntityRef& piece) { return piece->item->color; })) {
     if (set.size() == 2) pairs.push_back(set);
@@ -36,7 +37,12 @@ void join(Game& game, Entity& anvil, const Pieces& pair) {
 class Reforge : public Action {
  public:
   explicit Reforge(Game& game)
-      : Action{game, {.name = "reforge", .ident = "reforge", .dur = Duration::Long, .lock_input = true, .help_topic = "reforge"}} {}
+      : Action{game,
+               {.name = "reforge",
+                .ident = "reforge",
+                .dur = Duration::Long,
+                .lock_input = true,
+                .help_topic = "reforge"}} {}
 
   Validity validate() override { return !pairs_on(target()).empty(); }
 

@@ -17,7 +17,9 @@ constexpr double study_volume = 0.5;
 class Study : public Action {
  public:
   explicit Study(Game& game)
-      : Action{game, {.name = "study", .ident = "study", .dur = Duration::Long, .item_action = true, .help_topic = "study"}} {}
+      : Action{game,
+               {.name = "study", .ident = "study", .dur = Duration::Long, .item_action = true, .help_topic = "study"}} {
+  }
 
   Validity validate() override { return target().behaviour().apply && !game().env.combat; }
 

@@ -40,7 +40,10 @@ EntityRef call_up(Game& game, const Summonable& kind, Party& party, Point cell) 
 class TriggerSummon : public Action {
  public:
   explicit TriggerSummon(Game& game, std::vector<Point> spaces = {}, int num = 1, std::vector<Summonable> protos = {})
-      : Action{game, {.name = "trigger summon", .ident = "trigger_summon"}}, spaces_{std::move(spaces)}, num_{num}, protos_{std::move(protos)} {}
+      : Action{game, {.name = "trigger summon", .ident = "trigger_summon"}},
+        spaces_{std::move(spaces)},
+        num_{num},
+        protos_{std::move(protos)} {}
 
   Outcome perform() override {
     const PartyRef party = game().npc.new_unlisted_party();
@@ -65,7 +68,8 @@ class TriggerSummon : public Action {
 /// Studying a tome that has a creature bound in it.
 class SummonFromTome : public Action {
  public:
-  explicit SummonFromTome(Game& game) : Action{game, {.name = "study", .ident = "summon", .dur = Duration::Full, .item_action = true}} {}
+  explicit SummonFromTome(Game& game)
+      : Action{game, {.name = "study", .ident = "summon", .dur = Duration::Full, .item_action = true}} {}
 
   Outcome perform() override {
     const auto is_passable = [&](Point cell) { return CheckPassable(game(), cell); };
@@ -77,7 +81,8 @@ class SummonFromTome : public Action {
     close_character_pane(game());
     herald(game(), cells.front(), "firecracker_orange", hidemain);
     const Book& tome = *target().book;
-    const EntityRef creature = call_up(game(), {tome.summoned, "battlemage"}, *game().npc.new_unlisted_party(), cells.front());
+    const EntityRef creature =
+        call_up(game(), {tome.summoned, "battlemage"}, *game().npc.new_unlisted_party(), cells.front());
     if (!tome.speech.empty()) threaten(creature, tome.speech);
     return hidemain;
   }

@@ -33,7 +33,13 @@ void pick_up(Action& action, const EntityRef& item) {
 class TakeItem : public Action {
  public:
   explicit TakeItem(Game& game)
-      : Action{game, {.name = "take", .ident = "take_item", .dur = Duration::Partial, .lock_input = true, .item_action = true, .help_topic = "take"}} {}
+      : Action{game,
+               {.name = "take",
+                .ident = "take_item",
+                .dur = Duration::Partial,
+                .lock_input = true,
+                .item_action = true,
+                .help_topic = "take"}} {}
 
   Validity validate() override {
     if (target().layer() != Layer::Item || target().stuck || carries(actor(), target())) return false;

@@ -52,7 +52,8 @@ void witness_theft(Game& game, Entity& thief, const Faction& owner, Point taken_
 
 void witness_opening(Game& game, Entity& opener, const Faction& owner, const Entity& container) {
   const auto lets_through = [&](Point cell) { return CheckPassableSpell(game, cell); };
-  for (const SeenCell& seen : game.host.sight.visible(container.cell(), container.container->area_range, lets_through)) {
+  for (const SeenCell& seen :
+       game.host.sight.visible(container.cell(), container.container->area_range, lets_through)) {
     const EntityRef witness = witness_at(game, seen.cell, owner);
     if (!witness) continue;
     if (notices(game, *witness, opener, seen.light, container.cell())) {

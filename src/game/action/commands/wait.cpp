@@ -17,7 +17,13 @@ constexpr int time_to_read = 500;
 class WaitOrder : public Action {
  public:
   explicit WaitOrder(Game& game)
-      : Action{game, {.name = "wait", .ident = "wait", .dur = Duration::Wait, .range = 100, .lock_input = true, .help_topic = "wait"}} {}
+      : Action{game,
+               {.name = "wait",
+                .ident = "wait",
+                .dur = Duration::Wait,
+                .range = 100,
+                .lock_input = true,
+                .help_topic = "wait"}} {}
 
   Validity validate() override {
     const EntityRef member = target().ref();

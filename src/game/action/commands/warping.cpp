@@ -32,7 +32,8 @@ void point_at(Entity& stone_or_orb, const Entity& destination) {
 /// The stone that leads to `newest`, or the one at which the ring is broken.
 EntityRef oldest_in_ring(const Game& game, const EntityRef& newest) {
   std::vector<EntityRef> ring;
-  for (EntityRef stone = newest; stone && !has_item(ring, stone); stone = active_stone_at(game, stone->route->warp_location)) {
+  for (EntityRef stone = newest; stone && !has_item(ring, stone);
+       stone = active_stone_at(game, stone->route->warp_location)) {
     ring.push_back(stone);
   }
   return ring.back();
@@ -99,7 +100,12 @@ class WarpAtStone : public Action {
 class WarpWithOrb : public Action {
  public:
   explicit WarpWithOrb(Game& game)
-      : Action{game, {.name = "warp", .ident = "use_warp_orb", .dur = Duration::Long, .item_action = true, .help_topic = "warp"}} {}
+      : Action{game,
+               {.name = "warp",
+                .ident = "use_warp_orb",
+                .dur = Duration::Long,
+                .item_action = true,
+                .help_topic = "warp"}} {}
 
   Validity validate() override { return !game().env.combat && target().route.view().warp_location; }
 

@@ -45,7 +45,9 @@ class Fighter : public Strategy {
     const auto reach = sorted_by(cells_in_range(game(), actor().cell(), 2 * speed(actor()), &actor()),
                                  [&](const ReachedCell& each) { return Distance(each.cell, target.cell()); });
     const auto is_beside = [&](const ReachedCell& each) { return has_item(beside, each.cell); };
-    const auto is_occupied = [&](const ReachedCell& each) { return standing_creature_at(game(), each.cell) != nullptr; };
+    const auto is_occupied = [&](const ReachedCell& each) {
+      return standing_creature_at(game(), each.cell) != nullptr;
+    };
 
     if (ActionRef move = move_to_first(sorted_by(filtered(reach, is_beside), is_occupied))) return move;
     if (!adjacent.empty()) return attack(*random_item(game().random, adjacent), length(adjacent));

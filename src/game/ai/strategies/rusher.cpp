@@ -21,7 +21,8 @@ ActionRef Rusher::wander() {
 
 ActionRef Rusher::close_in(const std::vector<EntityRef>& foes) {
   const auto move_to = [&](Point cell) { return movement_towards(game(), actor(), cell); };
-  ActionRef move = first_action(foes, [&](const EntityRef& foe) { return first_action(places_to_strike(*foe), move_to); });
+  ActionRef move =
+      first_action(foes, [&](const EntityRef& foe) { return first_action(places_to_strike(*foe), move_to); });
   if (!move) game().log.line("AI.{} couldn't find an enemy to attack.", name_);
   return move;
 }

@@ -68,7 +68,8 @@ void add_containers(Game& game) {
   const Definition altar{"altar", 20, 50, 0, on_floor, "", open};
   group.add(facing("altar01", axes), altar, {single, lamp(2)});
   group.add(numbered("altar", 2, 3, axes), altar, {single});
-  group.add(numbered("anvil", 1, 3), {"anvil", none, 30, 40}, {open_grid({4, 4}), offering({"reforge"}), with_help(HelpInfo("anvil"))});
+  group.add(numbered("anvil", 1, 3), {"anvil", none, 30, 40},
+            {open_grid({4, 4}), offering({"reforge"}), with_help(HelpInfo("anvil"))});
 
   group.add(numbered("keg", 1, 3), {"keg", none, none, 0, on_floor, "wood", open}, {single, breakable});
   group.add(

@@ -36,7 +36,8 @@ Rect largest_rect(const std::vector<GrownRegion>& regions) {
 }
 
 void roughen(Random& random, Grid<int>& heights) {
-  for (const Point cell : Rect{1, 1, heights.size().w - 1, heights.size().h - 1}) heights[cell] += random.between(-1, 1);
+  for (const Point cell : Rect{1, 1, heights.size().w - 1, heights.size().h - 1})
+    heights[cell] += random.between(-1, 1);
 }
 
 Cave dig_cave(Forest& forest, Rect area) {

@@ -36,12 +36,15 @@ Building put_enclosed_building(Forest& forest, const BuildingDescription& descri
 Building put_dungeon_vault(Forest& forest, Rect area, int exits) {
   require(is_at_least(area, smallest_vault), "a dungeon vault must measure at least 9 x 9");
   const WallType wall_type = d3.roll(forest.random) == 3 ? WallType::GreyBrick : WallType::LightBrick;
-  return put_enclosed_building(forest, {.walls = {wall_type}, .enclosed_exits = exits, .different_rooms_exits = true}, area);
+  return put_enclosed_building(forest, {.walls = {wall_type}, .enclosed_exits = exits, .different_rooms_exits = true},
+                               area);
 }
 
 StairEnd floor_end(Game& game, Building& floor, Climb dir) { return {place_wall_stairs(game, floor, dir), floor.rect}; }
 
-int largest_area(const Region* region) { return region->rects.empty() ? 0 : largest_first(region->rects).front().area(); }
+int largest_area(const Region* region) {
+  return region->rects.empty() ? 0 : largest_first(region->rects).front().area();
+}
 
 /// In the roomiest of the cave's unused regions.
 StairEnd cave_end(Forest& forest, Cave& cave, Climb dir) {
@@ -82,7 +85,8 @@ void make_dungeon_floors(Forest& forest, Progress& progress, DungeonStack& floor
   for (std::size_t index = 0; index < floors.size(); ++index) {
     progress.update_last_progress(fmt::format("Building dungeon floor @{}@/{}", index + 1, floors.size()));
     const bool dead_end = index + 1 == floors.size() && !plan.below;
-    floors[index] = put_enclosed_building(forest, {.walls = {plan.wall_type}, .enclosed_exits = dead_end ? 1 : 2}, floors[index].rect);
+    floors[index] = put_enclosed_building(forest, {.walls = {plan.wall_type}, .enclosed_exits = dead_end ? 1 : 2},
+                                          floors[index].rect);
     if (index > 0) connect_dungeon_floors(forest.game, floors[index - 1], floors[index]);
   }
   grade_floors(floors, plan.first_level);

@@ -54,7 +54,8 @@ std::vector<PartyRef> populate_rooms(Game& game, const Building& building, std::
   std::vector<PartyRef> parties;
   for (const Room& room : rooms) {
     const auto cells = vacant_cells(game, room.rect);
-    const double amount = length(cells) / cells_per_member + d3.roll(game.random) - 1 + std::max(0, *building.level - crowded_above_level);
+    const double amount = length(cells) / cells_per_member + d3.roll(game.random) - 1 +
+                          std::max(0, *building.level - crowded_above_level);
     if (amount > 1) parties.push_back(create_enemy_party(game, cells, {building.race, *building.level, amount}));
   }
   return parties;
@@ -72,8 +73,8 @@ PartyRef make_lair(Game& game, Building& floor) {
 
 void populate_band(Forest& forest, const std::vector<RegionAlcove>& alcoves, const LevelBand& band) {
   auto chosen = shuffled(forest.random, filtered(alcoves, [&](const RegionAlcove& each) {
-    return *each.region->level >= band.lowest && *each.region->level <= band.highest;
-  }));
+                           return *each.region->level >= band.lowest && *each.region->level <= band.highest;
+                         }));
   if (chosen.empty()) return;
   chosen.resize(std::max<std::size_t>(1, static_cast<std::size_t>(length(chosen) * band.share_of_alcoves)));
 
@@ -158,7 +159,8 @@ void generate_enemies_in_overworld(Forest& forest) {
   for (Region* region : regions) {
     if (region->alcoves.empty()) continue;
     region->level = level_for_region(forest, *region);
-    if (!region->race && length(region->points) < mixed_region_size) region->race = random_race_for_region(forest, *region);
+    if (!region->race && length(region->points) < mixed_region_size)
+      region->race = random_race_for_region(forest, *region);
   }
   const auto alcoves = alcoves_of(regions);
   for (const LevelBand& band : level_bands) populate_band(forest, alcoves, band);
@@ -211,7 +213,8 @@ void generate_final_encounter(Forest& forest) {
   const PartyRef court = create_enemy_party(game, *boss_room, {FamilyKey::Bosses, highest_level, 1});
   forest.boss = court->leader();
   require(forest.boss, "Need to regen everything!");
-  forest.boss->character->death_text = "Congratulations! You've slain the necromancer in the bowels of the deepest dungeon!";
+  forest.boss->character->death_text =
+      "Congratulations! You've slain the necromancer in the bowels of the deepest dungeon!";
   create_enemy_party(game, *boss_room, {FamilyKey::Extraplanar, hell_level, guard_size}, court);
 
   for (const PartyRef& party : servants) {

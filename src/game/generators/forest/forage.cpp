@@ -23,7 +23,8 @@ constexpr auto fruit_trees = std::span{fruit_sources}.first<2>();
 constexpr auto fruit_bushes = std::span{fruit_sources}.last<2>();
 constexpr int clear_neighbors_in_an_orchard = 7;
 
-constexpr auto mushrooms = names("mushroomblack", "mushroomwhite", "mushroomgreen", "mushroomblue", "mushroomred", "mushroompatch");
+constexpr auto mushrooms =
+    names("mushroomblack", "mushroomwhite", "mushroomgreen", "mushroomblue", "mushroomred", "mushroompatch");
 constexpr auto single_mushrooms = std::span{mushrooms}.first<5>();
 constexpr int patches_from_level = 5;
 constexpr int many_patches_from_level = 8;
@@ -31,7 +32,8 @@ constexpr int many_patches_from_level = 8;
 void insert_fruit_source(Game& game, std::span<const FruitSource> sources, Point cell) {
   const FruitSource source = random_item(game.random, sources);
   const EntityRef plant = put_scenery(game, source.ident, cell);
-  for (int left = d3.roll(game.random) + 1; left > 0; --left) ContainerStow(*plant, game.items.make(source.fruit_ident));
+  for (int left = d3.roll(game.random) + 1; left > 0; --left)
+    ContainerStow(*plant, game.items.make(source.fruit_ident));
 }
 
 std::string_view mushroom_for_point(const Forest& forest, Point cell) {
@@ -50,7 +52,8 @@ bool is_free_and_marked(const Forest& forest, Point cell, cells::Mark mark) {
 }
 
 std::optional<Point> next_orchard_cell(const Forest& forest, const Region& patch) {
-  auto candidates = filtered(clear_dry_locations(forest, patch, clear_neighbors_in_an_orchard), [&](Point cell) { return !forest.is_feature(cell); });
+  auto candidates = filtered(clear_dry_locations(forest, patch, clear_neighbors_in_an_orchard),
+                             [&](Point cell) { return !forest.is_feature(cell); });
   return pop_random(forest.random, candidates);
 }
 

@@ -6,8 +6,16 @@
 namespace tarnwick {
 
 Forest::Forest(Game& owner, Size size)
-    : game{owner}, random{owner.random}, map{size}, meta{size}, hmap{size}, dmap{size}, biome{size},
-      stream_sound{size}, shore_sound{size}, feature_map{size} {}
+    : game{owner},
+      random{owner.random},
+      map{size},
+      meta{size},
+      hmap{size},
+      dmap{size},
+      biome{size},
+      stream_sound{size},
+      shore_sound{size},
+      feature_map{size} {}
 
 bool Forest::all_unclaimed(Rect rect) const {
   for (const Point cell : rect) {

@@ -1,4 +1,5 @@
 #include "game/generators/forest/forest_generator.h"
+
 #include "game/action/action.h"
 #include "game/base/audio_util.h"
 #include "game/base/frontend.h"

@@ -27,7 +27,9 @@ void light_sources_in_rect(Game& game, Rect rect, Lighting lighting = Lighting::
 
 inline int area_of(Rect rect) { return rect.area(); }
 template <class Place>
-int area_of(const Place& place) { return place.rect.area(); }
+int area_of(const Place& place) {
+  return place.rect.area();
+}
 
 /// For rects, and whatever has a `rect`.
 template <class Place>

@@ -1,4 +1,5 @@
 #include "game/generators/forest/locks.h"
+
 #include "game/base/cells.h"
 #include "game/base/game.h"
 #include "game/base/prototypes.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "game/base/components.h"
 #include "game/generators/forest/forest.h"
 

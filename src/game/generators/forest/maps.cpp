@@ -35,8 +35,9 @@ EnvCell surroundings(const Forest& forest, Point cell) {
 }  // namespace
 
 GrownForest build_maps(Forest& forest, Progress& progress) {
-  ForestGrower grower{forest.random,
-                      {forest.map, forest.dmap, forest.meta, forest.hmap, forest.biome, forest.stream_sound, forest.shore_sound}};
+  ForestGrower grower{
+      forest.random,
+      {forest.map, forest.dmap, forest.meta, forest.hmap, forest.biome, forest.stream_sound, forest.shore_sound}};
   while (const auto step = grower.next_step_name()) {
     progress.update_progress(std::string{*step});
     grower.run_next_step();
@@ -49,7 +50,8 @@ GrownForest build_maps(Forest& forest, Progress& progress) {
 }
 
 void build_dmap(Grid<int>& dmap) {
-  const auto reached = cells_where(overlap(grown_overworld, dmap.bounds()), [&](Point cell) { return dmap[cell] < dmap_blocked; });
+  const auto reached =
+      cells_where(overlap(grown_overworld, dmap.bounds()), [&](Point cell) { return dmap[cell] < dmap_blocked; });
   int dmax = 0;
   for (const Point cell : reached) dmax = std::max(dmax, dmap[cell]);
   if (dmax == 0) return;

@@ -34,7 +34,8 @@ std::optional<FamilyKey> random_race_for(Game& game, int level, Biome biome) {
   const int lowest = std::max(level - 1, 1);
   const int highest = std::min(level + 1, highest_level);
   auto races = filtered(every<FamilyKey>(), [&](FamilyKey family) {
-    return family != FamilyKey::Bosses && !eligible_members_for(game, family, lowest, highest, habitat(biome)).level_pool.empty();
+    return family != FamilyKey::Bosses &&
+           !eligible_members_for(game, family, lowest, highest, habitat(biome)).level_pool.empty();
   });
   return pop_random(game.random, races);
 }
@@ -49,7 +50,8 @@ PartyRef create_enemy_party(Game& game, const std::vector<Point>& cells, const P
   require(order.amount <= largest_amount, "the party is too large");
   party = create_party(game, *order.race, order.amount, order.level, party);
   if (!party) {
-    game.log.line("Error trying to create level {} {} party with {} members.", order.level, name_of(*order.race), number_text(order.amount));
+    game.log.line("Error trying to create level {} {} party with {} members.", order.level, name_of(*order.race),
+                  number_text(order.amount));
     fail("Unable to create enemy party! Aborting...");
   }
   spread_members(game, *party, cells);

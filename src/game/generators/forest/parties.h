@@ -21,7 +21,8 @@ std::optional<FamilyKey> random_race_for_region(const Forest& forest, const Regi
 
 /// Makes a party, or adds to `party`, and spreads all its members over those of `cells` that hold no entity. A new
 /// member for whom none is left leaves the party.
-PartyRef create_enemy_party(Game& game, const std::vector<Point>& cells, const PartyOrder& order, PartyRef party = nullptr);
+PartyRef create_enemy_party(Game& game, const std::vector<Point>& cells, const PartyOrder& order,
+                            PartyRef party = nullptr);
 
 /// The same in an alcove. It settles the region's level and biome.
 void create_party_in_region(const Forest& forest, Region& region, const GrownAlcove& alcove, const PartyOrder& order);

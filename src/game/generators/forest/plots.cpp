@@ -27,7 +27,8 @@ PlotPortals ways_in(const Forest& forest, const BuildingDescription& description
   if (description.enclosed_exits > 0) return {plot, stair_portals(forest.random, plot, description.enclosed_exits)};
 
   using namespace cells;
-  const std::vector<int> blocking{TREE, DUNGEON_WALL, WALL, WATER_DEEP, RESERVED, FRUIT_BLOCKING, ACCENT_BLOCKING, ACCENT_PASSABLE};
+  const std::vector<int> blocking{TREE,           DUNGEON_WALL,    WALL,           WATER_DEEP, RESERVED,
+                                  FRUIT_BLOCKING, ACCENT_BLOCKING, ACCENT_PASSABLE};
   PlotPortals site = find_plot_portals(forest.map, plot, blocking, least_ground_outside_a_door);
   require(!site.groups.empty(), "ERROR! Got ZERO portals!");
   shuffle(forest.random, site.groups);

@@ -18,9 +18,9 @@ constexpr int least_clear_passability = 50;
 
 std::vector<Region*> category(Forest& forest, int points_above, int most_points, int most_neighbours = unlimited) {
   return shuffled(forest.random, filtered(pointers_to(forest.regions), [&](const Region* region) {
-    const int size = length(region->points);
-    return size > points_above && size <= most_points && length(region->adjacent) <= most_neighbours;
-  }));
+                    const int size = length(region->points);
+                    return size > points_above && size <= most_points && length(region->adjacent) <= most_neighbours;
+                  }));
 }
 
 Point middle_point(const Region& region) {
@@ -71,7 +71,8 @@ int clear_neighbor_count(const Forest& forest, Point cell) {
 
 std::vector<Point> clear_dry_locations(const Forest& forest, const Region& region, int min_clear_neighbors) {
   return filtered(region.points, [&](Point cell) {
-    return forest.is_dry(cell) && is_vacant(forest.game, cell) && clear_neighbor_count(forest, cell) >= min_clear_neighbors;
+    return forest.is_dry(cell) && is_vacant(forest.game, cell) &&
+           clear_neighbor_count(forest, cell) >= min_clear_neighbors;
   });
 }
 

@@ -34,7 +34,8 @@ void turn_upwards(Game& game, AreaBlock& block) {
 }
 
 std::vector<EntityRef> stairs_for_template(const AreaBlock& block) {
-  return filtered(block.entities, [](const EntityRef& entity) { return entity->name == "stairs" || entity->name == "ladder"; });
+  return filtered(block.entities,
+                  [](const EntityRef& entity) { return entity->name == "stairs" || entity->name == "ladder"; });
 }
 
 std::optional<Rect> largest_unclaimed_rect(const Forest& forest, const Region& region) {
@@ -45,7 +46,8 @@ std::optional<Rect> largest_unclaimed_rect(const Forest& forest, const Region& r
 }
 
 AreaBlock random_stair_template(Game& game, Size room) {
-  const auto fitting = matching_templates(game.generators.templates.stairs, {.minsize = smallest_stair_template, .maxsize = room});
+  const auto fitting =
+      matching_templates(game.generators.templates.stairs, {.minsize = smallest_stair_template, .maxsize = room});
   const TemplateEntry* chosen = random_item(game.random, fitting);
   try {
     return load_template(game, chosen->file);
@@ -72,7 +74,8 @@ std::vector<EntityRef> put_stair_template(Forest& forest, Rect room, Climb dir) 
 }
 
 std::optional<Point> location_in_vault_for_stairs(const Forest& forest, const Region& region) {
-  const auto by_openness = bin_by(clear_dry_locations(forest, region), [&](Point cell) { return clear_neighbor_count(forest, cell); });
+  const auto by_openness =
+      bin_by(clear_dry_locations(forest, region), [&](Point cell) { return clear_neighbor_count(forest, cell); });
   if (by_openness.empty()) return std::nullopt;
   return random_item(forest.random, by_openness.rbegin()->second);
 }
@@ -124,7 +127,8 @@ void assign_dungeon_stairs(const StairEnd& upper, const StairEnd& lower) {
 
 void assign_stairs_to_rooms(Building& building) {
   for (Room& room : building.rooms) {
-    room.has_stairs = any_of(building.stairs, [&](const EntityRef& stairs) { return room.rect.contains(stairs->cell()); });
+    room.has_stairs =
+        any_of(building.stairs, [&](const EntityRef& stairs) { return room.rect.contains(stairs->cell()); });
   }
 }
 

@@ -1,4 +1,5 @@
 #include "game/generators/forest/treasure.h"
+
 #include "game/base/game.h"
 #include "game/character/containers.h"
 #include "game/generators/forest/ground.h"
@@ -33,7 +34,8 @@ void share_among(TreasurePass& pass, const std::vector<Area>& areas) {
 }
 
 void vault_pass(Forest& forest, Locksmith& locksmith) {
-  open_pools(forest.game, "******************** Generating Treasure for Vaults ********************", TreasureMode::Vault);
+  open_pools(forest.game, "******************** Generating Treasure for Vaults ********************",
+             TreasureMode::Vault);
   std::vector<Area> areas;
   for (Cave& cave : forest.underground_caves) {
     if (!cave.building) continue;
@@ -50,9 +52,11 @@ void vault_pass(Forest& forest, Locksmith& locksmith) {
 }
 
 void dungeon_pass(Forest& forest, Locksmith& locksmith) {
-  open_pools(forest.game, "******************* Generating Treasure for Dungeons *******************", TreasureMode::Indoor);
+  open_pools(forest.game, "******************* Generating Treasure for Dungeons *******************",
+             TreasureMode::Indoor);
   std::vector<Area> areas;
-  for (int floor = length(forest.hell_dungeon); floor >= 1; --floor) areas.push_back({&forest.hell_dungeon[floor - 1], 0.5});
+  for (int floor = length(forest.hell_dungeon); floor >= 1; --floor)
+    areas.push_back({&forest.hell_dungeon[floor - 1], 0.5});
   for (const DungeonStack& stack : forest.dungeons) {
     for (int floor = length(stack); floor >= 1; --floor) areas.push_back({&stack[floor - 1], 0.1 + 0.05 * floor});
   }
@@ -94,7 +98,8 @@ void generate_treasure_in_castles(Forest& forest, TreasurePass& pass) {
   share_among(pass, areas);
 }
 
-void hide_sword_pieces(Random& random, const Locksmith& locksmith, const std::vector<std::optional<SwordPieces>>& swords) {
+void hide_sword_pieces(Random& random, const Locksmith& locksmith,
+                       const std::vector<std::optional<SwordPieces>>& swords) {
   auto chests = filtered(shuffled(random, locksmith.locked_chests), [](const LockedChest& each) {
     return each.level >= least_level_for_a_sword && ContainerSpace(*each.chest) > 0;
   });
@@ -106,7 +111,8 @@ void hide_sword_pieces(Random& random, const Locksmith& locksmith, const std::ve
 
 }  // namespace
 
-void generate_treasure(Forest& forest, const std::vector<AlcoveSite>& decorations, const std::vector<Region*>& treasure_vaults) {
+void generate_treasure(Forest& forest, const std::vector<AlcoveSite>& decorations,
+                       const std::vector<Region*>& treasure_vaults) {
   Game& game = forest.game;
   game.pgc_treasure.reset();
   Locksmith locksmith{game};

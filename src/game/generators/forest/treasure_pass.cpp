@@ -1,7 +1,9 @@
 #include "game/generators/forest/treasure_pass.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
 #include "game/base/behaviour.h"
 #include "game/base/cells.h"
 #include "game/base/game.h"
@@ -87,7 +89,8 @@ void TreasurePass::collect_containers_for_dungeon(const Building& building) {
 void TreasurePass::calculate_treasure_per_container() {
   for (const auto& [kind, items] : items_) {
     const int containers = container_count_[kind];
-    items_per_container_[kind] = containers > 0 ? 1.0 * length(items) / containers : std::numeric_limits<double>::infinity();
+    items_per_container_[kind] =
+        containers > 0 ? 1.0 * length(items) / containers : std::numeric_limits<double>::infinity();
   }
 }
 
@@ -117,7 +120,9 @@ void TreasurePass::choose_treasure_rooms(const Building& building, bool locked) 
   side_rooms.resize((side_rooms.size() + 1) / 2);
   for (const Room* room : side_rooms) {
     Hoard& hoard = hoards_.at(room);
-    const auto count = [&](ContainerKind kind) { return hoard.containers.contains(kind) ? length(hoard.containers.at(kind)) : 0; };
+    const auto count = [&](ContainerKind kind) {
+      return hoard.containers.contains(kind) ? length(hoard.containers.at(kind)) : 0;
+    };
     if (count(ContainerKind::Book) + count(ContainerKind::Arms) <= 1) continue;
     hoard.treasure_room = true;
     hoard.level = std::min(highest_level, *building.level + game_.random.roll(2));
@@ -157,7 +162,8 @@ void TreasurePass::fill_kind(const Hoard& hoard, ContainerKind kind) {
     if (!item) return;
     if (kind != ContainerKind::Food) {
       shuffle(game_.random, candidates);
-      std::stable_partition(candidates.begin(), candidates.end(), [](const EntityRef& each) { return each->state == State::Locked; });
+      std::stable_partition(candidates.begin(), candidates.end(),
+                            [](const EntityRef& each) { return each->state == State::Locked; });
     }
     if (!stow(*item, candidates)) return;
   }
@@ -169,7 +175,8 @@ bool TreasurePass::stow(const EntityRef& item, std::vector<EntityRef>& candidate
   const EntityRef container = candidates.front();
   const auto drop_if_well_filled = [&] {
     const int space = ContainerSpace(*container);
-    if (space < 2 || 2 * space < ContainerCapacity(*container) || game_.random.roll(4) == 4) remove_item(candidates, container);
+    if (space < 2 || 2 * space < ContainerCapacity(*container) || game_.random.roll(4) == 4)
+      remove_item(candidates, container);
   };
   drop_if_well_filled();
   game_.treasure.withdraw(*item);

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <vector>
+
 #include "game/generators/forest/locks.h"
 #include "game/treasure/treasure.h"
 #include "util/enum_names.h"
@@ -10,7 +11,9 @@ namespace tarnwick {
 
 /// What sort of thing is kept in a container. A container may be of several kinds.
 enum class ContainerKind { Book, Clothes, Arms, Potion, Secret, Food, Other };
-constexpr auto enum_names(ContainerKind) { return names("book", "clothes", "arms", "potion", "secret", "food", "other"); }
+constexpr auto enum_names(ContainerKind) {
+  return names("book", "clothes", "arms", "potion", "secret", "food", "other");
+}
 
 using ByContainerKind = std::map<ContainerKind, std::vector<EntityRef>>;
 

@@ -32,7 +32,8 @@ void link_down_to(Forest& forest, const StairEnd& upper, Cave& cave, Region& reg
 
 /// Answers the level of the grove that it took, or 0 when the quarter has none left.
 int link_to_quarter(Forest& forest, Cave& cave, Region& region, Rect quarter) {
-  auto groves = filtered(forest.unused_vaults, [&](const Region* grove) { return quarter.contains(grove->points.front()); });
+  auto groves =
+      filtered(forest.unused_vaults, [&](const Region* grove) { return quarter.contains(grove->points.front()); });
   const auto grove = pop_random(forest.random, groves);
   if (!grove) return 0;
   link_down_to(forest, overworld_end(forest, **grove), cave, region);
@@ -40,7 +41,8 @@ int link_to_quarter(Forest& forest, Cave& cave, Region& region, Rect quarter) {
 }
 
 void link_to_spare_vault_exit(Forest& forest, Cave& cave) {
-  Building* vault = first(forest.dungeon_vaults, [](const Building& each) { return !each.open_stair_locations.empty(); });
+  Building* vault =
+      first(forest.dungeon_vaults, [](const Building& each) { return !each.open_stair_locations.empty(); });
   if (!vault || cave.unused_regions.empty()) return;
   Region* region = *pop_front(cave.unused_regions);
   link_down_to(forest, {place_wall_stairs(forest.game, *vault, Climb::Down), vault->rect}, cave, *region);
@@ -75,7 +77,8 @@ std::vector<Region*>& role_for(VaultRoles& roles, int counter) {
 }  // namespace
 
 void connect_dungeon_vaults(Forest& forest) {
-  forest.unused_vaults = sorted(forest.unused_vaults, [](const Region* a, const Region* b) { return a->points.size() > b->points.size(); });
+  forest.unused_vaults = sorted(forest.unused_vaults,
+                                [](const Region* a, const Region* b) { return a->points.size() > b->points.size(); });
   std::vector<Region*> candidates = two_of(forest.random, forest.chambers);
   insert_table(candidates, two_of(forest.random, forest.halls));
   insert_table(candidates, forest.unused_vaults);

@@ -68,7 +68,14 @@ class Acid : public Cast {
 }  // namespace
 
 void add_acid(Game& game) {
-  add_spell<Acid>(game, {.ident = "acid", .name = "acid", .level = 2, .max_ranks = 3, .ingredients = {{Flavor::Green, 3}, {Flavor::Red, 1}}, .sprite = "acid", .long_info = HelpInfo("acid"), .book = Tome{"acid01", "Tome of Acid", "dwarvish", "magicbook02"}});
+  add_spell<Acid>(game, {.ident = "acid",
+                         .name = "acid",
+                         .level = 2,
+                         .max_ranks = 3,
+                         .ingredients = {{Flavor::Green, 3}, {Flavor::Red, 1}},
+                         .sprite = "acid",
+                         .long_info = HelpInfo("acid"),
+                         .book = Tome{"acid01", "Tome of Acid", "dwarvish", "magicbook02"}});
 }
 
 }  // namespace tarnwick

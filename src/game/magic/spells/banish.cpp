@@ -74,7 +74,17 @@ class Banish : public Cast {
 }  // namespace
 
 void add_banish(Game& game) {
-  add_spell<Banish>(game, {.ident = "banish", .name = "banish", .level = 3, .max_ranks = 3, .ingredients = {{Flavor::Black, 4}, {Flavor::White, 4}, {Flavor::Green, 3}, {Flavor::Blue, 3}, {Flavor::Red, 3}}, .sprite = "banish", .long_info = HelpInfo("banish"), .range = long_range, .book = Tome{"banish01", "Tome of Banish", "common", "magicbook02"}});
+  add_spell<Banish>(
+      game,
+      {.ident = "banish",
+       .name = "banish",
+       .level = 3,
+       .max_ranks = 3,
+       .ingredients = {{Flavor::Black, 4}, {Flavor::White, 4}, {Flavor::Green, 3}, {Flavor::Blue, 3}, {Flavor::Red, 3}},
+       .sprite = "banish",
+       .long_info = HelpInfo("banish"),
+       .range = long_range,
+       .book = Tome{"banish01", "Tome of Banish", "common", "magicbook02"}});
 }
 
 }  // namespace tarnwick

@@ -72,7 +72,16 @@ class Blast : public Cast {
 }  // namespace
 
 void add_blast(Game& game) {
-  add_spell<Blast>(game, {.ident = "blast", .name = "blast", .level = 3, .max_ranks = 3, .ingredients = {{Flavor::Black, 4}, {Flavor::Red, 4}}, .cast_time = Duration::Full, .sprite = "fireball", .long_info = HelpInfo("blast"), .range = long_range, .book = Tome{"blast01", "Tome of Blast", "dwarvish", "magicbook03"}});
+  add_spell<Blast>(game, {.ident = "blast",
+                          .name = "blast",
+                          .level = 3,
+                          .max_ranks = 3,
+                          .ingredients = {{Flavor::Black, 4}, {Flavor::Red, 4}},
+                          .cast_time = Duration::Full,
+                          .sprite = "fireball",
+                          .long_info = HelpInfo("blast"),
+                          .range = long_range,
+                          .book = Tome{"blast01", "Tome of Blast", "dwarvish", "magicbook03"}});
 }
 
 }  // namespace tarnwick

@@ -32,8 +32,10 @@ int ConductiveCostFunc(const Game& game, Point from, Point step, int cost) {
 
 Rings connected_water(const Game& game, Point centre) {
   if (!is_tile_conductive(game, centre)) return {};
-  std::vector<Point> cells = cells_of(game.host.paths.spread(
-      centre, reach_over_water, [&](Point from, Point step, int cost) { return ConductiveCostFunc(game, from, step, cost); }));
+  std::vector<Point> cells =
+      cells_of(game.host.paths.spread(centre, reach_over_water, [&](Point from, Point step, int cost) {
+        return ConductiveCostFunc(game, from, step, cost);
+      }));
   remove_item(cells, centre);
   return bin_by(cells, [&](Point cell) { return Distance(centre, cell); });
 }
@@ -70,7 +72,15 @@ class Bolt : public Cast {
 }  // namespace
 
 void add_bolt(Game& game) {
-  add_spell<Bolt>(game, {.ident = "bolt", .name = "bolt", .level = 1, .max_ranks = 3, .ingredients = {{Flavor::Black, 1}, {Flavor::Red, 1}}, .sprite = "lightning", .long_info = HelpInfo("bolt"), .range = long_range, .book = Tome{"bolt01", "Tome of Bolt", "common", "magicbook01"}});
+  add_spell<Bolt>(game, {.ident = "bolt",
+                         .name = "bolt",
+                         .level = 1,
+                         .max_ranks = 3,
+                         .ingredients = {{Flavor::Black, 1}, {Flavor::Red, 1}},
+                         .sprite = "lightning",
+                         .long_info = HelpInfo("bolt"),
+                         .range = long_range,
+                         .book = Tome{"bolt01", "Tome of Bolt", "common", "magicbook01"}});
 }
 
 }  // namespace tarnwick

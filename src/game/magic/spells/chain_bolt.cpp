@@ -52,7 +52,15 @@ class ChainBolt : public Cast {
 }  // namespace
 
 void add_chain_bolt(Game& game) {
-  add_spell<ChainBolt>(game, {.ident = "bolt_2", .name = "bolt+", .level = 2, .max_ranks = 3, .ingredients = {{Flavor::Blue, 2}, {Flavor::Red, 2}}, .sprite = "lightning", .long_info = HelpInfo("bolt2"), .range = long_range, .book = Tome{"chainbolt01", "Tome of Bolt+", "common", "magicbook03"}});
+  add_spell<ChainBolt>(game, {.ident = "bolt_2",
+                              .name = "bolt+",
+                              .level = 2,
+                              .max_ranks = 3,
+                              .ingredients = {{Flavor::Blue, 2}, {Flavor::Red, 2}},
+                              .sprite = "lightning",
+                              .long_info = HelpInfo("bolt2"),
+                              .range = long_range,
+                              .book = Tome{"chainbolt01", "Tome of Bolt+", "common", "magicbook03"}});
 }
 
 }  // namespace tarnwick

@@ -67,7 +67,16 @@ class Charm : public Cast {
 }  // namespace
 
 void add_charm(Game& game) {
-  add_spell<Charm>(game, {.ident = "charm", .name = "charm", .level = 3, .max_ranks = 3, .ingredients = {{Flavor::Black, 4}, {Flavor::Green, 4}, {Flavor::Blue, 4}}, .cast_time = Duration::Full, .sprite = "charm", .long_info = help, .range = long_range, .book = Tome{"charm", "Tome of Charm", "common", "magicbook02"}});
+  add_spell<Charm>(game, {.ident = "charm",
+                          .name = "charm",
+                          .level = 3,
+                          .max_ranks = 3,
+                          .ingredients = {{Flavor::Black, 4}, {Flavor::Green, 4}, {Flavor::Blue, 4}},
+                          .cast_time = Duration::Full,
+                          .sprite = "charm",
+                          .long_info = help,
+                          .range = long_range,
+                          .book = Tome{"charm", "Tome of Charm", "common", "magicbook02"}});
 }
 
 }  // namespace tarnwick

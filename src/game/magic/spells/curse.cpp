@@ -83,7 +83,16 @@ class Curse : public Cast {
 }  // namespace
 
 void add_curse(Game& game) {
-  add_spell<Curse>(game, {.ident = "curse", .name = "curse", .level = 3, .max_ranks = 3, .ingredients = {{Flavor::Black, 2}, {Flavor::White, 2}, {Flavor::Green, 1}, {Flavor::Blue, 1}}, .cast_time = Duration::Move, .sprite = "curse", .long_info = HelpInfo("curse"), .book = Tome{"curse01", "Tome of Curse", "dwarvish", "magicbook04"}});
+  add_spell<Curse>(game,
+                   {.ident = "curse",
+                    .name = "curse",
+                    .level = 3,
+                    .max_ranks = 3,
+                    .ingredients = {{Flavor::Black, 2}, {Flavor::White, 2}, {Flavor::Green, 1}, {Flavor::Blue, 1}},
+                    .cast_time = Duration::Move,
+                    .sprite = "curse",
+                    .long_info = HelpInfo("curse"),
+                    .book = Tome{"curse01", "Tome of Curse", "dwarvish", "magicbook04"}});
 }
 
 }  // namespace tarnwick

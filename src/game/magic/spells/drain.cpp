@@ -87,7 +87,15 @@ class Drain : public Cast {
 }  // namespace
 
 void add_drain(Game& game) {
-  add_spell<Drain>(game, {.ident = "drain", .name = "drain", .level = 2, .max_ranks = 3, .ingredients = {{Flavor::Black, 2}, {Flavor::White, 2}}, .cast_time = Duration::Full, .sprite = "drain", .long_info = help, .book = Tome{"drain01", "Tome of Drain", "common", "magicbook02"}});
+  add_spell<Drain>(game, {.ident = "drain",
+                          .name = "drain",
+                          .level = 2,
+                          .max_ranks = 3,
+                          .ingredients = {{Flavor::Black, 2}, {Flavor::White, 2}},
+                          .cast_time = Duration::Full,
+                          .sprite = "drain",
+                          .long_info = help,
+                          .book = Tome{"drain01", "Tome of Drain", "common", "magicbook02"}});
 }
 
 }  // namespace tarnwick

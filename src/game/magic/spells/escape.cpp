@@ -12,7 +12,8 @@ constexpr double warp_volume = 0.1;
 
 EntityRef find_orb(const Party& party) {
   for (const EntityRef& member : party.members) {
-    const auto* orb = first(member->container->inventory, [](const EntityRef& item) { return item->name == "warp orb"; });
+    const auto* orb =
+        first(member->container->inventory, [](const EntityRef& item) { return item->name == "warp orb"; });
     if (orb) return *orb;
   }
   return nullptr;
@@ -59,7 +60,15 @@ class Escape : public Cast {
 }  // namespace
 
 void add_escape(Game& game) {
-  add_spell<Escape>(game, {.ident = "escape", .name = "escape", .level = 3, .ingredients = {{Flavor::Black, 5}, {Flavor::White, 5}, {Flavor::Green, 5}, {Flavor::Blue, 5}, {Flavor::Red, 5}}, .cast_time = Duration::Full, .sprite = "escape", .long_info = HelpInfo("escape")});
+  add_spell<Escape>(
+      game,
+      {.ident = "escape",
+       .name = "escape",
+       .level = 3,
+       .ingredients = {{Flavor::Black, 5}, {Flavor::White, 5}, {Flavor::Green, 5}, {Flavor::Blue, 5}, {Flavor::Red, 5}},
+       .cast_time = Duration::Full,
+       .sprite = "escape",
+       .long_info = HelpInfo("escape")});
 }
 
 }  // namespace tarnwick

@@ -40,7 +40,15 @@ class Fireball : public Cast {
 }  // namespace
 
 void add_fireball(Game& game) {
-  add_spell<Fireball>(game, {.ident = "fireball", .name = "fireball", .level = 2, .max_ranks = 3, .ingredients = {{Flavor::Black, 2}, {Flavor::White, 1}, {Flavor::Red, 2}}, .sprite = "firebolt", .long_info = help, .range = long_range, .book = Tome{"fireball01", "Tome of Fireball", "common", "magicbook01"}});
+  add_spell<Fireball>(game, {.ident = "fireball",
+                             .name = "fireball",
+                             .level = 2,
+                             .max_ranks = 3,
+                             .ingredients = {{Flavor::Black, 2}, {Flavor::White, 1}, {Flavor::Red, 2}},
+                             .sprite = "firebolt",
+                             .long_info = help,
+                             .range = long_range,
+                             .book = Tome{"fireball01", "Tome of Fireball", "common", "magicbook01"}});
 }
 
 }  // namespace tarnwick

@@ -69,7 +69,14 @@ class Flash : public Cast {
 }  // namespace
 
 void add_flash(Game& game) {
-  add_spell<Flash>(game, {.ident = "flash", .name = "flash", .level = 1, .max_ranks = 3, .ingredients = {{Flavor::White, 1}}, .sprite = "light", .long_info = HelpInfo("flash"), .book = Tome{"flash01", "Tome of Flash", "elvish", "magicbook03"}});
+  add_spell<Flash>(game, {.ident = "flash",
+                          .name = "flash",
+                          .level = 1,
+                          .max_ranks = 3,
+                          .ingredients = {{Flavor::White, 1}},
+                          .sprite = "light",
+                          .long_info = HelpInfo("flash"),
+                          .book = Tome{"flash01", "Tome of Flash", "elvish", "magicbook03"}});
 }
 
 }  // namespace tarnwick

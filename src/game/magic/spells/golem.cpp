@@ -16,7 +16,15 @@ class Golem : public SummonSpell {
 }  // namespace
 
 void add_golem(Game& game) {
-  add_spell<Golem>(game, {.ident = "golem", .name = "golem", .level = 3, .max_ranks = 3, .ingredients = {{Flavor::Black, 2}, {Flavor::Green, 5}}, .cast_time = Duration::Full, .sprite = "golem", .long_info = HelpInfo("golem"), .book = Tome{"golem01", "Tome of Golem", "orc", "magicbook04"}});
+  add_spell<Golem>(game, {.ident = "golem",
+                          .name = "golem",
+                          .level = 3,
+                          .max_ranks = 3,
+                          .ingredients = {{Flavor::Black, 2}, {Flavor::Green, 5}},
+                          .cast_time = Duration::Full,
+                          .sprite = "golem",
+                          .long_info = HelpInfo("golem"),
+                          .book = Tome{"golem01", "Tome of Golem", "orc", "magicbook04"}});
 }
 
 }  // namespace tarnwick

@@ -23,7 +23,16 @@ class Heal : public Blessing {
 }  // namespace
 
 void add_heal(Game& game) {
-  add_spell<Heal>(game, {.ident = "heal", .name = "heal", .level = 2, .max_ranks = 3, .ingredients = {{Flavor::White, 2}, {Flavor::Green, 2}, {Flavor::Blue, 2}, {Flavor::Red, 2}}, .cast_time = Duration::Free, .sprite = "heal", .long_info = HelpInfo("heal"), .range = short_range, .book = Tome{"heal01", "Tome of Heal", "common", "magicbook06"}});
+  add_spell<Heal>(game, {.ident = "heal",
+                         .name = "heal",
+                         .level = 2,
+                         .max_ranks = 3,
+                         .ingredients = {{Flavor::White, 2}, {Flavor::Green, 2}, {Flavor::Blue, 2}, {Flavor::Red, 2}},
+                         .cast_time = Duration::Free,
+                         .sprite = "heal",
+                         .long_info = HelpInfo("heal"),
+                         .range = short_range,
+                         .book = Tome{"heal01", "Tome of Heal", "common", "magicbook06"}});
 }
 
 }  // namespace tarnwick

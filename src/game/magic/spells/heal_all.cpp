@@ -38,7 +38,16 @@ class HealAll : public Cast {
 }  // namespace
 
 void add_heal_all(Game& game) {
-  add_spell<HealAll>(game, {.ident = "heal_all", .name = "heal all", .level = 3, .max_ranks = 3, .ingredients = {{Flavor::White, 4}, {Flavor::Green, 2}, {Flavor::Blue, 2}, {Flavor::Red, 2}}, .cast_time = Duration::Full, .sprite = "heal", .long_info = HelpInfo("heal_all"), .book = Tome{"heal_all01", "Tome of Heal All", "common", "magicbook06"}});
+  add_spell<HealAll>(game,
+                     {.ident = "heal_all",
+                      .name = "heal all",
+                      .level = 3,
+                      .max_ranks = 3,
+                      .ingredients = {{Flavor::White, 4}, {Flavor::Green, 2}, {Flavor::Blue, 2}, {Flavor::Red, 2}},
+                      .cast_time = Duration::Full,
+                      .sprite = "heal",
+                      .long_info = HelpInfo("heal_all"),
+                      .book = Tome{"heal_all01", "Tome of Heal All", "common", "magicbook06"}});
 }
 
 }  // namespace tarnwick

@@ -58,7 +58,14 @@ class Iceray : public Cast {
 }  // namespace
 
 void add_iceray(Game& game) {
-  add_spell<Iceray>(game, {.ident = "iceray", .name = "iceray", .level = 2, .max_ranks = 3, .ingredients = {{Flavor::White, 2}, {Flavor::Blue, 2}}, .sprite = "icebolt", .long_info = HelpInfo("iceray"), .book = Tome{"iceray01", "Tome of Iceray", "common", "magicbook07"}});
+  add_spell<Iceray>(game, {.ident = "iceray",
+                           .name = "iceray",
+                           .level = 2,
+                           .max_ranks = 3,
+                           .ingredients = {{Flavor::White, 2}, {Flavor::Blue, 2}},
+                           .sprite = "icebolt",
+                           .long_info = HelpInfo("iceray"),
+                           .book = Tome{"iceray01", "Tome of Iceray", "common", "magicbook07"}});
 }
 
 }  // namespace tarnwick

@@ -141,7 +141,15 @@ class Portal : public Cast {
 }  // namespace
 
 void add_portal(Game& game) {
-  add_spell<Portal>(game, {.ident = "teleport", .name = "portal", .level = 3, .ingredients = {{Flavor::Green, 3}, {Flavor::Blue, 3}, {Flavor::Red, 3}}, .cast_time = Duration::Move, .sprite = "teleport", .long_info = HelpInfo("portal"), .range = long_range, .book = Tome{"teleport01", "Tome of Portal", "common", "magicbook01"}});
+  add_spell<Portal>(game, {.ident = "teleport",
+                           .name = "portal",
+                           .level = 3,
+                           .ingredients = {{Flavor::Green, 3}, {Flavor::Blue, 3}, {Flavor::Red, 3}},
+                           .cast_time = Duration::Move,
+                           .sprite = "teleport",
+                           .long_info = HelpInfo("portal"),
+                           .range = long_range,
+                           .book = Tome{"teleport01", "Tome of Portal", "common", "magicbook01"}});
 }
 
 }  // namespace tarnwick

@@ -51,7 +51,14 @@ class Psybomb : public Cast {
 }  // namespace
 
 void add_psybomb(Game& game) {
-  add_spell<Psybomb>(game, {.ident = "psybomb", .name = "psybomb", .level = 1, .max_ranks = 3, .ingredients = {{Flavor::White, 1}, {Flavor::Blue, 1}}, .sprite = "psybomb", .long_info = HelpInfo("psybomb"), .book = Tome{"psybomb01", "Tome of Psybomb", "dwarvish", "magicbook03"}});
+  add_spell<Psybomb>(game, {.ident = "psybomb",
+                            .name = "psybomb",
+                            .level = 1,
+                            .max_ranks = 3,
+                            .ingredients = {{Flavor::White, 1}, {Flavor::Blue, 1}},
+                            .sprite = "psybomb",
+                            .long_info = HelpInfo("psybomb"),
+                            .book = Tome{"psybomb01", "Tome of Psybomb", "dwarvish", "magicbook03"}});
 }
 
 }  // namespace tarnwick

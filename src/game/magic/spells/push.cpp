@@ -165,7 +165,15 @@ class Push : public Cast {
 }  // namespace
 
 void add_push(Game& game) {
-  add_spell<Push>(game, {.ident = "push", .name = "push", .level = 2, .max_ranks = 3, .ingredients = {{Flavor::Black, 2}, {Flavor::Blue, 2}}, .sprite = "push", .long_info = HelpInfo("push"), .range = long_range, .book = Tome{"push01", "Tome of Push", "common", "magicbook06"}});
+  add_spell<Push>(game, {.ident = "push",
+                         .name = "push",
+                         .level = 2,
+                         .max_ranks = 3,
+                         .ingredients = {{Flavor::Black, 2}, {Flavor::Blue, 2}},
+                         .sprite = "push",
+                         .long_info = HelpInfo("push"),
+                         .range = long_range,
+                         .book = Tome{"push01", "Tome of Push", "common", "magicbook06"}});
 }
 
 }  // namespace tarnwick

@@ -49,7 +49,14 @@ class Quicken : public Cast {
 }  // namespace
 
 void add_quicken(Game& game) {
-  add_spell<Quicken>(game, {.ident = "quicken", .name = "quicken", .level = 1, .ingredients = {{Flavor::Green, 1}, {Flavor::Blue, 1}}, .cast_time = Duration::Move, .sprite = "quicken", .long_info = HelpInfo("quicken"), .book = Tome{"quicken01", "Tome of Quicken", "elven", "magicbook05"}});
+  add_spell<Quicken>(game, {.ident = "quicken",
+                            .name = "quicken",
+                            .level = 1,
+                            .ingredients = {{Flavor::Green, 1}, {Flavor::Blue, 1}},
+                            .cast_time = Duration::Move,
+                            .sprite = "quicken",
+                            .long_info = HelpInfo("quicken"),
+                            .book = Tome{"quicken01", "Tome of Quicken", "elven", "magicbook05"}});
 }
 
 }  // namespace tarnwick

@@ -20,7 +20,16 @@ class Shield : public Blessing {
 }  // namespace
 
 void add_shield(Game& game) {
-  add_spell<Shield>(game, {.ident = "shield", .name = "shield", .level = 1, .max_ranks = 3, .ingredients = {{Flavor::White, 1}, {Flavor::Green, 1}}, .cast_time = Duration::Move, .sprite = "shield_spell", .long_info = HelpInfo("shield_spell"), .range = short_range, .book = Tome{"shield01", "Tome of Shield", "common", "magicbook05"}});
+  add_spell<Shield>(game, {.ident = "shield",
+                           .name = "shield",
+                           .level = 1,
+                           .max_ranks = 3,
+                           .ingredients = {{Flavor::White, 1}, {Flavor::Green, 1}},
+                           .cast_time = Duration::Move,
+                           .sprite = "shield_spell",
+                           .long_info = HelpInfo("shield_spell"),
+                           .range = short_range,
+                           .book = Tome{"shield01", "Tome of Shield", "common", "magicbook05"}});
 }
 
 }  // namespace tarnwick

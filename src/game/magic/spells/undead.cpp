@@ -22,7 +22,15 @@ class Undead : public SummonSpell {
 }  // namespace
 
 void add_undead(Game& game) {
-  add_spell<Undead>(game, {.ident = "undead", .name = "undead", .level = 2, .max_ranks = 3, .ingredients = {{Flavor::Black, 2}, {Flavor::White, 2}, {Flavor::Green, 2}}, .cast_time = Duration::Full, .sprite = "undead", .long_info = HelpInfo("undead"), .book = Tome{"undead01", "Tome of Undead", "orc", "magicbook05"}});
+  add_spell<Undead>(game, {.ident = "undead",
+                           .name = "undead",
+                           .level = 2,
+                           .max_ranks = 3,
+                           .ingredients = {{Flavor::Black, 2}, {Flavor::White, 2}, {Flavor::Green, 2}},
+                           .cast_time = Duration::Full,
+                           .sprite = "undead",
+                           .long_info = HelpInfo("undead"),
+                           .book = Tome{"undead01", "Tome of Undead", "orc", "magicbook05"}});
 }
 
 }  // namespace tarnwick

@@ -50,7 +50,14 @@ class Vision : public Cast {
 }  // namespace
 
 void add_vision(Game& game) {
-  add_spell<Vision>(game, {.ident = "vision", .name = "vision", .level = 1, .ingredients = {{Flavor::White, 1}}, .cast_time = Duration::Free, .sprite = "vision", .long_info = HelpInfo("vision"), .book = Tome{"vision01", "Tome of Vision", "common", "magicbook03"}});
+  add_spell<Vision>(game, {.ident = "vision",
+                           .name = "vision",
+                           .level = 1,
+                           .ingredients = {{Flavor::White, 1}},
+                           .cast_time = Duration::Free,
+                           .sprite = "vision",
+                           .long_info = HelpInfo("vision"),
+                           .book = Tome{"vision01", "Tome of Vision", "common", "magicbook03"}});
 }
 
 }  // namespace tarnwick

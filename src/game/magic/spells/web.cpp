@@ -36,7 +36,13 @@ class Web : public Cast {
 
 void add_web(Game& game) {
   load_web_trigger(game);
-  add_spell<Web>(game, {.ident = "web", .name = "web", .level = 1, .ingredients = {{Flavor::Green, 1}, {Flavor::Blue, 1}}, .sprite = "web", .long_info = HelpInfo("web"), .book = Tome{"web01", "Tome of Web", "common", "magicbook04"}});
+  add_spell<Web>(game, {.ident = "web",
+                        .name = "web",
+                        .level = 1,
+                        .ingredients = {{Flavor::Green, 1}, {Flavor::Blue, 1}},
+                        .sprite = "web",
+                        .long_info = HelpInfo("web"),
+                        .book = Tome{"web01", "Tome of Web", "common", "magicbook04"}});
 }
 
 }  // namespace tarnwick

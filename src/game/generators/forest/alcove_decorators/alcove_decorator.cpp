@@ -17,7 +17,8 @@ constexpr int tries_per_alcove = 4;
 /// Hands the decorators out in a circle.
 class DecoratorPool {
  public:
-  DecoratorPool(const Log& log, std::vector<AlcoveDecorator*> decorators) : log_{log}, decorators_{std::move(decorators)} {
+  DecoratorPool(const Log& log, std::vector<AlcoveDecorator*> decorators)
+      : log_{log}, decorators_{std::move(decorators)} {
     log_.line("Choosing from {} decorators.", decorators_.size());
   }
 
@@ -49,7 +50,8 @@ void log_placed(const Log& log, const Counts& counts) {
 
 }  // namespace
 
-std::optional<AlcoveSite> AlcoveDecorator::validate(const Forest& forest, const Region& region, const GrownAlcove& alcove) const {
+std::optional<AlcoveSite> AlcoveDecorator::validate(const Forest& forest, const Region& region,
+                                                    const GrownAlcove& alcove) const {
   const auto rects = largest_first(alcove.rects);
   const Rect* chosen = first(rects, [&](Rect rect) {
     return is_at_least(rect, required_rect) && forest.all_unclaimed(rect) &&
@@ -57,7 +59,8 @@ std::optional<AlcoveSite> AlcoveDecorator::validate(const Forest& forest, const 
            cells_where(rect, [&](Point cell) { return !forest.is_dry(cell); }).empty();
   });
   if (!chosen) return std::nullopt;
-  const AlcoveSite site{&region, *chosen, {chosen->x, chosen->y, required_rect.w, required_rect.h}, level_for_region(forest, region)};
+  const AlcoveSite site{
+      &region, *chosen, {chosen->x, chosen->y, required_rect.w, required_rect.h}, level_for_region(forest, region)};
   if (accepts && !accepts(forest, site)) return std::nullopt;
   return site;
 }

@@ -39,7 +39,8 @@ std::optional<AreaBlock> load_decoration(Game& game, std::string_view name) {
   }
 }
 
-AlcoveDecorator from_template(std::string_view name, Size size, Pool templates, std::vector<Biome> biomes = {}, std::optional<int> limit = {}) {
+AlcoveDecorator from_template(std::string_view name, Size size, Pool templates, std::vector<Biome> biomes = {},
+                              std::optional<int> limit = {}) {
   const auto decorate = [templates](Forest& forest, const AlcoveSite& site) {
     auto block = load_decoration(forest.game, random_item(forest.random, templates));
     if (!block) return;
@@ -47,7 +48,8 @@ AlcoveDecorator from_template(std::string_view name, Size size, Pool templates, 
     block->apply_entities(forest.game, site.centre());
     forest.mark_feature(site.bounding_rect);
   };
-  return {.name = name, .required_rect = size, .biomes = std::move(biomes), .decorate_alcove = decorate, .limit = limit};
+  return {
+      .name = name, .required_rect = size, .biomes = std::move(biomes), .decorate_alcove = decorate, .limit = limit};
 }
 
 void put_ruined_building(Forest& forest, const AlcoveSite& site) {

@@ -26,9 +26,8 @@ bool is_shallow(const Map& map, Point cell) { return map.ground_kind(cell) == Gr
 
 bool far_from_water(const Forest& forest, const AlcoveSite& site) {
   const Map& map = forest.game.map;
-  return !any_of(cells_around(forest.game, site, bank_width + gap_to_other_water), [&](Point cell) {
-    return is_shallow(map, cell) || map.ground_kind(cell) == GroundKind::DeepWater;
-  });
+  return !any_of(cells_around(forest.game, site, bank_width + gap_to_other_water),
+                 [&](Point cell) { return is_shallow(map, cell) || map.ground_kind(cell) == GroundKind::DeepWater; });
 }
 
 void smooth_bank(const Forest& forest, Point cell, double shore_level) {
@@ -55,7 +54,8 @@ void dig_puddle(Forest& forest, const AlcoveSite& site) {
   std::vector<Point> water = shuffled(game.random, cells_around(game, site, 0));
   water.resize(water.size() - std::max<std::size_t>(1, water.size() / 4));
   require(!water.empty(), "there is no room for a puddle");
-  const double shore_level = sorted(transformed_array(water, [&](Point cell) { return game.map.level(cell); })).front() - 1;
+  const double shore_level =
+      sorted(transformed_array(water, [&](Point cell) { return game.map.level(cell); })).front() - 1;
   for (const Point cell : water) {
     game.map.set_tile(cell, game.tiles.at("water01"));
     game.map.set_level(cell, shore_level - 1);
