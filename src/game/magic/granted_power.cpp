@@ -64,7 +64,8 @@ Outcome GrantedPower::perform() {
 
 void GrantedPower::did_use() {
   source->last_use[ident] = game().time.now();
-  if (source->charges) --*source->charges;
+  // A creature never checks whether its item is spent.
+  if (source->charges > 0) --*source->charges;
   source->changed();
 }
 

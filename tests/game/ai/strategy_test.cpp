@@ -104,19 +104,19 @@ TEST(Mage, CastsFromAfarStepsAwayUpCloseAndPrefersAPsybomb) {
 }
 
 TEST(Mage, AnAreaSpellMustSpareItsCasterAndHitMoreFoesThanFriends) {
-  const auto casts_fireball = [](Standoff&& scene) {
-    scene.teach("fireball");
-    const ActionRef fireball = try_attack_spell(scene.game, scene.enemy());
-    return target_spell(scene.game, scene.enemy(), scene.hero(), fireball) == fireball;
+  const auto casts_blast = [](Standoff&& scene) {
+    scene.teach("blast");
+    const ActionRef blast = try_attack_spell(scene.game, scene.enemy());
+    return target_spell(scene.game, scene.enemy(), scene.hero(), blast) == blast;
   };
-  EXPECT_TRUE(casts_fireball({{"@1......e", "e........"}, {"wizard", "brawler"}}));
-  EXPECT_FALSE(casts_fireball({{"@1......e", "ee......."}, {"wizard", "brawler", "brawler"}}));
-  EXPECT_FALSE(casts_fireball({{"@e", "12"}, {"wizard"}}));
+  EXPECT_TRUE(casts_blast({{"@1......e", "e........"}, {"wizard", "brawler"}}));
+  EXPECT_FALSE(casts_blast({{"@1......e", "ee......."}, {"wizard", "brawler", "brawler"}}));
+  EXPECT_FALSE(casts_blast({{"@e", "12"}, {"wizard"}}));
 }
 
 TEST(Mage, PortalsNeedTwoFighters) {
   Standoff scene{{"@.........e", ".........e.", "..........e"}, {"wizard", "brawler", "brawler"}};
-  scene.teach("portal");
+  scene.teach("teleport");
   EXPECT_EQ(try_teleport_ambush(scene.game, scene.enemy())->aim().entity, scene.hero().ref());
   const auto sent = std::dynamic_pointer_cast<Cast>(try_teleport_into(scene.game, scene.enemy()));
   EXPECT_EQ(sent->aim().entity, scene.enemy(2).ref());
