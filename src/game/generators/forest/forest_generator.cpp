@@ -58,6 +58,8 @@ class ForestGenerator : public Generator {
  public:
   explicit ForestGenerator(Game& game) : Generator{game, "forest"}, progress_{game} {}
 
+  std::optional<Forest> last_attempt;
+
   void init() override { progress_.clear(); }
 
   bool generate() override {
@@ -71,7 +73,7 @@ class ForestGenerator : public Generator {
     game().pgc_treasure.record = {};
     game().generators.templates.scan(game().log, templates_folder(game()));
 
-    Forest forest{game()};
+    Forest& forest = last_attempt.emplace(game());
     build(forest);
     fill(forest);
     starting_points = cottage_floor(forest);
@@ -140,5 +142,11 @@ class ForestGenerator : public Generator {
 }  // namespace
 
 void load_forest_generator(Game& game) { game.generators.insert("forest", std::make_unique<ForestGenerator>(game)); }
+
+const Forest& last_forest(const Generator& generator) {
+  const auto* maker = dynamic_cast<const ForestGenerator*>(&generator);
+  require(maker && maker->last_attempt, "no forest was generated");
+  return *maker->last_attempt;
+}
 
 }  // namespace tarnwick

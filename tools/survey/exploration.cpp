@@ -1,0 +1,73 @@
+#include "exploration.h"
+
+#include <utility>
+
+#include "game/base/game.h"
+#include "game/character/map_checks.h"
+#include "host/map/map.h"
+#include "util/lists.h"
+
+namespace tarnwick {
+namespace {
+
+bool is_door(const MapEntity& entity) { return entity.tag() == Tag::Door || entity.tag() == Tag::SecretDoor; }
+
+}  // namespace
+
+Exploration::Exploration(const Game& game, const std::vector<Point>& starts, Locks locks)
+    : game_{game}, locks_{locks}, reached_{game.map.size()} {
+  walker_.character.ensure();
+  for (const Point start : starts) arrive(start);
+  while (!frontier_.empty()) {
+    for (const Point cell : std::exchange(frontier_, {})) look_around(cell);
+    if (frontier_.empty()) open_what_the_keys_fit();
+  }
+}
+
+void Exploration::arrive(Point cell) {
+  if (std::exchange(reached_.at(cell), 1) == 0) frontier_.push_back(cell);
+}
+
+void Exploration::look_around(Point cell) {
+  for (const Point next : square_around(cell, 1)) {
+    for (const MapEntity& each : game_.map.entities(next)) {
+      const auto& entity = static_cast<const Entity&>(each);
+      if (!is_barred(entity)) {
+        use(entity);
+      } else if (!has_item(unopened_, &entity)) {
+        unopened_.push_back(&entity);
+      }
+    }
+    if (!reached(next) && can_step(cell, next)) arrive(next);
+  }
+}
+
+bool Exploration::can_step(Point from, Point to) const {
+  const auto* lowest = static_cast<const Entity*>(game_.map.bottom_entity(to));
+  if (lowest && is_door(*lowest)) return !is_barred(*lowest);
+  if (lowest && lowest->character) return true;
+  return CheckMoveCost(game_, from, to, &walker_) > 0;
+}
+
+bool Exploration::is_barred(const Entity& entity) const {
+  if (locks_ == Locks::Ignored || entity.state != State::Locked) return false;
+  const auto keycode = entity.lock.view().keycode;
+  return !keycode || !keycodes_.contains(*keycode);
+}
+
+void Exploration::use(const Entity& entity) {
+  if (const Route& route = entity.route.view(); route.dir && route.location) arrive(*route.location);
+  for (const EntityRef& item : entity.container.view().inventory) {
+    if (const auto keycode = item->lock.view().keycode) keycodes_.insert(*keycode);
+  }
+}
+
+void Exploration::open_what_the_keys_fit() {
+  // A chest may hold the key to another.
+  while (const auto opened = pop_first_where(unopened_, [&](const Entity* entity) { return !is_barred(*entity); })) {
+    use(**opened);
+    if (is_door(**opened)) arrive((*opened)->cell());
+  }
+}
+
+}  // namespace tarnwick
