@@ -88,6 +88,7 @@ class ForestGenerator : public Generator {
  private:
   void build(Forest& forest) {
     const GrownForest grown = build_maps(forest, progress_);
+    progress_.update_progress("Digging underground caves");
     const std::vector<Rect> floor_areas = make_caves(forest, grown.dungeons);
     apply_heightmap(forest);
     progress_.update_progress(fmt::format("Generated map with {} regions", forest.regions.size()));
