@@ -26,8 +26,16 @@ Player::Player(Platform platform, Size display, Log::Sink console)
     : Player{std::move(platform), std::make_unique<HeadlessBackend>(display), std::move(console)} {}
 
 Player::Player(Platform platform, std::unique_ptr<HeadlessBackend> backend, Log::Sink console)
-    : backend_{*backend}, app_{std::move(platform), std::move(backend), std::move(console)} {
+    : backend_{*backend}, app_{std::move(platform), std::move(backend), noting_actions(std::move(console))} {
   app_.host.run_until_idle();
+}
+
+Log::Sink Player::noting_actions(Log::Sink console) {
+  return [this, console = std::move(console)](std::string_view line) {
+    constexpr std::string_view start = "* Running action ";
+    if (line.starts_with(start)) actions_run_.emplace(line.substr(start.size()));
+    console(line);
+  };
 }
 
 void Player::click(Point point) {

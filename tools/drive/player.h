@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,11 +32,16 @@ class Player {
 
   const std::vector<VisibleText>& look();
   bool sees(std::string_view part);
+  /// Whether an action of that ident has been started since the program began.
+  bool has_run(std::string_view ident) const { return actions_run_.contains(ident); }
   void screenshot(const std::string& path);
 
  private:
   Player(Platform platform, std::unique_ptr<HeadlessBackend> backend, Log::Sink console);
 
+  Log::Sink noting_actions(Log::Sink console);
+
+  std::set<std::string, std::less<>> actions_run_;
   HeadlessBackend& backend_;
   App app_;
 };

@@ -49,6 +49,10 @@ void expect(Player& player, std::string_view text) {
   require(player.sees(text), fmt::format("no text on the screen contains \"{}\"", text));
 }
 
+void did(Player& player, std::string_view ident) {
+  require(player.has_run(ident), fmt::format("no action \"{}\" has run", ident));
+}
+
 struct Command {
   std::string_view name;
   void (*run)(Player& player, std::string_view argument);
@@ -62,6 +66,7 @@ constexpr Command commands[] = {
     {"expect", expect},
     {"bot", [](Player& player, std::string_view rounds) { run_bot(player, parse_number(rounds)); }},
     {"monkey", [](Player& player, std::string_view events) { run_monkey(player, parse_number(events)); }},
+    {"did", did},
     {"texts", [](Player& player, std::string_view) { print_texts(player); }},
     {"shot", [](Player& player, std::string_view file) { player.screenshot(std::string{file}); }},
 };

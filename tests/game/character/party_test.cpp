@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/base/cells.h"
+#include "game/base/game_time.h"
+#include "game/character/health.h"
+#include "game/character/hostility.h"
+#include "game/character/npc.h"
+#include "game/support/scene.h"
+#include "host/light/light.h"
+#include "host/panels/text_panes.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+void slay(Scene& scene, Entity& victim, Entity& killer) {
+  scene.act([&] { receive_damage(scene.game, victim, &killer, Damage(1000)); });
+}
+
+void start_fight(Scene& scene) {
+  scene.act([&] { InitiateCombat(scene.game, scene.hero(), scene.enemy()); });
+  ASSERT_TRUE(scene.game.env.combat);
+}
+
+TEST(Walking, FollowersTrailTheLeaderAndATriggerFiresOnTheWay) {
+  Scene scene{"321@......"};
+  scene.put("heal", {6, 1});
+  scene.hero().character->hp.current = 1;
+  scene.plan_walk({10, 1});
+  scene.settle();
+  for (int member = 0; member < 4; ++member) EXPECT_EQ(scene.hero(member).cell(), (Point{10 - member, 1}));
+  EXPECT_GT(scene.hero().character->hp.current, 1);
+  EXPECT_GT(scene.game.time.now(), 0);
+}
+
+TEST(Walking, DuskFallsAsTheLeaderWalksOn) {
+  Scene scene{"@..................."};
+
+  for (int lap = 0; lap < 20 && scene.host.text_panes.prompt().empty(); ++lap) {
+    scene.plan_walk({lap % 2 == 0 ? 20 : 1, 1});
+    scene.settle();
+  }
+  EXPECT_EQ(scene.host.text_panes.prompt(), "The sun has set...");
+  EXPECT_EQ(scene.host.light.ambient(), 3);
+}
+
+TEST(Fights, TurnsGoByInitiativeAndTheLastEnemysDeathEndsTheFight) {
+  Scene scene{"@1e"};
+  scene.hero(1).character->init_base = 100;
+  scene.enemy().character->init_base = -100;
+  start_fight(scene);
+  EXPECT_THAT(scene.game.env.order, ElementsAre(scene.hero(1).ref(), scene.hero().ref(), scene.enemy().ref()));
+  EXPECT_TRUE(scene.game.env.is_actor(scene.hero(1)));
+  scene.run("wait", scene.hero(1), scene.hero(1));
+  EXPECT_TRUE(scene.game.env.is_actor(scene.hero()));
+
+  slay(scene, scene.enemy(), scene.hero());
+  EXPECT_FALSE(scene.game.env.combat);
+  EXPECT_EQ(scene.hero().character->record->kills, (Counts{{"orc", 1}}));
+}
+
+TEST(Fights, WhenTheLastHeroFallsTheKillersTakeThePartysPlace) {
+  Scene scene{"@e"};
+  scene.hero().character->init_base = 100;
+  start_fight(scene);
+  slay(scene, scene.hero(), scene.enemy());
+  EXPECT_FALSE(scene.game.env.combat);
+  EXPECT_TRUE(scene.frontend.death_screen_shown);
+  EXPECT_THAT(scene.game.main_party.members, ElementsAre(scene.enemy().ref()));
+}
+
+TEST(Death, AMemberLeavesAllItsBelongingsInACorpse) {
+  Scene scene{"@1e"};
+  scene.hero().character->init_base = 100;
+  const EntityRef worn = scene.wear(scene.hero(1), "club01");
+  const EntityRef carried = scene.give(scene.hero(1), "torch01");
+  slay(scene, scene.hero(1), scene.enemy());
+
+  EXPECT_THAT(scene.game.main_party.members, ElementsAre(scene.hero().ref()));
+  const EntityRef corpse = worn->holder();
+  ASSERT_TRUE(corpse);
+  EXPECT_THAT(entities_at(scene.game, {2, 1}), ElementsAre(corpse));
+  EXPECT_THAT(corpse->container->inventory, UnorderedElementsAre(worn, carried));
+}
+
+}  // namespace
+}  // namespace tarnwick

@@ -1,0 +1,162 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/base/cells.h"
+#include "game/base/game_time.h"
+#include "game/base/prototypes.h"
+#include "game/character/attributes.h"
+#include "game/character/npc.h"
+#include "game/magic/mushrooms.h"
+#include "game/persistence/char_pool.h"
+#include "game/persistence/entity_archive.h"
+#include "game/persistence/load_game.h"
+#include "game/persistence/new_party.h"
+#include "game/persistence/save_game.h"
+#include "game/support/scene.h"
+#include "game/treasure/treasure.h"
+#include "host/files/disk.h"
+#include "util/lists.h"
+#include "util/save_text.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::ElementsAre;
+using Files = std::map<std::string, std::string>;
+
+std::string text_of(Game& game, const Entity& entity) {
+  SaveWriter file;
+  file.save("entity", archive_entity(game, entity));
+  return file.text();
+}
+
+void expect_to_survive(Game& game, const Entity& entity) {
+  const std::string text = text_of(game, entity);
+  const EntityRef rebuilt = unarchive_entity(game, read_save_text(text, entity.ident).names["entity"]);
+  ASSERT_TRUE(rebuilt) << entity.ident;
+  EXPECT_EQ(text_of(game, *rebuilt), text) << entity.ident;
+}
+
+TEST(Archives, EveryItemCreatureAndPieceOfTreasureIsRebuiltAsItWas) {
+  Scene scene{"@"};
+  Game& game = scene.game;
+  for (const ProtoGroup& group : game.items.groups()) {
+    for (const Prototype& each : group) expect_to_survive(game, *each.entity->clone());
+  }
+  game.treasure.reset(TreasureMode::Indoor);
+  game.treasure.gen_all(true);
+  for (const EntityRef& item : game.treasure.remaining_items()) expect_to_survive(game, *item);
+  for (const ProtoGroup& group : game.creatures.groups()) {
+    for (const Prototype& each : group) expect_to_survive(game, *generate_creature(game, each.ident));
+  }
+}
+
+/// A small game that has just been saved.
+struct SavedGame : TemporaryFolder, Scene {
+  SavedGame() : Scene{{"@1..", "....", "...."}, {.data_folder = path()}} {
+    game.env.map = Grid<EnvCell>{game.map.size()};
+    wear(hero(), "club01");
+    give(*put("chest02NS", {3, 2}), "torch01");
+    game.mushrooms.stock[Flavor::Red] = 7;
+    game.IsInGame = true;
+    SaveGame(game, true);
+    settle();
+  }
+
+  std::string folder() const { return game_folder(game); }
+  Files files() const {
+    Files all;
+    for (const std::string& name : list_files(folder())) all[name] = read_file(folder() + name);
+    return all;
+  }
+  void load() {
+    LoadGame(game);
+    settle();
+  }
+};
+
+TEST(Saves, ASecondSaveAfterALoadHoldsTheSameParty) {
+  SavedGame saved;
+  const Files before = saved.files();
+  saved.load();
+  SaveGame(saved.game, true);
+  saved.settle();
+  for (const char* name : {"party.save", "base.save", "world.save"}) {
+    EXPECT_TRUE(saved.files().at(name) == before.at(name)) << name;
+  }
+}
+
+TEST(Saves, AReloadUndoesWhatHappenedSinceTheSave) {
+  SavedGame saved;
+  Game& game = saved.game;
+  game.map.remove(*entity_at(game, {3, 2}, Layer::Object));
+  saved.put("torch01", {4, 3});
+  place(game, saved.hero().ref(), {1, 3});
+  game.mushrooms.stock[Flavor::Red] = 0;
+  ReloadGame(game);
+  saved.settle();
+
+  EXPECT_EQ(game.env.actor->cell(), (Point{1, 1}));
+  EXPECT_EQ(worn_items(*game.env.actor).size(), 1u);
+  EXPECT_EQ(entities_at(game, {3, 2}).at(0)->container->inventory.size(), 1u);
+  EXPECT_THAT(entities_at(game, {4, 3}), ElementsAre());
+  EXPECT_THAT(entities_at(game, {1, 3}), ElementsAre());
+  EXPECT_EQ(game.mushrooms.stock[Flavor::Red], 7);
+}
+
+TEST(Saves, ADamagedFileEndsTheLoadOnlyIfItIsVitalAndIsNeverWrittenOver) {
+  SavedGame saved;
+  const std::pair<const char*, bool> cases[] = {
+      {"party.save", true}, {"misc.save", true}, {"world.save", true}, {"base.save", false}, {"minimap.save", false}};
+  for (const auto& [name, is_vital] : cases) {
+    const std::string path = saved.folder() + name;
+    const std::string sound = read_file(path);
+    for (const bool missing : {true, false}) {
+      missing ? void(delete_file(path)) : write_file(path, sound.substr(0, sound.size() / 2) + "[ \x01junk");
+      const Files before = saved.files();
+      saved.load();
+      saved.take_fault();
+      EXPECT_EQ(saved.game.main_party.size(), is_vital ? 0 : 2) << name;
+      EXPECT_TRUE(saved.files() == before) << name;
+    }
+    write_file(path, sound);
+  }
+}
+
+TEST(NewParty, NamesakesAreNumberedAndEachKeepsItsRacesSpell) {
+  Scene scene{"."};
+  const EntityRef gnome = default_character(scene.game, "gnome");
+  form_main_party(scene.game, {gnome, gnome, gnome});
+  const auto& members = scene.game.main_party.members;
+  EXPECT_THAT(transformed_array(members, [](const EntityRef& each) { return each->name; }),
+              ElementsAre("gnome", "gnome1", "gnome2"));
+
+  assign_spells(scene.game, *members[1], 1);
+  EXPECT_THAT(members[1]->character->spellbook, testing::Contains(testing::Pair(testing::_, 2)));
+  EXPECT_THAT(gnome->character->spellbook, ElementsAre());
+}
+
+TEST(NewParty, AWellEquippedCasterBringsMushroomsAndScrolls) {
+  Scene scene{"@"};
+  scene.hero().character->stats[Stat::Int] = 18;
+  equip_character(scene.game, scene.hero(), false, 3);
+  EXPECT_EQ(scene.game.mushrooms.stock[Flavor::Blue], 9);
+  const auto is_scroll = [](const EntityRef& item) { return item->ident.starts_with("scroll_of_"); };
+  EXPECT_EQ(count_where(scene.hero().container->inventory, is_scroll), 6);
+}
+
+TEST(CharPool, ComesBackAsSavedAndAnUnreadableOneIsKept) {
+  const TemporaryFolder data;
+  Scene scene{{"."}, {.data_folder = data.path()}};
+  CharPool pool = default_pool(scene.game);
+  pool[3] = nullptr;
+  save_pool(scene.game, pool);
+  EXPECT_EQ(pool_text(scene.game, load_pool(scene.game, false).value()), pool_text(scene.game, pool));
+
+  write_file(data.path() + "charpool.lua", "junk");
+  load_pool(scene.game, false);
+  EXPECT_EQ(read_file(data.path() + "charpool.lua.unreadable"), "junk");
+}
+
+}  // namespace
+}  // namespace tarnwick
