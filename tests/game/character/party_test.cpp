@@ -1,11 +1,13 @@
+#include "game/character/party.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "game/base/cells.h"
+#include "game/base/env.h"
 #include "game/base/game_time.h"
 #include "game/character/health.h"
 #include "game/character/hostility.h"
-#include "game/character/npc.h"
 #include "game/support/scene.h"
 #include "host/light/light.h"
 #include "host/panels/text_panes.h"

@@ -2,10 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "game/base/cells.h"
+#include "game/base/env.h"
 #include "game/base/game_time.h"
 #include "game/base/prototypes.h"
 #include "game/character/attributes.h"
-#include "game/character/npc.h"
+#include "game/character/party.h"
 #include "game/magic/mushrooms.h"
 #include "game/persistence/char_pool.h"
 #include "game/persistence/entity_archive.h"
@@ -15,6 +16,7 @@
 #include "game/support/scene.h"
 #include "game/treasure/treasure.h"
 #include "host/files/disk.h"
+#include "host/map/map.h"
 #include "util/lists.h"
 #include "util/save_text.h"
 
