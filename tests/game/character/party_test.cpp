@@ -8,6 +8,7 @@
 #include "game/base/game_time.h"
 #include "game/character/health.h"
 #include "game/character/hostility.h"
+#include "game/character/pather.h"
 #include "game/support/scene.h"
 #include "host/light/light.h"
 #include "host/panels/text_panes.h"
@@ -19,7 +20,12 @@ using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
 void slay(Scene& scene, Entity& victim, Entity& killer) {
-  scene.act([&] { receive_damage(scene.game, victim, &killer, Damage(1000)); });
+  const ActionRef blow = make_task(scene.game, {.ident = "blow", .dur = Duration::Full}, [&] {
+    receive_damage(scene.game, victim, &killer, Damage(1000));
+    return done;
+  });
+  blow->set_actor(killer.ref());
+  scene.run(blow);
 }
 
 void start_fight(Scene& scene) {
@@ -39,12 +45,13 @@ TEST(Walking, FollowersTrailTheLeaderAndATriggerFiresOnTheWay) {
 }
 
 TEST(Walking, DuskFallsAsTheLeaderWalksOn) {
-  Scene scene{"@..................."};
-
-  for (int lap = 0; lap < 20 && scene.host.text_panes.prompt().empty(); ++lap) {
-    scene.plan_walk({lap % 2 == 0 ? 20 : 1, 1});
-    scene.settle();
-  }
+  Scene scene{"@.."};
+  scene.game.pather.steps_taken = 249;
+  scene.plan_walk({2, 1});
+  scene.settle();
+  EXPECT_EQ(scene.host.light.ambient(), 4);
+  scene.plan_walk({3, 1});
+  scene.settle();
   EXPECT_EQ(scene.host.text_panes.prompt(), "The sun has set...");
   EXPECT_EQ(scene.host.light.ambient(), 3);
 }
@@ -70,6 +77,7 @@ TEST(Fights, WhenTheLastHeroFallsTheKillersTakeThePartysPlace) {
   start_fight(scene);
   slay(scene, scene.hero(), scene.enemy());
   EXPECT_FALSE(scene.game.env.combat);
+  while (scene.host.text_panes.tap_page()) scene.settle();
   EXPECT_TRUE(scene.frontend.death_screen_shown);
   EXPECT_THAT(scene.game.main_party.members, ElementsAre(scene.enemy().ref()));
 }

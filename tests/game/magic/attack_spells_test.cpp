@@ -55,7 +55,7 @@ TEST(Blast, OutlivesItsCasterAndTakesItsLightAway) {
   CastingScene scene{"1.........@e"};
   scene.host.light.set_ambient(0);
   scene.hero().character->hp.current = 0;
-  scene.dice({1, 1, 1, 1});
+  scene.dice({1, 1, 1, 1, 1, 1, 1, 1});  // A death draws numbers too.
   EXPECT_EQ(scene.cast("blast", 2, {{11, 1}}), hide);
   EXPECT_TRUE(is_dead(scene.hero()));
   EXPECT_EQ(hp(scene.enemy()), 20 - 3);

@@ -31,9 +31,11 @@ TEST(HealAll, TreatsAlliesOnly) {
 
 TEST(Shield, AddsUpAndNeverTakesAway) {
   CastingScene scene{"@"};
-  scene.dice({3, 5, 8});
-  for (const int power : {4, 1, -3}) scene.cast("shield", power, {{1, 1}});
-  EXPECT_EQ(temp_hp(scene.hero()), 12 + 9);
+  for (const int power : {4, 1, -3}) {
+    scene.dice({2, 2});
+    scene.cast("shield", power, {{1, 1}});
+  }
+  EXPECT_EQ(temp_hp(scene.hero()), (2 + 2 + 4) + (2 + 1) + 0);
 }
 
 TEST(Push, SlidesItsVictimAndSpendsTheRestOnAWall) {

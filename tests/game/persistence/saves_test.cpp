@@ -34,7 +34,8 @@ std::string text_of(Game& game, const Entity& entity) {
 
 void expect_to_survive(Game& game, const Entity& entity) {
   const std::string text = text_of(game, entity);
-  const EntityRef rebuilt = unarchive_entity(game, read_save_text(text, entity.ident).names["entity"]);
+  const Value archive = read_save_text(text, entity.ident).names["entity"];
+  const EntityRef rebuilt = entity.character ? unarchive_character(game, archive) : unarchive_entity(game, archive);
   ASSERT_TRUE(rebuilt) << entity.ident;
   EXPECT_EQ(text_of(game, *rebuilt), text) << entity.ident;
 }
@@ -49,7 +50,11 @@ TEST(Archives, EveryItemCreatureAndPieceOfTreasureIsRebuiltAsItWas) {
   game.treasure.gen_all(true);
   for (const EntityRef& item : game.treasure.remaining_items()) expect_to_survive(game, *item);
   for (const ProtoGroup& group : game.creatures.groups()) {
-    for (const Prototype& each : group) expect_to_survive(game, *generate_creature(game, each.ident));
+    for (const Prototype& each : group) {
+      const EntityRef creature = generate_creature(game, each.ident);
+      sync(game, *creature);
+      expect_to_survive(game, *creature);
+    }
   }
 }
 
