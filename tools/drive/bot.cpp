@@ -243,6 +243,7 @@ void run_bot(Player& player, int rounds) {
     if (move % moves_between_audits == 0) audit(game);
   }
   audit(game);
+  if (!necromancer(game)) game.log.line("The bot has slain the necromancer.");
 }
 
 }  // namespace tarnwick

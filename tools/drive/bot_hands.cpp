@@ -121,13 +121,18 @@ bool Hands::use(const Entity& member, const Entity& item, std::string_view entry
   const auto point = open_pane("pack", member) ? ui_.game.frontend().screen_point_of(item) : std::nullopt;
   if (point) player_.click(*point);
   const bool used = point && press(*ui_.submenu, entry);
+  confirm_target(member.cell());
   clear_the_view();
   return used;
 }
 
 bool Hands::cast(const Spell& spell, Point target) {
   if (!press_on_bar("cast") || !press(*ui_.prepared, spell.name)) return false;
-  for (int taps = 0; taps < 2 && ui_.targeting->selecting(); ++taps) tap_cell(target);
+  return confirm_target(target);
+}
+
+bool Hands::confirm_target(Point cell) {
+  for (int taps = 0; taps < 2 && ui_.targeting->selecting(); ++taps) tap_cell(cell);
   return !ui_.targeting->selecting();
 }
 

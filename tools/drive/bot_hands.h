@@ -40,6 +40,7 @@ class Hands {
   bool press(Control& within, std::string_view text);
   bool open_pane(std::string_view caption, const Entity& member);
   void close_pane();
+  bool confirm_target(Point cell);
 
   Player& player_;
   Ui& ui_;

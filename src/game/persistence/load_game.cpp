@@ -21,6 +21,7 @@
 #include "host/host.h"
 #include "host/light/light.h"
 #include "host/map/minimap.h"
+#include "host/panels/text_panes.h"
 #include "host/sound/sound.h"
 #include "util/text.h"
 
@@ -239,6 +240,7 @@ class ReloadAction : public Loader {
 
     Env& env = game().env;
     game().host.minimap.shown = false;
+    game().host.text_panes.hide_story();
     // Whatever was still queued when the reload was asked for may have started a fight.
     if (env.combat) env.end_combat();
     pause();

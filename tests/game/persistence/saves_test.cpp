@@ -52,7 +52,7 @@ TEST(Archives, EveryItemCreatureAndPieceOfTreasureIsRebuiltAsItWas) {
   for (const ProtoGroup& group : game.creatures.groups()) {
     for (const Prototype& each : group) {
       const EntityRef creature = generate_creature(game, each.ident);
-      sync(game, *creature);
+      if (const auto& sync = creature->behaviour().sync) sync(game, *creature);
       expect_to_survive(game, *creature);
     }
   }
