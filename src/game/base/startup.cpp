@@ -94,6 +94,7 @@ void load_content(Game& game) {
   load_actions(game);
   load_map_objects(game);
   load_magic(game);
+  log_standard_actions(game);
   load_items(game);
   load_creatures(game);
 

@@ -181,10 +181,10 @@ void TouchUI::bounce(Pane edge, Point via) {
 }
 
 void TouchUI::show_options() {
-  if (busy_ || ui_.game.queue.input_locked() || ui_.host.panels.any_modal()) return;
+  if (busy_ || ui_.game.queue.input_locked()) return;
   if (current_) {
     hide(true, [this] { show_options(); });
-  } else {
+  } else if (!ui_.host.panels.any_modal()) {
     slide_in(Pane::Top);
   }
 }
