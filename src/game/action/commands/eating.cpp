@@ -4,24 +4,11 @@
 #include "game/base/cells.h"
 #include "game/base/env.h"
 #include "game/base/feedback.h"
-#include "game/character/health.h"
 #include "game/character/party.h"
 #include "util/lists.h"
 
 namespace tarnwick {
 namespace {
-
-void show_party_health(Game& game) {
-  for (const EntityRef& member : game.main_party.members) {
-    insert_hp_meter(*member);
-    set_meter_level_for_hp(*member);
-    member->meters_shown = true;
-  }
-}
-
-void hide_party_health(Game& game) {
-  for (const EntityRef& member : game.main_party.members) member->meters_shown = false;
-}
 
 class Eat : public Action {
  public:
@@ -50,13 +37,13 @@ class Eat : public Action {
 
  private:
   void share_out() {
-    show_party_health(game());
+    show_party_health(game(), true);
     while (is_somewhere(target())) {
       const auto cell = ask_for_cell(game(), select_a_character);
       if (!cell || !is_somewhere(target())) break;
       offer_to(creature_at(game(), *cell));
     }
-    hide_party_health(game());
+    show_party_health(game(), false);
   }
 
   void offer_to(const EntityRef& eater) {

@@ -4,10 +4,13 @@
 #include <utility>
 
 #include "game/base/cells.h"
+#include "game/base/env.h"
 #include "game/base/feedback.h"
 #include "game/base/frontend.h"
 #include "game/character/containers.h"
 #include "game/character/equipment.h"
+#include "game/character/health.h"
+#include "game/character/party.h"
 #include "host/host.h"
 #include "host/map/map.h"
 #include "host/view/animations.h"
@@ -69,6 +72,14 @@ void refuse_cell(Game& game, const Entity& actor) { float_text(game, actor, "can
 std::optional<Point> ask_for_cell(Game& game, std::string prompt) {
   const auto choice = game.frontend().get_target({.message = std::move(prompt)});
   return choice ? std::optional{choice->cell} : std::nullopt;
+}
+
+void show_party_health(Game& game, bool shown) {
+  if (game.env.combat) return;
+  for (const EntityRef& member : game.main_party.members) {
+    if (shown) insert_hp_meter(*member);
+    member->meters_shown = shown;
+  }
 }
 
 bool close_character_pane(Game& game) {

@@ -46,6 +46,8 @@ void toss(Action& action, const Entity& item, Point cell, const Outcome& directi
 void refuse_cell(Game& game, const Entity& actor);
 
 std::optional<Point> ask_for_cell(Game& game, std::string prompt);
+/// Shows or hides the members' health meters. In a fight they stay shown.
+void show_party_health(Game& game, bool shown);
 /// Answers whether it was open.
 bool close_character_pane(Game& game);
 

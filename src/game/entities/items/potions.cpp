@@ -14,15 +14,6 @@ namespace {
 
 using Drink = Hook<Outcome, Action&>;
 
-/// In a fight the meters are shown anyway.
-void show_party_health(Game& game, bool shown) {
-  if (game.env.combat) return;
-  for (const EntityRef& member : game.main_party.members) {
-    if (shown) insert_hp_meter(*member);
-    member->meters_shown = shown;
-  }
-}
-
 /// Null when the player cancels or picks an empty cell.
 EntityRef choose_receiver(Game& game, Entity& drinker) {
   if (game.env.combat || game.main_party.size() <= 1) return drinker.ref();

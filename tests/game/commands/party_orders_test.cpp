@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/ai/ai.h"
+#include "game/base/cells.h"
+#include "game/base/env.h"
+#include "game/character/party.h"
+#include "game/character/perception.h"
+#include "game/commands/menus.h"
+#include "host/light/light.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+TEST(Gathering, LeavesWaitingMembersBehindUnlessForced) {
+  Scene scene{"@....1...2", ".........."};
+  Party& party = scene.game.main_party;
+  scene.run("wait", scene.hero(), scene.hero(1));
+  party.gather();
+  scene.settle();
+  EXPECT_EQ(scene.hero(1).cell(), (Point{6, 1}));
+  EXPECT_LT(Distance(scene.hero(2), scene.hero()), 2);
+  EXPECT_EQ(scene.hero().character->follower.lock().get(), &scene.hero(2));
+
+  party.gather(true);
+  scene.settle();
+  EXPECT_LT(Distance(scene.hero(1), scene.hero()), 2);
+  EXPECT_EQ(scene.hero().character->follower.lock().get(), &scene.hero(1));
+  EXPECT_EQ(scene.hero(1).character->follower.lock().get(), &scene.hero(2));
+  EXPECT_FALSE(party.gathering);
+}
+
+TEST(PartyOrders, AfterSoloTheLeaderWalksAloneUntilSomebodyIsCalled) {
+  Scene scene{"1@....."};
+  scene.run("gosolo", scene.hero(), scene.hero());
+  scene.plan_walk({7, 1});
+  scene.settle();
+  EXPECT_EQ(scene.hero(1).cell(), (Point{1, 1}));
+  EXPECT_THAT(menu(scene, scene.hero(1)), ElementsAre("follow"));
+  scene.run("follow", scene.hero(), scene.hero(1));
+  EXPECT_EQ(scene.hero(1).cell(), (Point{6, 1}));
+}
+
+TEST(PartyOrders, ChangeTheMarchingOrderButNeverForAStranger) {
+  Scene scene{"@12.e"};
+  Party& party = scene.game.main_party;
+  const auto hero = [&](int number) { return scene.hero(number).ref(); };
+  party.set_leader(scene.hero(2));
+  party.set_leader(scene.enemy());
+  scene.settle();
+  EXPECT_THAT(party.members, ElementsAre(hero(2), hero(0), hero(1)));
+  EXPECT_THAT(menu(scene, scene.hero(1)), Not(Contains("back")));
+
+  scene.run("order_back", scene.hero(2), scene.hero(2));
+  EXPECT_THAT(party.members, ElementsAre(hero(0), hero(2), hero(1)));
+  EXPECT_EQ(scene.game.env.actor, hero(0));
+}
+
+TEST(PartyOrders, ARecruitLeavesItsOldPartyAndStopsActingOnItsOwn) {
+  Scene scene{"@."};
+  const EntityRef imp = scene.spawn("imp01", {2, 1}, "soldier");
+  EXPECT_THAT(menu(scene, *imp), Not(Contains("recruit")));
+  imp->character->wait_here = true;
+  scene.run("recruit", scene.hero(), imp);
+  EXPECT_TRUE(in_main_party(*imp));
+  EXPECT_THAT(scene.enemy_party().members, IsEmpty());
+  EXPECT_THAT(scene.game.ai.active(), IsEmpty());
+}
+
+TEST(Hiding, TiesGoToTheHiderAndAGoodGuessToTheEnemy) {
+  struct Case {
+    int guess;
+    int spot_over_sneak;
+    bool hidden;
+  };
+  for (const Case& each : {Case{1, 0, true}, Case{1, 1, false}, Case{10, 0, false}}) {
+    Scene scene{"@....e"};
+    Entity& enemy = scene.enemy();
+    scene.hero().light_source = nullptr;
+    scene.host.light.update();
+    enemy.ai.ensure().awareness = {{scene.hero().ref(), -50}};
+    scene.game.env.order = {scene.hero().ref(), enemy.ref()};
+    ASSERT_EQ(spot_mod(scene.game, enemy, scene.hero().cell()), 0);
+
+    scene.dice({10, each.guess, 10 + each.spot_over_sneak});
+    scene.run("hide", scene.hero(), scene.hero());
+    EXPECT_EQ(enemy.ai->awareness.empty(), each.hidden) << each.guess << " " << each.spot_over_sneak;
+  }
+}
+
+}  // namespace
+}  // namespace tarnwick
