@@ -9,6 +9,7 @@
 #include "host/device.h"
 #include "host/host.h"
 #include "host/panels/panels.h"
+#include "host/queue/timers.h"
 #include "host/view/sprites.h"
 #include "ui/screens/party_screen.h"
 #include "ui/ui.h"
@@ -51,7 +52,8 @@ MainMenu::MainMenu(Ui& ui)
 
   const Platform& platform = host().platform;
   if (platform.web) {
-    after(web_storage_delay_ms, [this] {
+    // Not after(), which needs an owner that a control has not got yet while it is made.
+    host().timers.after(web_storage_delay_ms, [this] {
       game().log.line("Refreshing main menu...");
       update_buttons();
     });

@@ -1,0 +1,67 @@
+#include <emscripten.h>
+#include <fmt/format.h>
+
+#include <array>
+#include <cstdlib>
+#include <exception>
+
+#include "app/app.h"
+#include "game/base/entity.h"
+#include "game/character/party.h"
+#include "host/backend/web/browser.h"
+#include "host/backend/web/web_backend.h"
+#include "host/files/files.h"
+#include "host/panels/drawing.h"
+#include "host/viewport.h"
+#include "ui/panes/touch_ui.h"
+
+namespace tarnwick {
+namespace {
+
+/// The page has filled both folders before the program starts.
+Platform browser_platform() {
+  constexpr auto resources = "/resources/";
+  return {.desktop = !browser_is_touch_device(),
+          .web = true,
+          .data_folder = "/data/",
+          .application_folder = resources,
+          .resource_folder = resources,
+          .script_folder = resources,
+          .home_page = TARNWICK_HOME_PAGE,
+          .seed = browser_seed()};
+}
+
+void play() {
+  App app{browser_platform(), open_web_backend(), print_line};
+  app.host.files.set_commit_hook(browser_commit);
+  browser_offer_report(&app);
+  app.host.run();
+}
+
+}  // namespace
+
+/// A canvas is only pixels, so this tells whoever drives the page what is written where, where the party stands and
+/// which pane is in.
+extern "C" EMSCRIPTEN_KEEPALIVE void tarnwick_report(const App* app) {
+  for (const auto& [text, rect] : app->host.visible_texts()) {
+    const Point middle = app->host.viewport().to_display({rect.x + rect.w / 2, rect.y + rect.h / 2});
+    browser_report_text(text.c_str(), middle.x, middle.y);
+  }
+  for (const EntityRef& member : app->game.main_party.members) {
+    browser_report_member(member->cell().x, member->cell().y);
+  }
+  constexpr std::array edges{"left", "right", "top", "bottom"};
+  if (const auto pane = app->ui.touch->current()) browser_report_pane(edges.at(static_cast<std::size_t>(*pane)));
+}
+
+}  // namespace tarnwick
+
+int main() {
+  try {
+    tarnwick::play();
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "tarnwick: {}\n", error.what());
+    std::abort();
+  }
+}

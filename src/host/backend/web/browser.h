@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+/// What browser.js does for the game.
+extern "C" {
+
+/// browser.js fills it in field by field, so the two must change together.
+struct BrowserEvent {
+  /// A DeviceEvent::Kind.
+  std::int32_t kind;
+  std::int32_t x;
+  std::int32_t y;
+  std::int32_t id;
+  float notches;
+  /// As key_named() takes it.
+  char key[16];
+};
+
+void browser_listen();
+bool browser_poll(BrowserEvent* event);
+/// Gives the thread back to the browser until then, or until an event comes.
+void browser_sleep(int milliseconds);
+
+int browser_width();
+int browser_height();
+void browser_present(const void* pixels, int width, int height);
+
+bool browser_has_audio();
+/// In seconds. Negative until the player's first gesture has allowed sound.
+double browser_audio_queued();
+void browser_play(const float* samples, int count, int rate);
+
+void browser_vibrate(int milliseconds);
+void browser_open_url(const char* address);
+bool browser_is_touch_device();
+std::uint32_t browser_seed();
+/// Starts to copy the data folder into the browser's storage.
+void browser_commit();
+
+/// Hands `app` to the page, whose `Module.report()` passes it back to tarnwick_report().
+void browser_offer_report(void* app);
+void browser_report_text(const char* text, int x, int y);
+void browser_report_member(int x, int y);
+void browser_report_pane(const char* edge);
+}

@@ -1,0 +1,209 @@
+// The browser's side of browser.h, as an Emscripten library. The page provides Module.canvas, Module.onFrame and
+// Module.onStorageRefused.
+mergeInto(LibraryManager.library, {
+  $Input: {
+    // In the order of DeviceEvent::Kind.
+    kinds: ['ButtonDown', 'ButtonUp', 'MouseMove', 'Wheel', 'FingerDown', 'FingerUp', 'FingerMove', 'KeyDown', 'KeyUp',
+            'DisplayChanged'],
+    keysByCode: {
+      ArrowLeft: 'Left', ArrowRight: 'Right', ArrowUp: 'Up', ArrowDown: 'Down', ShiftLeft: 'LeftShift',
+      ShiftRight: 'RightShift', Enter: 'Return', NumpadEnter: 'Return', Space: 'Space', Backquote: 'Backquote',
+      Escape: 'Escape', Backspace: 'Backspace', Delete: 'Delete',
+    },
+    // The events' numbers for the left and the right button.
+    buttons: [0, 2],
+    // By WheelEvent.deltaMode: pixels, lines, pages.
+    deltaPerNotch: [100, 3, 1],
+    events: [],
+    wake: null,
+
+    push: function(kind, details) {
+      Input.events.push(Object.assign({kind: Input.kinds.indexOf(kind), x: 0, y: 0, id: 0, notches: 0, key: ''},
+                                      details));
+      if (Input.wake) Input.wake();
+    },
+
+    pushAt: function(kind, event, details) {
+      const point = {x: event.clientX * devicePixelRatio, y: event.clientY * devicePixelRatio};
+      Input.push(kind, Object.assign(point, details));
+    },
+
+    onButton: function(kind, event) {
+      const id = Input.buttons.indexOf(event.button);
+      if (id >= 0) Input.pushAt(kind, event, {id: id});
+    },
+
+    onTouch: function(kind, event) {
+      // Or the browser would follow a tap with a click.
+      if (event.cancelable) event.preventDefault();
+      for (const touch of event.changedTouches) Input.pushAt(kind, touch, {id: touch.identifier});
+    },
+
+    onKey: function(kind, event) {
+      const key = Input.keysByCode[event.code] || (/^[a-z0-9]$/i.test(event.key) && event.key.toLowerCase());
+      if (!key || event.ctrlKey || event.metaKey || event.altKey) return;
+      event.preventDefault();
+      if (!event.repeat || event.code.startsWith('Arrow')) Input.push(kind, {key: key});
+    },
+
+    onWheel: function(event) {
+      event.preventDefault();
+      Input.pushAt('Wheel', event, {notches: -event.deltaY / Input.deltaPerNotch[event.deltaMode]});
+    },
+  },
+
+  $Speaker: {
+    context: null,
+    // When what has been queued will have been played, on the context's clock.
+    end: 0,
+
+    // A browser allows sound only from within a gesture. At the mixer's own rate its blocks join without a seam.
+    start: function() {
+      if (!window.AudioContext) return;
+      if (!Speaker.context) Speaker.context = new AudioContext({sampleRate: 22050});
+      if (Speaker.context.state !== 'running') Speaker.context.resume();
+    },
+  },
+
+  browser_listen__deps: ['$Input', '$Speaker'],
+  browser_listen: function() {
+    const on = (target, type, listener) => target.addEventListener(type, listener, {passive: false});
+    const canvas = Module.canvas;
+    on(canvas, 'mousedown', (event) => Input.onButton('ButtonDown', event));
+    on(window, 'mouseup', (event) => Input.onButton('ButtonUp', event));
+    on(window, 'mousemove', (event) => Input.pushAt('MouseMove', event));
+    on(canvas, 'contextmenu', (event) => event.preventDefault());
+    on(canvas, 'wheel', Input.onWheel);
+    on(canvas, 'touchstart', (event) => Input.onTouch('FingerDown', event));
+    on(canvas, 'touchmove', (event) => Input.onTouch('FingerMove', event));
+    on(canvas, 'touchend', (event) => Input.onTouch('FingerUp', event));
+    on(canvas, 'touchcancel', (event) => Input.onTouch('FingerUp', event));
+    on(window, 'keydown', (event) => Input.onKey('KeyDown', event));
+    on(window, 'keyup', (event) => Input.onKey('KeyUp', event));
+    on(window, 'resize', () => Input.push('DisplayChanged'));
+    for (const gesture of ['mousedown', 'touchend', 'keydown']) on(window, gesture, Speaker.start);
+  },
+
+  browser_poll__deps: ['$Input'],
+  browser_poll: function(address) {
+    const event = Input.events.shift();
+    if (!event) return false;
+    HEAP32.set([event.kind, event.x, event.y, event.id], address / 4);
+    HEAPF32[address / 4 + 4] = event.notches;
+    stringToUTF8(event.key, address + 20, 16);
+    return true;
+  },
+
+  browser_sleep__deps: ['$Input', '$Asyncify'],
+  browser_sleep: function(milliseconds) {
+    Asyncify.handleSleep((resume) => {
+      // A message comes back at once, where a timer takes 4 ms, or a second in a hidden tab.
+      const channel = Input.channel || (Input.channel = new MessageChannel());
+      channel.port1.onmessage = () => resume();
+      let timer;
+      Input.wake = () => {
+        Input.wake = null;
+        clearTimeout(timer);
+        channel.port2.postMessage(null);
+      };
+      if (milliseconds > 0 && Input.events.length === 0) {
+        timer = setTimeout(Input.wake, milliseconds);
+      } else {
+        Input.wake();
+      }
+    });
+  },
+
+  browser_width: function() {
+    return Math.max(1, Math.round(innerWidth * devicePixelRatio));
+  },
+
+  browser_height: function() {
+    return Math.max(1, Math.round(innerHeight * devicePixelRatio));
+  },
+
+  browser_present__deps: ['browser_width', 'browser_height'],
+  browser_present: function(pixels, width, height) {
+    const canvas = Module.canvas;
+    if (canvas.width !== _browser_width() || canvas.height !== _browser_height()) {
+      canvas.width = _browser_width();
+      canvas.height = _browser_height();
+    }
+    const frame = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width, height);
+    canvas.getContext('2d', {alpha: false}).putImageData(frame, (canvas.width - width) >> 1,
+                                                         (canvas.height - height) >> 1);
+    Module.onFrame();
+  },
+
+  browser_has_audio: function() {
+    return Boolean(window.AudioContext);
+  },
+
+  browser_audio_queued__deps: ['$Speaker'],
+  browser_audio_queued: function() {
+    const context = Speaker.context;
+    return context && context.state === 'running' ? Math.max(0, Speaker.end - context.currentTime) : -1;
+  },
+
+  browser_play__deps: ['$Speaker'],
+  browser_play: function(samples, count, rate) {
+    const source = Speaker.context.createBufferSource();
+    const buffer = Speaker.context.createBuffer(1, count, rate);
+    buffer.getChannelData(0).set(HEAPF32.subarray(samples / 4, samples / 4 + count));
+    source.buffer = buffer;
+    source.connect(Speaker.context.destination);
+    const start = Math.max(Speaker.end, Speaker.context.currentTime);
+    source.start(start);
+    Speaker.end = start + buffer.duration;
+  },
+
+  browser_vibrate: function(milliseconds) {
+    if (navigator.vibrate) navigator.vibrate(milliseconds);
+  },
+
+  browser_open_url: function(address) {
+    window.open(UTF8ToString(address), '_blank', 'noopener');
+  },
+
+  browser_is_touch_device: function() {
+    return matchMedia('(pointer: coarse)').matches;
+  },
+
+  browser_seed: function() {
+    const asked = parseInt(new URLSearchParams(location.search).get('seed'), 10);
+    return Number.isNaN(asked) ? crypto.getRandomValues(new Uint32Array(1))[0] : asked;
+  },
+
+  browser_commit__deps: ['$FS'],
+  browser_commit: function() {
+    const store = () => new Promise((resolve, reject) => FS.syncfs(false, (error) => error ? reject(error) : resolve()));
+    // One at a time, in the order asked.
+    Module.committed = Promise.resolve(Module.committed).then(store).catch(Module.onStorageRefused);
+  },
+
+  $Report: {texts: [], party: [], pane: null},
+
+  browser_offer_report__deps: ['$Report'],
+  browser_offer_report: function(app) {
+    Module.report = () => {
+      Object.assign(Report, {texts: [], party: [], pane: null});
+      _tarnwick_report(app);
+      return Report;
+    };
+  },
+
+  browser_report_text__deps: ['$Report'],
+  browser_report_text: function(text, x, y) {
+    Report.texts.push({text: UTF8ToString(text), x: x / devicePixelRatio, y: y / devicePixelRatio});
+  },
+
+  browser_report_member__deps: ['$Report'],
+  browser_report_member: function(x, y) {
+    Report.party.push({x: x, y: y});
+  },
+
+  browser_report_pane__deps: ['$Report'],
+  browser_report_pane: function(edge) {
+    Report.pane = UTF8ToString(edge);
+  },
+});

@@ -1,0 +1,72 @@
+// A headless Chromium, driven through its DevTools pipe, and a file server for it.
+'use strict';
+
+const {spawn} = require('node:child_process');
+const {EventEmitter, once} = require('node:events');
+const fs = require('node:fs');
+const http = require('node:http');
+const os = require('node:os');
+const path = require('node:path');
+
+const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png'};
+
+async function serve(folder) {
+  const server = http.createServer((request, response) => {
+    const name = path.basename(new URL(request.url, 'http://localhost').pathname) || 'index.html';
+    fs.readFile(path.join(folder, name), (error, bytes) => {
+      response.writeHead(error ? 404 : 200, {'Content-Type': types[path.extname(name)] ?? 'application/octet-stream'});
+      response.end(bytes);
+    });
+  });
+  await once(server.listen(0, '127.0.0.1').unref(), 'listening');
+  return `http://127.0.0.1:${server.address().port}/`;
+}
+
+// Emits the DevTools events of its one page by their names.
+class Browser extends EventEmitter {
+  #profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tarnwick-'));
+  #process = spawn('chromium',
+      ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
+       '--remote-debugging-pipe', `--user-data-dir=${this.#profile}`, 'about:blank'],
+      {stdio: ['ignore', 'ignore', 'ignore', 'pipe', 'pipe']});
+  #lastId = 0;
+  #session;
+
+  async open() {
+    let unread = '';
+    this.#process.stdio[4].setEncoding('utf8').on('data', (piece) => {
+      const messages = (unread + piece).split('\0');
+      unread = messages.pop();
+      for (const text of messages) {
+        const message = JSON.parse(text);
+        this.emit(message.method ?? `reply ${message.id}`, message.params ?? message);
+      }
+    });
+    const {targetId} = await this.send('Target.createTarget', {url: 'about:blank'});
+    this.#session = (await this.send('Target.attachToTarget', {targetId, flatten: true})).sessionId;
+    for (const domain of ['Runtime', 'Log', 'Page']) await this.send(`${domain}.enable`);
+    // A trace through WebAssembly for every line on the console would slow the game to a crawl.
+    await this.send('Runtime.setMaxCallStackSizeToCapture', {size: 0});
+  }
+
+  async send(method, params = {}) {
+    const id = ++this.#lastId;
+    this.#process.stdio[3].write(JSON.stringify({id, method, params, sessionId: this.#session}) + '\0');
+    const [{result, error}] = await once(this, `reply ${id}`, {signal: AbortSignal.timeout(180_000)});
+    if (error) throw new Error(`${method}: ${error.message}`);
+    return result;
+  }
+
+  async evaluate(expression) {
+    const {result} = await this.send('Runtime.evaluate', {expression, returnByValue: true, awaitPromise: true});
+    return result.value;
+  }
+
+  async close() {
+    this.#process.stdio[3].write(JSON.stringify({id: 0, method: 'Browser.close'}) + '\0');
+    await once(this.#process, 'exit');
+    await fs.promises.rm(this.#profile, {recursive: true, force: true, maxRetries: 10});
+  }
+}
+
+module.exports = {Browser, serve};

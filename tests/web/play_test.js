@@ -1,0 +1,137 @@
+// Usage: node play_test.js SITE_FOLDER SCREENSHOT_FOLDER
+'use strict';
+
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const {after, afterEach, before, test} = require('node:test');
+const zlib = require('node:zlib');
+
+const {Browser, serve} = require('./browser');
+const {Player} = require('./player');
+
+const [site, screenshots] = process.argv.slice(2);
+const desktop = {width: 1280, height: 800, deviceScaleFactor: 1, mobile: false};
+const phone = {width: 390, height: 844, deviceScaleFactor: 2, mobile: true};
+
+const browser = new Browser();
+let address;
+let player;
+
+const shot = (name) => player.shot(path.join(screenshots, `${name}.png`));
+const party = async () => (await player.report()).party;
+const committed = async () => {
+  await player.logs('Committing filesystem to browser...');
+  await browser.evaluate('Module.committed');
+};
+const pressCorner = (edge) =>
+  player.press({x: player.screen.width - 15, y: edge === 'top' ? 15 : player.screen.height - 15});
+
+async function chooseParty() {
+  await player.tap('New Game');
+  const heading = await player.sees('fighters');
+  const names = (await player.report()).texts.filter(({y}) => y > heading.y + 10);
+  for (const name of names.slice(0, 4)) await player.press(name);
+  await player.tap('enter world');
+}
+
+async function continueGame() {
+  await player.visit(address);
+  await player.tap('Continue Game');
+  await player.until('the party', async () => (await party()).length > 0);
+  await player.steady(() => player.report());
+}
+
+async function swipeFrom(edge) {
+  const {width, height} = phone;
+  const pointAt = {
+    left: (inward) => ({x: inward, y: height / 2}),
+    right: (inward) => ({x: width - inward, y: height / 2}),
+    top: (inward) => ({x: width / 2, y: inward}),
+    bottom: (inward) => ({x: width / 2, y: height - inward}),
+  };
+  await player.drag([3, 40, 80, 120, 160].map(pointAt[edge]));
+}
+
+async function paneBecomes(what, wanted) {
+  await player.until(what, async () => wanted((await player.report()).pane));
+  await player.steady(() => player.report());
+}
+
+before(async () => {
+  fs.mkdirSync(screenshots, {recursive: true});
+  address = `${await serve(site)}?seed=1`;
+  await browser.open();
+});
+afterEach(() => player && shot('last'));
+after(() => browser.close());
+
+test('the download is at most 15 MB compressed', (t) => {
+  const sizes = fs.readdirSync(site).map((name) => zlib.gzipSync(fs.readFileSync(path.join(site, name))).length);
+  const total = sizes.reduce((sum, size) => sum + size);
+  t.diagnostic(`${total} bytes`);
+  assert.ok(total <= 15e6);
+});
+
+test('a saved game outlasts the page', async (t) => {
+  player = new Player(browser, desktop);
+  await player.visit(address);
+  await shot('menu');
+  await player.tap('New World');
+  await player.tap('Generate new world');
+  await player.logs('generate_action.perform');
+  const generationStart = Date.now();
+  await committed();
+  t.diagnostic(`generated and stored in ${Date.now() - generationStart} ms`);
+
+  await chooseParty();
+  await player.tap('skip');
+  const start = await player.steady(party);
+  await player.press({x: desktop.width / 2 + 120, y: desktop.height / 2 + 60});
+  await player.until('a step', async () => JSON.stringify(await party()) !== JSON.stringify(start));
+  await player.steady(party);
+  await shot('walked');
+
+  player.lines.length = 0;
+  await pressCorner('bottom');
+  await committed();
+  const stood = await party();
+  await continueGame();
+  await shot('continued');
+  assert.deepEqual(await party(), stood);
+  assert.deepEqual(player.errors, []);
+});
+
+test('on a phone each pane is swiped in and out', async () => {
+  player = new Player(browser, phone);
+  await continueGame();
+  await pressCorner('top');
+  await player.tap('high');
+  await player.tap('return to game');
+  await paneBecomes('the bar', (pane) => pane === 'bottom');
+
+  for (const [edge, opposite] of [['right', 'left'], ['left', 'right']]) {
+    await swipeFrom(edge);
+    await paneBecomes(`the ${edge} pane`, (pane) => pane === edge);
+    await shot(`phone-${edge}`);
+    await swipeFrom(opposite);
+    await paneBecomes('the bar', (pane) => pane === 'bottom');
+  }
+  await shot('phone-bottom');
+  await swipeFrom('top');
+  await paneBecomes('the bar to go', (pane) => !pane);
+  await swipeFrom('top');
+  await paneBecomes('the options', (pane) => pane === 'top');
+  await shot('phone-top');
+  await swipeFrom('bottom');
+  await paneBecomes('the bar', (pane) => pane === 'bottom');
+  assert.deepEqual(player.errors, []);
+});
+
+test('the game starts with a notice when storage is refused', async () => {
+  const source = 'IDBFactory.prototype.open = () => { throw new DOMException("refused", "SecurityError"); }';
+  await browser.send('Page.addScriptToEvaluateOnNewDocument', {source});
+  player = new Player(browser, desktop);
+  await player.visit(address);
+  assert.match(await browser.evaluate('document.getElementById("notice").innerText'), /refuses to store/);
+});
