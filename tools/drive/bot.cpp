@@ -29,10 +29,8 @@ constexpr int moves_between_audits = 50;
 /// So that a bot that gets nowhere still comes to an end.
 constexpr int idle_moves_to_a_round = 5;
 constexpr int longest_stride = 6;
-constexpr int longest_detour = 14;
 constexpr int tries_at_a_cell = 3;
-/// It goes for the necromancer after so many kills, and as many more for each defeat.
-constexpr int kills_to_feel_ready = 60;
+constexpr double wide_berth = 11;
 constexpr double hungry_below = 0.6;
 constexpr int copies_to_prepare = 3;
 constexpr int spell_range = 6;
@@ -67,6 +65,8 @@ class Bot {
     hands_.clear_the_view();
     if (!game_.env.actor) return;
     if (game_.env.combat) return fight();
+    if (lost_a_member()) return give_up();
+    learn_from_defeat();
     if (!any_of(std::vector{game_.main_party.members}, [&](const EntityRef& member) { return look_after(*member); })) {
       travel();
     }
@@ -80,7 +80,17 @@ class Bot {
            game_.main_party.is_hostile(*creature.party());
   }
 
+  void give_up() {
+    learn_from_defeat();
+    hands_.reload();
+    full_strength_ = game_.main_party.size();
+  }
+
   void fight() {
+    for (const PartyRef& party : game_.env.teams) {
+      if (!party->is_main()) opponents_.insert(party->ident);
+    }
+    if (lost_a_member()) return give_up();
     const auto nearer = [&](const EntityRef& a, const EntityRef& b) {
       return Distance(*a, actor()) < Distance(*b, actor());
     };
@@ -159,23 +169,47 @@ class Bot {
     return nullptr;
   }
 
+  /// Whoever has beaten the party is left alone until nothing else remains to be done.
+  void learn_from_defeat() {
+    if (std::exchange(deaths_seen_, game_.env.deaths) != game_.env.deaths) feared_.merge(opponents_);
+    opponents_.clear();
+  }
+
+  bool lost_a_member() const { return game_.main_party.size() < full_strength_; }
+
+  std::set<Point> cells_to_avoid() const {
+    std::set<Point> cells = barred_;
+    for (const std::string& ident : feared_) {
+      const PartyRef party = game_.npc.get(ident);
+      if (!party) continue;
+      for (const EntityRef& foe : party->members) {
+        const double berth = std::min(wide_berth, Distance(*foe, actor()) - 1);
+        for (const Point cell : square_around(foe->cell(), static_cast<int>(wide_berth))) {
+          if (Distance(cell, foe->cell()) <= berth) cells.insert(cell);
+        }
+      }
+    }
+    return cells;
+  }
+
+  /// The nearest loot or foe; on this side of any stairs, if there is one.
   std::optional<Point> choose_goal(const Routes& routes) const {
-    const Point* nearest = first(routes.cells(), [&](Point cell) {
-      const EntityRef creature = creature_at(game_, cell);
+    const auto is_goal = [&](Point cell) {
+      const EntityRef creature = game_.map.entities(cell).empty() ? nullptr : creature_at(game_, cell);
       return loot_at(cell) || (creature && is_foe(*creature) && !looted_.contains(cell));
-    });
-    const EntityRef quarry = necromancer(game_);
-    const bool ready = game_.env.kills >= kills_to_feel_ready * (1 + game_.env.deaths / 4);
-    const bool is_detour = nearest && routes.steps_to(*nearest) <= longest_detour;
-    if (ready && !is_detour && quarry && routes.reaches(quarry->cell())) return quarry->cell();
+    };
+    const Point* nearest = first(routes.cells(), is_goal);
     return nearest ? std::optional{*nearest} : std::nullopt;
   }
 
   void travel() {
-    const Routes routes{game_, barred_};
+    const Routes routes{game_, cells_to_avoid()};
     const std::optional<Point> goal = choose_goal(routes);
-    // A key found meanwhile may open what was barred.
-    if (!goal) return barred_.clear();
+    if (!goal) {
+      // The party has grown stronger meanwhile, and may have found a key.
+      feared_.clear();
+      return barred_.clear();
+    }
     if (Distance(*goal, actor().cell()) >= 2) {
       if (!follow(routes.way_to(*goal)) && ++failures_[*goal] > tries_at_a_cell * tries_at_a_cell)
         looted_.insert(*goal);
@@ -223,6 +257,10 @@ class Bot {
 
   Game& game_;
   Hands hands_;
+  int full_strength_ = game_.main_party.size();
+  int deaths_seen_ = game_.env.deaths;
+  std::set<std::string> opponents_;
+  std::set<std::string> feared_;
   std::set<Point> looted_;
   std::set<Point> barred_;
   std::map<Point, int> failures_;

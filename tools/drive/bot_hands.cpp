@@ -144,6 +144,11 @@ bool Hands::prepare(const Entity& caster, const Spell& spell) {
   return prepared;
 }
 
+void Hands::reload() {
+  for (int presses = 0; presses < 2 && ui_.touch->current() != Pane::Top; ++presses) player_.press_key(Key::Up);
+  press(ui_.touch->pane(Pane::Top), "reload");
+}
+
 void Hands::clear_the_view() {
   const TextPanes& texts = ui_.host.text_panes;
   constexpr int most_pages = 20;

@@ -32,6 +32,8 @@ class Hands {
   bool press_on_bar(std::string_view caption);
   bool cast(const Spell& spell, Point target);
   bool prepare(const Entity& caster, const Spell& spell);
+  /// From the options pane.
+  void reload();
   /// Closes whatever stands between the bot and the map, and reloads after a defeat.
   void clear_the_view();
 
