@@ -24,7 +24,7 @@ void AI::remove_active(const Entity& creature) {
 
 ActionRef AI::hide_prompt() const {
   return make_task(game_, {.name = "hide AI prompt", .ident = "hide_AI_prompt", .lock_input = true}, [this] {
-    game_.host.text_panes.hide_prompt();
+    if (TextPanes& panes = game_.host.text_panes; panes.prompt() == ai_working_prompt) panes.hide_prompt();
     return done;
   });
 }

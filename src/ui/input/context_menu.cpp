@@ -99,14 +99,8 @@ class MenuFiller {
     if (entity.show_info) insert_short_info(entity);
     if (entity.container) show_contents(entity);
 
-    if (entity.character.view().show_equip) {
-      insert_if_valid("show_inventory", entity);
-      menu_.insert_equipment(entity);
-      menu_.insert_action("hide equipment", game_.actions.make("hide_equip", actor_.ref(), entity));
-    } else {
-      generate_granted_powers(entity);
-      generate_actions(entity);
-    }
+    generate_granted_powers(entity);
+    generate_actions(entity);
   }
 
   void show_contents(Entity& entity) {

@@ -4,7 +4,6 @@
 #include "host/panels/text_layout.h"
 #include "host/panels/text_view.h"
 #include "host/view/sprites.h"
-#include "ui/panes/equip.h"
 #include "ui/ui.h"
 #include "ui/widgets/item_grid.h"
 #include "util/numbers.h"
@@ -169,8 +168,6 @@ bool Menu::insert_container(Entity& container, bool locked) {
 }
 
 void Menu::insert_catalog() { add<Catalog>(); }
-
-void Menu::insert_equipment(Entity& character) { add<Equip>()->set_character(character.ref()); }
 
 SpriteId Menu::icon_for(Duration duration) const {
   if (duration == Duration::Instant || duration == Duration::Wait) return {};

@@ -45,7 +45,6 @@ class Menu : public Control {
   /// Nothing when the menu already shows a container.
   bool insert_container(Entity& container, bool locked = false);
   void insert_catalog();
-  void insert_equipment(Entity& character);
 
   /// The small picture of a duration, if it has one.
   SpriteId icon_for(Duration duration) const;

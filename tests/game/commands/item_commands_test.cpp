@@ -186,6 +186,7 @@ TEST(Theft, IsNoticedOnlyByTheOwnersAndOnlyWhenTheyBeatTheThief) {
   for (const Case& each :
        {Case{"red", 1, "stole item"}, Case{"blue", 20, "stole item"}, Case{"red", 20, "Stop! Thief!"}}) {
     Scene scene{"@....e"};
+    scene.enemy().ai.ensure();
     scene.enemy_party().faction = Faction{"orc", each.faction};
     scene.enemy_party().mod_affinity(scene.game.main_party, 40);
     const EntityRef ring = scene.put("ring01", {1, 1});
