@@ -30,6 +30,7 @@ constexpr int moves_between_audits = 50;
 constexpr int idle_moves_to_a_round = 5;
 constexpr int longest_stride = 6;
 constexpr int tries_at_a_cell = 3;
+constexpr int homesickness = 3;
 constexpr double wide_berth = 11;
 constexpr double hungry_below = 0.6;
 constexpr int copies_to_prepare = 3;
@@ -192,14 +193,15 @@ class Bot {
     return cells;
   }
 
-  /// The nearest loot or foe; on this side of any stairs, if there is one.
+  /// Loot or a foe that is near, and above all near where the bot set out, since the danger grows from there.
   std::optional<Point> choose_goal(const Routes& routes) const {
     const auto is_goal = [&](Point cell) {
       const EntityRef creature = game_.map.entities(cell).empty() ? nullptr : creature_at(game_, cell);
       return loot_at(cell) || (creature && is_foe(*creature) && !looted_.contains(cell));
     };
-    const Point* nearest = first(routes.cells(), is_goal);
-    return nearest ? std::optional{*nearest} : std::nullopt;
+    const auto effort = [&](Point cell) { return routes.steps_to(cell) + homesickness * from_home_.steps_to(cell); };
+    auto goals = sorted(filtered(routes.cells(), is_goal), [&](Point a, Point b) { return effort(a) < effort(b); });
+    return pop_front(goals);
   }
 
   void travel() {
@@ -257,6 +259,7 @@ class Bot {
 
   Game& game_;
   Hands hands_;
+  Routes from_home_{game_, {}};
   int full_strength_ = game_.main_party.size();
   int deaths_seen_ = game_.env.deaths;
   std::set<std::string> opponents_;

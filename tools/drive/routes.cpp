@@ -37,22 +37,19 @@ Routes::Routes(const Game& game, const std::set<Point>& barred)
     frontier.push_back(cell);
   };
   walked[start] = true;
-  std::vector<Point> stairs_met;
   for (std::size_t next = 0; next < frontier.size(); ++next) {
     const Point from = frontier[next];
     for (const Point cell : overlap(square_around(from, 1), game.map.bounds())) {
       if (walked[cell] || barred.contains(cell)) continue;
       reach(cell, from);
       const bool is_straight = cell.x == from.x || cell.y == from.y;
-      if (stairs_at(game, cell)) {
-        stairs_met.push_back(cell);
+      if (const EntityRef stairs = stairs_at(game, cell)) {
+        walk(*stairs->route->location, cell);
       } else if (shut_door_at(game, cell) ? is_straight
                                           : CheckMoveCost(game, from, cell) > 0 && CheckPassableObjects(game, cell)) {
         walk(cell, from);
       }
     }
-    if (next + 1 < frontier.size()) continue;
-    for (const Point cell : std::exchange(stairs_met, {})) walk(*stairs_at(game, cell)->route->location, cell);
   }
 }
 

@@ -14,7 +14,7 @@ class Routes {
   /// Never steps on a cell of `barred`, nor takes stairs there.
   Routes(const Game& game, const std::set<Point>& barred);
 
-  /// Nearest first, and those behind more stairs after all the others. Whatever can be reached from a neighbouring cell
+  /// Nearest first. Whatever can be reached from a neighbouring cell
   /// is among them.
   const std::vector<Point>& cells() const { return cells_; }
   bool reaches(Point cell) const { return steps_[cell] != unreached; }

@@ -73,7 +73,8 @@ void AI::update_active() {
     return;
   }
   // What the player is reading, such as the news of dusk, matters more.
-  if (TextPanes& panes = game_.host.text_panes; panes.prompt().empty()) panes.show_prompt(std::string{ai_working_prompt});
+  if (TextPanes& panes = game_.host.text_panes; panes.prompt().empty())
+    panes.show_prompt(std::string{ai_working_prompt});
   queue_last(game_, update());
   queue_last(game_, hide_prompt());
 }
