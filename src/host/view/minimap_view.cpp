@@ -104,9 +104,8 @@ struct Chart {
                                      std::abs(offset.y) / (frame.h / 2.0 - radius)}));
     const Point at = rounded(middle() + offset);
     const Rect pin{at.x - radius, at.y - radius, 2 * radius, 2 * radius};
-    const double strength = std::sqrt(opacity);
-    canvas.fill_rounded(pin, radius, palette::black.faded(strength));
-    canvas.fill_rounded(RectInset(pin, 1, 1), radius, color.faded(strength));
+    canvas.fill_rounded(pin, radius, palette::black.faded(opacity));
+    canvas.fill_rounded(RectInset(pin, 1, 1), radius, color.faded(opacity));
   }
 
   Spot middle() const { return {frame.x + frame.w / 2.0, frame.y + frame.h / 2.0}; }
@@ -157,7 +156,8 @@ struct Chart {
 void MinimapView::draw_overlay(const Canvas& canvas, Rect screen, Point centre) const {
   if (!minimap_.shown || minimap_.switched_off()) return;
   constexpr int corner_radius = 4;
-  const double opacity = std::min(1.0, minimap_.opacity);
+  // Over a dark forest, a linear scale would leave the lower settings all but invisible.
+  const double opacity = std::sqrt(std::clamp(minimap_.opacity, 0.0, 1.0));
   const Rect frame{screen.right() - overlay_size.w - overlay_margin, screen.y + overlay_margin, overlay_size.w,
                    overlay_size.h};
   canvas.fill_rounded(frame, corner_radius, backdrop_color.faded(opacity));

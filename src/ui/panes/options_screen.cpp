@@ -37,6 +37,7 @@ constexpr int off = 1;
 constexpr std::array ambient_scales{0.0, 0.333, 0.456, 0.789, 1.0, 1.11, 1.23};
 constexpr std::array music_volumes{0.0, 0.0333, 0.1, 0.1666, 0.25, 0.333, 0.4};
 constexpr double volume_step = 0.17;
+constexpr int default_map = 4;
 constexpr double map_opacity_step = 1.0 / 8;
 constexpr double hud_opacity_step = 0.08;
 constexpr int default_hud = 4;
@@ -97,7 +98,8 @@ void OptionsScreen::add_settings() {
   make_setting("music", levels("music:", "Sets the loudness of music."), 2, &Self::set_music);
   add_setting("sound", levels("sfx:", "Sets the loudness of the sounds of weapons, spells, and item interactions."), 5,
               &Self::set_sound);
-  add_setting("map", levels("map:", "Sets the visibility of the minimap."), 4, &Self::set_map);
+  add_setting("map", levels("map:", "Sets the visibility of the minimap."), default_map, &Self::set_map);
+  set_map(default_map, Cause::Restored);
   add_setting(
       "hud",
       levels("hud:", "Sets the visibility of the hud components, including the options, help, and minimap buttons."),

@@ -1,5 +1,7 @@
 #include "ui/panes/touch_ui.h"
 
+#include <cmath>
+
 #include "game/action/action.h"
 #include "game/base/env.h"
 #include "game/base/feedback.h"
@@ -61,7 +63,7 @@ class TouchUI::HudButton : public Button {
   double opacity = 0.4;
 
   void draw(Drawing& drawing) override {
-    SpriteStyle style{.opacity = outline_sprite ? 1 : opacity};
+    SpriteStyle style{.opacity = outline_sprite ? 1 : std::sqrt(opacity)};
     if (outline_sprite) style.outline = palette::highlight;
     drawing.sprite(sprite, frame(), style);
   }
