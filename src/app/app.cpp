@@ -20,6 +20,7 @@ App::App(Platform platform, std::unique_ptr<Backend> backend, Log::Sink console)
   enter_interface(ui);
   interface_.emplace(ui);
   finish_entering_rules(game);
+  enter_editor(ui);
   game.frontend().show_main_menu();
   host.sound.play_title_music();
 }

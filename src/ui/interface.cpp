@@ -63,7 +63,7 @@ void Interface::show_spells() {
   if (casting->validate().offered()) queue_first(game, casting);
 }
 
-bool Interface::editing() const { return false; }
+bool Interface::editing() const { return tarnwick::editing(ui_); }
 
 void Interface::apply_directive(const Outcome& outcome) {
   const auto last_used = ui_.clicked.lock();

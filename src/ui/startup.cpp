@@ -1,5 +1,8 @@
 #include "ui/startup.h"
 
+#include "host/host.h"
+#include "ui/editor/editor.h"
+#include "ui/editor/editor_keys.h"
 #include "ui/input/keyboard.h"
 #include "ui/panes/action_pane.h"
 #include "ui/panes/char_state.h"
@@ -56,7 +59,12 @@ void enter_interface(Ui& ui) {
   ui.options = install<OptionsScreen>(ui, Pane::Top);
   ui.actpane = install<ActionPane>(ui, Pane::Bottom);
   ui.options->load();
+  if (ui.host.platform.editor_enabled()) add_editor_keys(ui);
   add_game_keys(ui);
+}
+
+void enter_editor(Ui& ui) {
+  if (ui.host.platform.editor_enabled()) ui.editor = std::make_shared<Editor>(ui);
 }
 
 }  // namespace tarnwick

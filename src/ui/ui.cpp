@@ -2,6 +2,7 @@
 
 #include "game/base/game.h"
 #include "game/entities/item_info.h"
+#include "ui/editor/editor.h"
 #include "ui/input/input.h"
 #include "ui/input/keyboard.h"
 #include "ui/input/targeting.h"
@@ -33,6 +34,8 @@ Ui::Ui(Game& shown) : game{shown}, host{shown.host} {
 }
 
 Ui::~Ui() = default;
+
+bool editing(const Ui& ui) { return ui.editor && ui.editor->is_showing(); }
 
 void ShowInfo(Ui& ui, const Entity& entity) { ui.message_pane->show_info(GetInfo(ui.game, entity)); }
 

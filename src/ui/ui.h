@@ -11,6 +11,7 @@ class BlackScreen;
 class CharState;
 class ConsoleScreen;
 class DeathScreen;
+class Editor;
 class HelpScreen;
 class Dialog;
 class FrontScreen;
@@ -73,7 +74,13 @@ class Ui {
   std::shared_ptr<OptionsScreen> options;
   std::shared_ptr<CharState> charstate;
   std::shared_ptr<ActionPane> actpane;
+
+  /// Null until enter_editor, and for good on a platform that has no editor.
+  std::shared_ptr<Editor> editor;
 };
+
+/// Whether the editor is shown.
+bool editing(const Ui& ui);
 
 /// Help in the message pane.
 void ShowInfo(Ui& ui, const Entity& entity);

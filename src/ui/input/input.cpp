@@ -10,6 +10,7 @@
 #include "host/queue/timers.h"
 #include "host/view/animations.h"
 #include "host/view/camera.h"
+#include "ui/editor/editor.h"
 #include "ui/input/context_menu.h"
 #include "ui/input/keyboard.h"
 #include "ui/input/picking.h"
@@ -34,6 +35,7 @@ bool has_a_hero_in_control(const Game& game) {
 Input::Input(Ui& ui) : ui_{ui}, game_{ui.game} {}
 
 void Input::InputEnter(const InputEvent& event) {
+  if (editing(ui_) && ui_.editor->take(event)) return;
   const bool locked =
       game_.queue.input_locked() && !ui_.targeting->selecting() && !ui_.targeting->awaits_screen_target();
   switch (event.code) {

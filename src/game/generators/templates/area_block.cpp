@@ -9,10 +9,6 @@ namespace {
 
 constexpr int least_passable = 50;
 
-bool is_wall_piece(const Entity& entity) {
-  return entity.layer() == Layer::Wall && (entity.tag() == Tag::Wall || entity.tag() == Tag::OtherWall);
-}
-
 int code_with(const Entity& entity, int code) {
   using namespace cells;
   if (is_wall_piece(entity)) return code == OBJECT || code == BLOCKED ? BLOCKED : DUNGEON_WALL;
@@ -73,6 +69,10 @@ void AreaBlock::apply_map(Grid<int>& grid, Point origin) const {
     const Point cell = stamped_cell(*entity, origin);
     if (grid.contains(cell)) grid[cell] = code_with(*entity, grid[cell]);
   }
+}
+
+bool is_wall_piece(const Entity& entity) {
+  return entity.layer() == Layer::Wall && (entity.tag() == Tag::Wall || entity.tag() == Tag::OtherWall);
 }
 
 bool is_window(const Entity& entity) { return entity.name == "window"; }

@@ -46,6 +46,7 @@ class AreaBlock {
   std::unique_ptr<Map> ground_;
 };
 
+bool is_wall_piece(const Entity& entity);
 /// Windows lie on the portal layer, but nobody passes through them.
 bool is_window(const Entity& entity);
 

@@ -1,0 +1,66 @@
+#include "ui/editor/template_files.h"
+
+#include <array>
+#include <ctime>
+
+#include "game/base/game.h"
+#include "game/generators/generator.h"
+#include "game/generators/templates/area_block.h"
+#include "game/generators/templates/template_export.h"
+#include "game/persistence/save_game.h"
+#include "host/files/disk.h"
+#include "host/host.h"
+#include "host/view/camera.h"
+#include "ui/editor/map_commands.h"
+#include "util/error.h"
+
+namespace tarnwick {
+namespace {
+
+std::string dated_file_name() {
+  const std::time_t now = std::time(nullptr);
+  std::array<char, 64> date{};
+  const std::size_t length = std::strftime(date.data(), date.size(), "%a %b %e %H:%M:%S %Y", std::localtime(&now));
+  std::string name = "T";
+  for (const char character : std::string_view{date.data(), length}) name += std::to_string(int{character});
+  return name + ".template";
+}
+
+void look_at_the_room(Game& game) {
+  constexpr Point middle_of_a_small_room{4, 4};
+  game.host.camera.center_on(middle_of_a_small_room);
+}
+
+}  // namespace
+
+Template& scanned_templates(Game& game) {
+  Template& templates = game.generators.templates;
+  if (!templates.scanned()) templates.scan(game.log, templates_folder(game));
+  return templates;
+}
+
+std::string export_template(Game& game, const std::string& folder) {
+  const std::string bytes = template_file_bytes(game, game.map, template_bounds(game.map));
+  const std::string path = folder + dated_file_name();
+  create_folder(folder);
+  write_file(path, bytes);
+  game.log.line("Wrote template to {}", path);
+  return path;
+}
+
+void open_template(Game& game, const std::string& path) {
+  AreaBlock block = load_template(game, path);
+  wipe_map(game);
+  block.apply_area(game, {0, 0}, 0);
+  look_at_the_room(game);
+}
+
+void browse_templates(Game& game, bool backwards) {
+  Template& templates = scanned_templates(game);
+  require(!templates.rooms.empty(), "There are no room templates.");
+  clear_world(game);
+  templates.cycle_templates(game, false, backwards);
+  look_at_the_room(game);
+}
+
+}  // namespace tarnwick

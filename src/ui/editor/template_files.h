@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "game/base/fwd.h"
+
+namespace tarnwick {
+
+class Template;
+
+/// The library of room templates, read if it has not been yet.
+Template& scanned_templates(Game& game);
+
+/// Writes all ground and entities into `folder`, under a name made from the date, and answers the path. Too little
+/// ground or a failed write is an Error whose text is meant for the player.
+std::string export_template(Game& game, const std::string& folder);
+
+/// Replaces the whole map by the template. A file that is none is an Error, and leaves the map as it was.
+void open_template(Game& game, const std::string& path);
+
+/// Replaces the whole map by the library's next room.
+void browse_templates(Game& game, bool backwards);
+
+}  // namespace tarnwick
