@@ -38,6 +38,7 @@ PaletteCategory entities(const Registry& registry, std::string_view face) {
 /// The brush picks the shapes of the brick walls, so one entry does for them all.
 PaletteCategory objects(const Registry& registry) {
   PaletteCategory category = entities(registry, "door1brickwoodEW");
+  category.groups.erase(category.groups.begin());  // The mark of a block, which only a fight sets.
   const Paint wall = prototype(registry, "wall1brickEW");
   for (PaletteGroup& group : category.groups) {
     if (has_item(group.members, wall)) group.members = {wall};
