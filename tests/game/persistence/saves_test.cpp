@@ -6,6 +6,7 @@
 #include "game/base/game_time.h"
 #include "game/base/prototypes.h"
 #include "game/character/attributes.h"
+#include "game/character/hostility.h"
 #include "game/character/party.h"
 #include "game/magic/mushrooms.h"
 #include "game/persistence/char_pool.h"
@@ -13,6 +14,7 @@
 #include "game/persistence/load_game.h"
 #include "game/persistence/new_party.h"
 #include "game/persistence/save_game.h"
+#include "game/persistence/world_files.h"
 #include "game/support/scene.h"
 #include "game/treasure/treasure.h"
 #include "host/files/disk.h"
@@ -113,8 +115,9 @@ TEST(Saves, AReloadUndoesWhatHappenedSinceTheSave) {
 
 TEST(Saves, ADamagedFileEndsTheLoadOnlyIfItIsVitalAndIsNeverWrittenOver) {
   SavedGame saved;
-  const std::pair<const char*, bool> cases[] = {
-      {"party.save", true}, {"misc.save", true}, {"world.save", true}, {"base.save", false}, {"minimap.save", false}};
+  const std::pair<std::string, bool> cases[] = {{"party.save", true},    {"misc.save", true},
+                                                {"world.save", true},    {"base.save", false},
+                                                {"minimap.save", false}, {name_for_block_file({0, 0}), false}};
   for (const auto& [name, is_vital] : cases) {
     const std::string path = saved.folder() + name;
     const std::string sound = read_file(path);
@@ -128,6 +131,34 @@ TEST(Saves, ADamagedFileEndsTheLoadOnlyIfItIsVitalAndIsNeverWrittenOver) {
     }
     write_file(path, sound);
   }
+}
+
+TEST(Saves, AWriteThatFailsIsShownAndLeavesTheEarlierSave) {
+  SavedGame saved;
+  place(saved.game, saved.hero().ref(), {1, 3});
+  // Not even root can write a file where a folder is.
+  create_folder(saved.folder() + "party_temp.save/in_the_way");
+  SaveGame(saved.game);
+  saved.settle();
+  saved.take_fault();
+  EXPECT_THAT(saved.frontend.error_shown, testing::HasSubstr("party_temp.save"));
+  saved.load();
+  EXPECT_EQ(saved.game.env.actor->cell(), (Point{1, 1}));
+}
+
+TEST(Saves, AFightIsTakenUpInTheSameOrderAndAtTheSameTurn) {
+  Scene scene{"@1e"};
+  Env& env = scene.game.env;
+  scene.enemy().character->init_base = -100;
+  scene.act([&] { InitiateCombat(scene.game, scene.hero(), scene.enemy()); });
+  scene.run("wait", *env.actor, env.actor);
+  const Value fight = env.archive_combat();
+  const auto order = env.order;
+  scene.act([&] { env.end_combat(); });
+
+  scene.act([&] { env.unarchive_combat(fight); });
+  EXPECT_EQ(env.order, order);
+  EXPECT_EQ(env.actor, order.at(1));
 }
 
 TEST(NewParty, NamesakesAreNumberedAndEachKeepsItsRacesSpell) {

@@ -22,10 +22,12 @@ class ScriptedFrontend : public Frontend {
   std::deque<ScreenTarget> drops;
   int questions = 0;
   bool death_screen_shown = false;
+  std::string error_shown;
 
   std::optional<TargetChoice> get_target(const TargetRequest& request) override;
   std::optional<TargetChoice> confirm_fixed_target(const TargetRequest& request) override;
   std::optional<ScreenTarget> get_screen_target(std::string_view message) override;
+  void show_error(std::string_view text) override { error_shown = text; }
   void show_death_screen() override { death_screen_shown = true; }
 
  private:
