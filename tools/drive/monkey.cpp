@@ -1,5 +1,7 @@
 #include "monkey.h"
 
+#include <cstdlib>
+
 #include "audit.h"
 #include "host/panels/panels.h"
 #include "host/viewport.h"
@@ -99,6 +101,7 @@ class Monkey {
 }  // namespace
 
 void run_monkey(Player& player, int events) {
+  setenv("VISUAL", "true", 1);  // Inspecting an entity in the editor would open a real text editor.
   Monkey monkey{player};
   for (int event = 1; event <= events; ++event) {
     if (event % events_between_looks == 1) monkey.look();
