@@ -6,7 +6,6 @@
 #include "host/panels/panels.h"
 #include "host/viewport.h"
 #include "player.h"
-#include "ui/ui.h"
 #include "util/lists.h"
 #include "util/random.h"
 
@@ -104,13 +103,10 @@ class Monkey {
 void run_monkey(Player& player, int events) {
   setenv("VISUAL", "true", 1);  // Inspecting an entity in the editor would open a real text editor.
   Monkey monkey{player};
-  bool has_edited = false;
   for (int event = 1; event <= events; ++event) {
     if (event % events_between_looks == 1) monkey.look();
     monkey.act();
-    // The editor may take a hero off the map, and the audit would call that a fault.
-    has_edited = has_edited || editing(player.app().ui);
-    if (!has_edited && (event % events_between_audits == 0 || event == events)) audit(player.app().game);
+    if (event % events_between_audits == 0 || event == events) audit(player.app().game);
   }
 }
 

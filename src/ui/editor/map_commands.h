@@ -12,7 +12,7 @@ void warp_party(Game& game, Point cell);
 /// Puts the leader alone on the cell, and looks there.
 void warp_char(Game& game, Point cell);
 
-/// Leaves no ground, no entity and no creature party.
+/// Leaves no ground, no entity, no creature party and no hero.
 void wipe_map(Game& game);
 /// Flattens and empties the cells that have no ground.
 void clean_area(Game& game);

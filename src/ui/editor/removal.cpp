@@ -27,7 +27,13 @@ UndoRecord leave_party(Game& game, const EntityRef& creature) {
   party->remove_member(*creature);
   game.ai.remove_active(*creature);
   game.env.remove_combatant(*creature);
-  if (party->is_main() && game.env.is_actor(*creature) && party->leader()) game.env.set_actor(*party->leader());
+  if (party->is_main() && game.env.is_actor(*creature)) {
+    if (const EntityRef leader = party->leader()) {
+      game.env.set_actor(*leader);
+    } else {
+      game.env.actor = nullptr;
+    }
+  }
 
   return [&game, creature, party, listed] {
     if (listed) list_again(game, party);

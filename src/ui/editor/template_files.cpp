@@ -7,7 +7,6 @@
 #include "game/generators/generator.h"
 #include "game/generators/templates/area_block.h"
 #include "game/generators/templates/template_export.h"
-#include "game/persistence/save_game.h"
 #include "host/files/disk.h"
 #include "host/host.h"
 #include "host/view/camera.h"
@@ -58,7 +57,7 @@ void open_template(Game& game, const std::string& path) {
 void browse_templates(Game& game, bool backwards) {
   Template& templates = scanned_templates(game);
   require(!templates.rooms.empty(), "There are no room templates.");
-  clear_world(game);
+  wipe_map(game);
   templates.cycle_templates(game, false, backwards);
   look_at_the_room(game);
 }

@@ -9,6 +9,11 @@
 namespace tarnwick {
 namespace {
 
+/// A creature may have walked on by the time of an undo.
+std::vector<EntityRef> all_but_creatures_at(const Game& game, Point cell) {
+  return filtered(entities_at(game, cell), [](const EntityRef& each) { return !each->character; });
+}
+
 struct CellContent {
   double level;
   std::vector<EntityRef> entities;
@@ -34,9 +39,9 @@ class BuildingBrush : public Brush {
 
  private:
   void record(Point cell) {
-    const CellContent& before = first_.note(cell, {game_.map.level(cell), entities_at(game_, cell)});
+    const CellContent& before = first_.note(cell, {game_.map.level(cell), all_but_creatures_at(game_, cell)});
     bench_.history.push_undo([&game = game_, cell, before] {
-      for (const EntityRef& entity : entities_at(game, cell)) game.map.remove(*entity);
+      for (const EntityRef& entity : all_but_creatures_at(game, cell)) game.map.remove(*entity);
       for (const EntityRef& entity : before.entities) place(game, entity, cell);
       game.map.set_level(cell, before.level);
     });
