@@ -71,6 +71,15 @@ TEST(Fights, TurnsGoByInitiativeAndTheLastEnemysDeathEndsTheFight) {
   EXPECT_EQ(scene.hero().character->record->kills, (Counts{{"orc", 1}}));
 }
 
+TEST(Fights, OneInWhichNobodySeesAnEnemyPetersOut) {
+  Scene scene{"@#e"};
+  scene.act([&] { InitiateCombat(scene.game, scene.hero(), scene.enemy()); });
+  for (int turn = 0; turn < 3 && scene.game.env.combat; ++turn) scene.run("wait", scene.hero(), scene.hero());
+  EXPECT_EQ(scene.game.env.fights, 1);
+  EXPECT_FALSE(scene.game.env.combat);
+  EXPECT_FALSE(is_dead(scene.enemy()));
+}
+
 TEST(Fights, WhenTheLastHeroFallsTheKillersTakeThePartysPlace) {
   Scene scene{"@e"};
   scene.hero().character->init_base = 100;
