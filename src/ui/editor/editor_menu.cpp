@@ -16,7 +16,7 @@ namespace tarnwick {
 namespace {
 
 constexpr Size item_size{84, 30};
-constexpr double label_opacity = 0.75;
+constexpr double label_opacity = 0.5;
 
 }  // namespace
 

@@ -30,8 +30,7 @@ bool try_to_open(const Log& log, std::string_view command_line, const std::strin
   if (arguments.empty()) return false;
   arguments.push_back(path);
   try {
-    run_program(arguments);
-    return true;
+    return run_program(arguments) == 0;
   } catch (const Error& error) {
     log.line("{}", error.what());
     return false;

@@ -54,6 +54,13 @@ void open_template(Game& game, const std::string& path) {
   look_at_the_room(game);
 }
 
+void load(Game& game, const std::string& path) {
+  constexpr double base_level = 3;
+  AreaBlock block = load_template(game, path);
+  game.log.line("Loading {}", path);
+  block.apply_area(game, {1, 1}, base_level);
+}
+
 void browse_templates(Game& game, bool backwards) {
   Template& templates = scanned_templates(game);
   require(!templates.rooms.empty(), "There are no room templates.");
