@@ -48,6 +48,34 @@ struct Adventure {
   Game game{host};
 };
 
+/// A game that has read its content and has no world yet.
+struct Start {
+  Start() {
+    load_content(game);
+    enter_rules(game);
+    finish_entering_rules(game);
+  }
+
+  TemporaryFolder data;
+  Host host{{.data_folder = data.path(), .resource_folder = TARNWICK_RESOURCES "/"}};
+  Game game{host};
+};
+
+/// From the first line of progress to the stored world, for the first seed.
+void generation_of_a_world(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto start = std::make_unique<Start>();
+    state.ResumeTiming();
+    generate_world(start->game, start->game.generators.first());
+    start->host.run_until_idle();
+    state.PauseTiming();
+    start.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(generation_of_a_world)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
+
 void full_save(benchmark::State& state) {
   Adventure adventure;
   for (auto _ : state) adventure.save(true);

@@ -99,7 +99,7 @@ void CombatDriver::take_turn(EntityRef combatant) {
     take_member_turn(*combatant, continued);
   } else if (is_conscious(*combatant)) {
     game().host.text_panes.show_prompt(std::string{ai_working_prompt});
-    queue_first(game(), make_action<ActorAct>(game(), nullptr, combatant));
+    queue_first(game(), game().actions.make("actor_act", nullptr, combatant));
     pause(hide);
   }
 }

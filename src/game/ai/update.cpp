@@ -1,4 +1,4 @@
-#include "game/action/turns.h"
+#include "game/action/action_registry.h"
 #include "game/ai/ai.h"
 #include "game/base/env.h"
 #include "game/character/health.h"
@@ -35,7 +35,7 @@ void give_turns(Game& game, const Vicinity& vicinity) {
     if (!has_item(game.ai.active(), creature)) continue;
 
     game.ai.log("Updating AI for {}", creature->name);
-    make_action<ActorAct>(game, creature, creature)->perform();
+    game.actions.make("actor_act", creature, creature)->perform();
     if (game.env.combat) return;
     pause(game);
   }
