@@ -18,6 +18,32 @@ constexpr std::array<Point, 8> compass{{{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}
 /// Eighths of a circle away from the bearing, the widest first.
 constexpr std::array<int, 8> turns{4, 5, 3, 6, 2, 7, 1, 0};
 
+/// Whether all eight neighbours are on the map too.
+bool is_inside(Size size, Point cell) { return cell.x > 0 && cell.y > 0 && cell.x < size.w - 1 && cell.y < size.h - 1; }
+
+/// For each bearing, the points of the compass in the order in which they are tried.
+std::array<std::array<Paths::Way, 8>, 8> ways_by_bearing(Size size) {
+  std::array<std::array<Paths::Way, 8>, 8> ways{};
+  for (std::size_t ahead = 0; ahead < compass.size(); ++ahead) {
+    for (std::size_t turn = 0; turn < turns.size(); ++turn) {
+      const auto direction =
+          static_cast<std::uint8_t>((ahead + static_cast<std::size_t>(turns[turn])) % compass.size());
+      const Point step = compass[direction];
+      ways[ahead][turn] = {step, static_cast<std::ptrdiff_t>(step.y) * size.w + step.x, direction};
+    }
+  }
+  return ways;
+}
+
+template <std::size_t count>
+std::array<std::ptrdiff_t, count> offsets_of(const std::array<Point, count>& steps, Size size) {
+  std::array<std::ptrdiff_t, count> offsets{};
+  for (std::size_t index = 0; index < count; ++index) {
+    offsets[index] = static_cast<std::ptrdiff_t>(steps[index].y) * size.w + steps[index].x;
+  }
+  return offsets;
+}
+
 int steps_between(Point a, Point b) { return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)); }
 
 /// The point of the compass that keeps closest to the straight line.
@@ -90,7 +116,11 @@ std::vector<ReachedCell> Paths::spread(Point centre, double range, SpreadCost co
 }
 
 void Paths::begin_search(Point start) {
-  if (++search_ == 1) nodes_ = Grid<Node>{map_.size()};
+  if (++search_ == 1) {
+    nodes_ = Grid<Node>{map_.size()};
+    ways_ = ways_by_bearing(map_.size());
+    neighbour_offsets_ = offsets_of(neighbour_steps, map_.size());
+  }
   for (std::size_t bucket = 0; bucket < buckets_used_; ++bucket) buckets_[bucket].clear();
   buckets_used_ = 0;
   nodes_[start] = {.search = search_};
@@ -99,45 +129,50 @@ void Paths::begin_search(Point start) {
 
 inline void Paths::enqueue(Point cell, int priority) {
   const auto bucket = static_cast<std::size_t>(priority);
-  if (bucket >= buckets_used_) {
-    buckets_used_ = bucket + 1;
-    if (buckets_.size() < buckets_used_) buckets_.resize(buckets_used_);
-  }
+  if (bucket >= buckets_used_) open_buckets(bucket + 1);
   buckets_[bucket].push_back(cell);
 }
 
-inline int Paths::best_cost(Point cell) const {
-  const Node& node = nodes_[cell];
-  return node.search == search_ ? node.cost : closed;
+void Paths::open_buckets(std::size_t count) {
+  buckets_used_ = count;
+  if (buckets_.size() < count) buckets_.resize(count);
 }
 
+// Every cell of a search passes through here, so it does what it can once: the order of the neighbours comes from a
+// table, and only a cell at the edge of the map tests whether they are on it.
 void Paths::expand_towards(Point goal, Point cell, int least_total, int step_limit, StepCost cost) {
-  const int cost_so_far = nodes_[cell].cost;
-  const auto steps = static_cast<std::uint16_t>(nodes_[cell].steps + 1);
-  const int ahead = bearing(cell, goal);
-  for (const int turn : turns) {
-    const auto direction = static_cast<std::uint8_t>((ahead + turn) % compass.size());
-    const Point next = cell + compass[direction];
-    if (!nodes_.contains(next)) continue;
-    const int best = best_cost(next);
+  Node* const here = &nodes_[cell];
+  const bool inside = is_inside(nodes_.size(), cell);
+  const int cost_so_far = here->cost;
+  const auto steps = static_cast<std::uint16_t>(here->steps + 1);
+  const int steps_allowed = step_limit - steps;
+  const std::uint32_t search = search_;
+  for (const Way& way : ways_[static_cast<std::size_t>(bearing(cell, goal))]) {
+    const Point next = cell + way.step;
+    if (!inside && !nodes_.contains(next)) continue;
+    Node& node = here[way.offset];
+    const int best = node.search == search ? node.cost : closed;
     if (best <= cost_so_far + 1) continue;
     const int steps_left = steps_between(next, goal);
-    if (steps + steps_left > step_limit) continue;
+    if (steps_left > steps_allowed) continue;
     const int price = cost(cell, next);
     if (price <= 0 || cost_so_far + price >= best) continue;
-    nodes_[next] = {.search = search_, .cost = cost_so_far + price, .steps = steps, .direction = direction};
+    node = {.search = search, .cost = cost_so_far + price, .steps = steps, .direction = way.direction};
     enqueue(next, cost_so_far + price + steps_left - least_total);
   }
 }
 
 void Paths::spread_from(Point cell, double range, SpreadCost cost) {
-  const int cost_so_far = nodes_[cell].cost;
-  for (const Point step : neighbour_steps) {
-    const Point next = cell + step;
-    if (!nodes_.contains(next) || best_cost(next) <= cost_so_far) continue;
-    const int total = std::max(cost(cell, step, cost_so_far), cost_so_far);
-    if (total > range || total >= best_cost(next)) continue;
-    nodes_[next] = {.search = search_, .cost = total};
+  Node& here = nodes_[cell];
+  const bool inside = is_inside(nodes_.size(), cell);
+  const int cost_so_far = here.cost;
+  for (std::size_t index = 0; index < neighbour_steps.size(); ++index) {
+    const Point next = cell + neighbour_steps[index];
+    Node* const node = neighbour(here, next, inside, neighbour_offsets_[index]);
+    if (!node || best_cost(*node) <= cost_so_far) continue;
+    const int total = std::max(cost(cell, neighbour_steps[index], cost_so_far), cost_so_far);
+    if (total > range || total >= best_cost(*node)) continue;
+    *node = {.search = search_, .cost = total};
     enqueue(next, total);
   }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -41,6 +43,13 @@ class Paths {
   /// The same for something that spreads by a rule of its own.
   std::vector<ReachedCell> spread(Point centre, double range, SpreadCost cost);
 
+  /// A step to a neighbour, and how far apart the two cells lie in the working memory.
+  struct Way {
+    Point step;
+    std::ptrdiff_t offset = 0;
+    std::uint8_t direction = 0;
+  };
+
  private:
   /// What a search knows of a cell. It counts only while `search` is the running one, so nothing needs clearing.
   struct Node {
@@ -53,13 +62,22 @@ class Paths {
 
   void begin_search(Point start);
   void enqueue(Point cell, int priority);
-  int best_cost(Point cell) const;
+  void open_buckets(std::size_t count);
+  int best_cost(const Node& node) const { return node.search == search_ ? node.cost : closed; }
+  /// Null where the step leaves the map.
+  Node* neighbour(Node& node, Point cell, bool inside, std::ptrdiff_t offset) const {
+    return inside || nodes_.contains(cell) ? &node + offset : nullptr;
+  }
   void expand_towards(Point goal, Point cell, int least_total, int step_limit, StepCost cost);
   void spread_from(Point cell, double range, SpreadCost cost);
   std::vector<Point> trace_back(Point start, Point goal) const;
 
   const Map& map_;
   Grid<Node> nodes_;
+  /// For each bearing, the steps to the neighbours in the order in which they are tried.
+  std::array<std::array<Way, 8>, 8> ways_{};
+  /// How far apart in `nodes_` a cell and each of its neighbours lie, in the order of neighbour_steps.
+  std::array<std::ptrdiff_t, 8> neighbour_offsets_{};
   std::uint32_t search_ = 0;
   /// The cells still to expand, by priority.
   std::vector<std::vector<Point>> buckets_;
