@@ -18,7 +18,7 @@ Size blocks_covering(Size size) { return {size.w / revision_block_size + 1, size
 
 }  // namespace
 
-Map::Map(Size size) : cells_{size}, block_revisions_{blocks_covering(size)} {}
+Map::Map(Size size) : cells_{size}, markers_{size}, block_revisions_{blocks_covering(size)} {}
 
 Map::~Map() {
   on_change = nullptr;
@@ -32,7 +32,14 @@ void Map::write(Point cell, Field Cell::*field, Field value) {
   note_change(cell);
 }
 
-void Map::set_tile(Point cell, std::optional<Tile> tile) { write(cell, &Cell::tile, tile); }
+void Map::set_tile(Point cell, std::optional<Tile> tile) {
+  if (!contains(cell)) return;
+  Cell& written = cells_[cell];
+  written.has_tile = tile.has_value();
+  written.sprite = tile ? tile->sprite : SpriteId{};
+  written.kind = tile ? tile->kind : GroundKind::Grass;
+  note_change(cell);
+}
 
 void Map::set_wall(Point cell, WallSet wall) { write(cell, &Cell::wall, wall); }
 
@@ -68,9 +75,9 @@ void Map::remove_entities(Rect area) {
   const Rect inside = overlap(area, bounds());
   for (int y = inside.y; y < inside.bottom(); ++y) {
     for (int x = inside.x; x < inside.right(); ++x) {
-      const Cell& cell = cells_[{x, y}];
-      while (cell.entities) remove(*cell.entities);
-      while (cell.markers) remove(*cell.markers);
+      const Point cell{x, y};
+      while (cells_[cell].entities) remove(*cells_[cell].entities);
+      while (markers_[cell]) remove(*markers_[cell]);
     }
   }
 }
@@ -108,8 +115,7 @@ std::uint64_t Map::revision(Rect area) const {
 }
 
 MapEntity*& Map::list_of(const MapEntity& entity) {
-  Cell& cell = cells_[entity.cell()];
-  return entity.is_marker() ? cell.markers : cell.entities;
+  return entity.is_marker() ? markers_[entity.cell()] : cells_[entity.cell()].entities;
 }
 
 void Map::link(MapEntity& entity) {

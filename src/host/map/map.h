@@ -67,11 +67,14 @@ class Map {
   Rect bounds() const { return cells_.bounds(); }
   bool contains(Point cell) const { return cells_.contains(cell); }
 
-  std::optional<Tile> tile(Point cell) const { return read(cell).tile; }
-  bool has_ground(Point cell) const { return read(cell).tile.has_value(); }
+  std::optional<Tile> tile(Point cell) const {
+    const Cell& read_cell = read(cell);
+    return read_cell.has_tile ? std::optional{Tile{read_cell.sprite, read_cell.kind}} : std::nullopt;
+  }
+  bool has_ground(Point cell) const { return read(cell).has_tile; }
   std::optional<GroundKind> ground_kind(Point cell) const {
-    const auto& tile = read(cell).tile;
-    return tile ? std::optional{tile->kind} : std::nullopt;
+    const Cell& read_cell = read(cell);
+    return read_cell.has_tile ? std::optional{read_cell.kind} : std::nullopt;
   }
   void set_tile(Point cell, std::optional<Tile> tile);
 
@@ -98,21 +101,28 @@ class Map {
   void clear(Rect area);
 
   CellEntities entities(Point cell) const { return CellEntities{read(cell).entities}; }
-  CellEntities markers(Point cell) const { return CellEntities{read(cell).markers}; }
+  CellEntities markers(Point cell) const { return CellEntities{contains(cell) ? markers_[cell] : nullptr}; }
   std::vector<std::shared_ptr<MapEntity>> snapshot(Point cell) const;
 
   /// Of several on one layer, these three answer the newest.
   MapEntity* entity_at(Point cell, Layer layer) const {
     MapEntity* newest = nullptr;
     for (MapEntity& entity : entities(cell)) {
+      if (entity.layer() > layer) break;
       if (entity.layer() == layer) newest = &entity;
     }
     return newest;
   }
   MapEntity* top_entity(Point cell) const;
+  /// Searches ask this of every cell that they reach, so it walks no further than the lowest layer.
   MapEntity* bottom_entity(Point cell) const {
-    const MapEntity* lowest = read(cell).entities;
-    return lowest ? entity_at(cell, lowest->layer()) : nullptr;
+    MapEntity* newest = read(cell).entities;
+    if (!newest) return nullptr;
+    for (MapEntity* next = newest->next_in_cell_; next && next->layer() == newest->layer();
+         next = next->next_in_cell_) {
+      newest = next;
+    }
+    return newest;
   }
 
   /// Grows whenever the ground or an entity in or near `area` changes. Markers do not count.
@@ -127,11 +137,14 @@ class Map {
  private:
   friend class MapEntity;
 
+  /// Searches read a cell for every step that they weigh, so it is kept small: the tile is in pieces, and the markers
+  /// are elsewhere.
   struct Cell {
     MapEntity* entities = nullptr;
-    MapEntity* markers = nullptr;
     float level = 0;
-    std::optional<Tile> tile;
+    SpriteId sprite{};
+    GroundKind kind = GroundKind::Grass;
+    bool has_tile = false;
     WallSet wall = WallSet::None;
     Environment environment = Environment::OpenAir;
   };
@@ -146,6 +159,7 @@ class Map {
   void note_change(Point cell);
 
   Grid<Cell> cells_;
+  Grid<MapEntity*> markers_;
   Cell outside_;
   Grid<std::uint64_t> block_revisions_;
   std::uint64_t revision_ = 0;
