@@ -18,7 +18,7 @@ Size blocks_covering(Size size) { return {size.w / revision_block_size + 1, size
 
 }  // namespace
 
-Map::Map(Size size) : cells_{size}, markers_{size}, block_revisions_{blocks_covering(size)} {}
+Map::Map(Size size) : cells_{size}, ground_sprites_{size}, markers_{size}, block_revisions_{blocks_covering(size)} {}
 
 Map::~Map() {
   on_change = nullptr;
@@ -36,7 +36,7 @@ void Map::set_tile(Point cell, std::optional<Tile> tile) {
   if (!contains(cell)) return;
   Cell& written = cells_[cell];
   written.has_tile = tile.has_value();
-  written.sprite = tile ? tile->sprite : SpriteId{};
+  ground_sprites_[cell] = tile ? tile->sprite : SpriteId{};
   written.kind = tile ? tile->kind : GroundKind::Grass;
   note_change(cell);
 }
@@ -86,6 +86,7 @@ void Map::clear(Rect area) {
   remove_entities(area);
   for (const Point cell : overlap(area, bounds())) {
     cells_[cell] = {};
+    ground_sprites_[cell] = {};
     note_change(cell);
   }
 }

@@ -69,7 +69,7 @@ class Map {
 
   std::optional<Tile> tile(Point cell) const {
     const Cell& read_cell = read(cell);
-    return read_cell.has_tile ? std::optional{Tile{read_cell.sprite, read_cell.kind}} : std::nullopt;
+    return read_cell.has_tile ? std::optional{Tile{ground_sprites_[cell], read_cell.kind}} : std::nullopt;
   }
   bool has_ground(Point cell) const { return read(cell).has_tile; }
   std::optional<GroundKind> ground_kind(Point cell) const {
@@ -137,12 +137,11 @@ class Map {
  private:
   friend class MapEntity;
 
-  /// Searches read a cell for every step that they weigh, so it is kept small: the tile is in pieces, and the markers
-  /// are elsewhere.
+  /// Searches read a cell for every step that they weigh, so it is kept to what they ask: the picture of the ground
+  /// and the markers are elsewhere.
   struct Cell {
     MapEntity* entities = nullptr;
     float level = 0;
-    SpriteId sprite{};
     GroundKind kind = GroundKind::Grass;
     bool has_tile = false;
     WallSet wall = WallSet::None;
@@ -159,6 +158,7 @@ class Map {
   void note_change(Point cell);
 
   Grid<Cell> cells_;
+  Grid<SpriteId> ground_sprites_;
   Grid<MapEntity*> markers_;
   Cell outside_;
   Grid<std::uint64_t> block_revisions_;
