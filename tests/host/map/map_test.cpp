@@ -77,6 +77,22 @@ TEST(Map, OwnsItsEntitiesButMayBeOutlivedByThem) {
   EXPECT_FALSE(survivor->on_map());
 }
 
+TEST(Map, KeepsTheGroundOfEachCellUntilItIsCleared) {
+  Map map{{4, 4}};
+  const Tile water{SpriteId{7}, GroundKind::Water};
+  map.set_tile(here, water);
+  map.set_tile(there, Tile{SpriteId{3}, GroundKind::Dirt});
+  map.set_tile(there, std::nullopt);
+  map.set_tile({9, 9}, water);
+
+  EXPECT_EQ(map.tile(here), water);
+  EXPECT_EQ(map.ground_kind(here), GroundKind::Water);
+  EXPECT_EQ(map.tile(there), std::nullopt);
+  EXPECT_FALSE(map.has_ground(there) || map.has_ground({9, 9}) || map.has_ground({-1, 0}));
+  map.clear({0, 0, 2, 2});
+  EXPECT_EQ(map.tile(here), std::nullopt);
+}
+
 TEST(Map, AHillFallsAwayToItsRim) {
   DrawnMap world{"......."};
   world.map.raise_hill({2, 0}, 3, 8);
