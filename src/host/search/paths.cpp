@@ -21,20 +21,6 @@ constexpr std::array<int, 8> turns{4, 5, 3, 6, 2, 7, 1, 0};
 /// Whether all eight neighbours are on the map too.
 bool is_inside(Size size, Point cell) { return cell.x > 0 && cell.y > 0 && cell.x < size.w - 1 && cell.y < size.h - 1; }
 
-/// For each bearing, the points of the compass in the order in which they are tried.
-std::array<std::array<Paths::Way, 8>, 8> ways_by_bearing(Size size) {
-  std::array<std::array<Paths::Way, 8>, 8> ways{};
-  for (std::size_t ahead = 0; ahead < compass.size(); ++ahead) {
-    for (std::size_t turn = 0; turn < turns.size(); ++turn) {
-      const auto direction =
-          static_cast<std::uint8_t>((ahead + static_cast<std::size_t>(turns[turn])) % compass.size());
-      const Point step = compass[direction];
-      ways[ahead][turn] = {step, static_cast<std::ptrdiff_t>(step.y) * size.w + step.x, direction};
-    }
-  }
-  return ways;
-}
-
 template <std::size_t count>
 std::array<std::ptrdiff_t, count> offsets_of(const std::array<Point, count>& steps, Size size) {
   std::array<std::ptrdiff_t, count> offsets{};
@@ -70,6 +56,19 @@ void straighten(std::vector<Point>& path, Point start, StepCost cost) {
 }
 
 }  // namespace
+
+std::array<std::array<Paths::Way, 8>, 8> Paths::ways_by_bearing(Size size) {
+  std::array<std::array<Way, 8>, 8> ways{};
+  for (std::size_t ahead = 0; ahead < compass.size(); ++ahead) {
+    for (std::size_t turn = 0; turn < turns.size(); ++turn) {
+      const auto direction =
+          static_cast<std::uint8_t>((ahead + static_cast<std::size_t>(turns[turn])) % compass.size());
+      const Point step = compass[direction];
+      ways[ahead][turn] = {step, static_cast<std::ptrdiff_t>(step.y) * size.w + step.x, direction};
+    }
+  }
+  return ways;
+}
 
 // A*, with one bucket for each estimate of the whole way's cost. A bucket gives up its newest cell first, which is the
 // one that heads most directly for the goal: on open ground nothing beside the path is expanded.
@@ -163,16 +162,17 @@ void Paths::expand_towards(Point goal, Point cell, int least_total, int step_lim
 }
 
 void Paths::spread_from(Point cell, double range, SpreadCost cost) {
-  Node& here = nodes_[cell];
+  Node* const here = &nodes_[cell];
   const bool inside = is_inside(nodes_.size(), cell);
-  const int cost_so_far = here.cost;
+  const int cost_so_far = here->cost;
   for (std::size_t index = 0; index < neighbour_steps.size(); ++index) {
     const Point next = cell + neighbour_steps[index];
-    Node* const node = neighbour(here, next, inside, neighbour_offsets_[index]);
-    if (!node || best_cost(*node) <= cost_so_far) continue;
+    if (!inside && !nodes_.contains(next)) continue;
+    Node& node = here[neighbour_offsets_[index]];
+    if (best_cost(node) <= cost_so_far) continue;
     const int total = std::max(cost(cell, neighbour_steps[index], cost_so_far), cost_so_far);
-    if (total > range || total >= best_cost(*node)) continue;
-    *node = {.search = search_, .cost = total};
+    if (total > range || total >= best_cost(node)) continue;
+    node = {.search = search_, .cost = total};
     enqueue(next, total);
   }
 }

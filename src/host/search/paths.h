@@ -43,6 +43,7 @@ class Paths {
   /// The same for something that spreads by a rule of its own.
   std::vector<ReachedCell> spread(Point centre, double range, SpreadCost cost);
 
+ private:
   /// A step to a neighbour, and how far apart the two cells lie in the working memory.
   struct Way {
     Point step;
@@ -50,7 +51,6 @@ class Paths {
     std::uint8_t direction = 0;
   };
 
- private:
   /// What a search knows of a cell. It counts only while `search` is the running one, so nothing needs clearing.
   struct Node {
     std::uint32_t search = 0;
@@ -64,10 +64,8 @@ class Paths {
   void enqueue(Point cell, int priority);
   void open_buckets(std::size_t count);
   int best_cost(const Node& node) const { return node.search == search_ ? node.cost : closed; }
-  /// Null where the step leaves the map.
-  Node* neighbour(Node& node, Point cell, bool inside, std::ptrdiff_t offset) const {
-    return inside || nodes_.contains(cell) ? &node + offset : nullptr;
-  }
+  /// For each bearing, the points of the compass in the order in which they are tried.
+  static std::array<std::array<Way, 8>, 8> ways_by_bearing(Size size);
   void expand_towards(Point goal, Point cell, int least_total, int step_limit, StepCost cost);
   void spread_from(Point cell, double range, SpreadCost cost);
   std::vector<Point> trace_back(Point start, Point goal) const;
