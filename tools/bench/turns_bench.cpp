@@ -176,7 +176,9 @@ struct Outing {
     host.run_until_idle();
     const double turns =
         std::accumulate(turn_times.begin() + static_cast<std::ptrdiff_t>(turns_before), turn_times.end(), 0.0);
-    step_times.push_back(work_ms() - started - turns);
+    const double step = work_ms() - started;
+    step_times.push_back(step - turns);
+    whole_steps.push_back(step);
     if (game.env.combat) {
       fight_began = game.time.rounds;
       ++fights;
@@ -222,7 +224,10 @@ struct Outing {
   Host host{{.data_folder = SavedWorld::instance().data.path(), .resource_folder = TARNWICK_RESOURCES "/"}};
   Game game{host};
   std::vector<double> turn_times;
+  /// Less the creature turns that they set off, which are counted on their own.
   std::vector<double> step_times;
+  /// With them.
+  std::vector<double> whole_steps;
   std::vector<EntityRef> given_up;
   int fight_began = 0;
   int fights = 0;
@@ -248,6 +253,7 @@ void OutingOfTheParty(benchmark::State& state) {
   if (outing.host.log.faults() > 0) return state.SkipWithError(outing.host.log.last_fault().c_str());
   state.counters["slowest_step"] = slowest(outing.step_times);
   state.counters["mean_step"] = mean(outing.step_times);
+  state.counters["slowest_step_with_turns"] = slowest(outing.whole_steps);
   state.counters["steps"] = static_cast<double>(outing.step_times.size());
   state.counters["slowest_turn"] = slowest(outing.turn_times);
   state.counters["mean_turn"] = mean(outing.turn_times);
