@@ -37,7 +37,7 @@ int bearing(Point from, Point to) {
   const Point way = to - from;
   const int length = steps_between(from, to);
   const auto part = [length](int offset) { return 2 * std::abs(offset) > length ? sign(offset) : 0; };
-  constexpr int by_step[3][3] = {{5, 6, 7}, {4, 0, 0}, {3, 2, 1}};
+  static constexpr int by_step[3][3] = {{5, 6, 7}, {4, 0, 0}, {3, 2, 1}};
   return by_step[part(way.y) + 1][part(way.x) + 1];
 }
 
