@@ -2,14 +2,12 @@
 #include <time.h>
 
 #include <algorithm>
-#include <limits>
 #include <map>
 #include <numeric>
 
 #include "game/action/action.h"
 #include "game/action/action_registry.h"
 #include "game/action/turns.h"
-#include "game/ai/ai.h"
 #include "game/base/cells.h"
 #include "game/base/env.h"
 #include "game/base/game.h"
