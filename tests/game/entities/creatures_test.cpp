@@ -14,6 +14,8 @@
 #include "game/magic/spell.h"
 #include "game/support/scene.h"
 #include "game/treasure/treasure.h"
+#include "host/host.h"
+#include "host/light/light.h"
 #include "util/lists.h"
 
 namespace tarnwick {
@@ -106,6 +108,18 @@ TEST(Creatures, LightBurnsAwayAVampiresStrengthsButNotBelowZero) {
   hurt(scene, *vampire, DamageList(8, {1, Effect::Light}));
   EXPECT_EQ(strengths(*vampire), (std::array{0, 0, 0}));
   EXPECT_EQ(strengths(*generate_creature(scene.game, "vampire")), (std::array{7, 7, 5}));
+}
+
+TEST(Creatures, AFireElementalGlowsAsSoonAsItIsOnTheMapAndTheOthersDoNot) {
+  Scene scene{"@........"};
+  const EntityRef fire = put_without_mind(scene, "fireelemental", {3, 1});
+  ASSERT_TRUE(fire->light_source);
+  EXPECT_TRUE(fire->light_source->lit);
+  EXPECT_GT(fire->light_source->intensity, 1);
+  int x = 3;
+  for (const std::string_view ident : {"airelemental", "earthelemental", "waterelemental"}) {
+    EXPECT_FALSE(put_without_mind(scene, ident, {x += 2, 1})->light_source) << ident;
+  }
 }
 
 TEST(Creatures, AnElfWizardFightsOnAsAGhostOverItsCorpse) {
