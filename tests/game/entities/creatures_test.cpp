@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "game/ai/ai.h"
 #include "game/base/cells.h"
 #include "game/base/entity_info.h"
@@ -16,6 +18,7 @@
 #include "game/treasure/treasure.h"
 #include "host/host.h"
 #include "host/light/light.h"
+#include "host/view/sprites.h"
 #include "util/lists.h"
 
 namespace tarnwick {
@@ -120,6 +123,24 @@ TEST(Creatures, AFireElementalGlowsAsSoonAsItIsOnTheMapAndTheOthersDoNot) {
   for (const std::string_view ident : {"airelemental", "earthelemental", "waterelemental"}) {
     EXPECT_FALSE(put_without_mind(scene, ident, {x += 2, 1})->light_source) << ident;
   }
+}
+
+TEST(Creatures, ABandOfOrcsWearsSeveralColoursAndEachSneaksInItsOwn) {
+  Scene scene{"@"};
+  constexpr int orc_colors = 5;
+  std::set<int> worn;
+  for (int count = 0; count < 10; ++count) {
+    const EntityRef orc = generate_creature(scene.game, "orcfighter01");
+    const Character& record = *orc->character;
+    worn.insert(record.natural_sprite);
+    EXPECT_EQ(orc->image(), record.natural_sprite);
+    EXPECT_EQ(record.sneaking_sprite, record.natural_sprite + orc_colors);
+    EXPECT_EQ(orc->sprite(record.sneaking_sprite), scene.game.host.sprites.greyed(orc->sprite(record.natural_sprite)));
+  }
+  EXPECT_EQ(worn.size(), orc_colors);
+  const EntityRef ogre = generate_creature(scene.game, "ogrefighter01");
+  EXPECT_EQ(ogre->character->natural_sprite, 1);
+  EXPECT_EQ(ogre->character->sneaking_sprite, 2);
 }
 
 TEST(Creatures, AnElfWizardFightsOnAsAGhostOverItsCorpse) {
