@@ -46,6 +46,9 @@ class GroundPictures {
   void begin_frame();
   /// The cell must have ground. Valid until the next frame begins.
   const GroundPicture& picture(Point cell, Sprites& sprites);
+  /// A mass of rock that stands `height` pixels tall on a cell, drawn at the centre of its foot. Valid until the next
+  /// frame begins.
+  const Picture& rock(Point cell, int height, Sprites& sprites);
 
  private:
   struct Kept {
@@ -54,11 +57,18 @@ class GroundPictures {
     std::uint32_t frame = 0;
   };
 
+  struct KeptRock {
+    int height = 0;
+    Picture picture;
+    std::uint32_t frame = 0;
+  };
+
   Surroundings surroundings(Point cell) const;
 
   const Map& map_;
   const Camera& camera_;
   std::unordered_map<int, Kept> kept_;
+  std::unordered_map<int, KeptRock> rocks_;
   /// Smooth random values in each channel, repeating in step with the ground patterns.
   Image noise_;
   int step_ = 0;
