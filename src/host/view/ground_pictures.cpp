@@ -242,11 +242,12 @@ class CellPainter {
 
 /// A block of rock whose top darkens towards the back, so that the rock seems to go on into the dark; a low one is
 /// only a rim of the floor, and lit like it. The faces are lit from the floor below them and fade upwards.
-Picture paint_rock(Point cell, int height, int step, const Texture& rock, const Texture& noise) {
+Picture paint_rock(Point cell, RockSize size, int step, const Texture& rock, const Texture& noise) {
+  const int height = size.height;
   const bool rim = height < step;
-  const float top_light = rim ? 0.6F : 0.34F;
-  const float back_light = rim ? 0.45F : 0.12F;
-  const int margin = step / 2;
+  const float top_light = rim ? 1.0F : 0.45F;
+  const float back_light = rim ? 0.8F : 0.14F;
+  const int margin = step / 2 + size.depth;
   const Point corner{-2 * step, -height - step};
   Image image{{4 * step, height + 2 * step + margin}};
   const Point flat{(cell.x - cell.y) * 2 * step, (cell.x + cell.y) * step};
@@ -258,7 +259,8 @@ Picture paint_rock(Point cell, int height, int step, const Texture& rock, const 
       const float grain = 0.85F + 0.3F * signed_noise(noise.color(pixel + flat).b);
       if (y < -height + half) {
         const float backness = unit(static_cast<float>(-height + half - y) / static_cast<float>(2 * half + 1));
-        image[pixel - corner] = opaque(rock.channels(pixel), grain * (top_light + (back_light - top_light) * backness));
+        image[pixel - corner] =
+            opaque(rock.channels(pixel - corner), grain * (top_light + (back_light - top_light) * backness));
         continue;
       }
       const float up = unit(static_cast<float>(half - y) / static_cast<float>(height));
@@ -299,15 +301,15 @@ const GroundPicture& GroundPictures::picture(Point cell, Sprites& sprites) {
   return kept.picture;
 }
 
-const Picture& GroundPictures::rock(Point cell, int height, Sprites& sprites) {
+const Picture& GroundPictures::rock(Point cell, RockSize size, Sprites& sprites) {
   const auto [entry, is_new] = rocks_.try_emplace(cell.y * map_.size().w + cell.x);
   KeptRock& kept = entry->second;
-  if (is_new || kept.height != height) {
+  if (is_new || kept.size != size) {
     const double scale = camera_.pixels_per_unit();
     const Point flat{(cell.x - cell.y) * 2 * step_, (cell.x + cell.y) * step_};
     const SpriteId stone = sprites.wall_set(static_cast<int>(WallSet::Stone));
     const Texture rock{sprites.pattern(stone, scale), {flat.x, 0}};
-    kept = {height, paint_rock(cell, height, step_, rock, Texture{noise_, {0, 0}})};
+    kept = {size, paint_rock(cell, size, step_, rock, Texture{noise_, {0, 0}})};
   }
   kept.frame = frame_;
   ++used_;

@@ -12,6 +12,15 @@ namespace tarnwick {
 class Camera;
 class Sprites;
 
+/// In pixels: how far a mass of rock rises above its foot, and how far its faces reach down to the lowest floor beside
+/// it.
+struct RockSize {
+  int height = 0;
+  int depth = 0;
+
+  friend bool operator==(RockSize, RockSize) = default;
+};
+
 /// The unlit ground of one cell, to be drawn at the centre of its diamond.
 struct GroundPicture {
   Picture top;
@@ -46,9 +55,8 @@ class GroundPictures {
   void begin_frame();
   /// The cell must have ground. Valid until the next frame begins.
   const GroundPicture& picture(Point cell, Sprites& sprites);
-  /// A mass of rock that stands `height` pixels tall on a cell, drawn at the centre of its foot. Valid until the next
-  /// frame begins.
-  const Picture& rock(Point cell, int height, Sprites& sprites);
+  /// A mass of rock on a cell without ground, drawn at the centre of its foot. Valid until the next frame begins.
+  const Picture& rock(Point cell, RockSize size, Sprites& sprites);
 
  private:
   struct Kept {
@@ -58,7 +66,7 @@ class GroundPictures {
   };
 
   struct KeptRock {
-    int height = 0;
+    RockSize size;
     Picture picture;
     std::uint32_t frame = 0;
   };

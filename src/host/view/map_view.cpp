@@ -82,8 +82,8 @@ struct Figure {
   Point cell;
   Point pixel;
   SpriteId sprite;
-  /// In pixels, the height of the rock on a cell without ground.
-  int rock = 0;
+  /// Of the rock on a cell without ground; none when its height is 0.
+  RockSize rock;
 
   auto order() const { return std::tuple{depth, entity ? static_cast<int>(entity->layer()) : -1}; }
 };
@@ -178,21 +178,26 @@ class MapView::Painter {
     }
   }
 
-  /// Rock stands on the cells without ground beside an explored cave floor, at the height of its highest floor.
+  /// Rock stands on the cells without ground beside an explored cave floor, at the height of its highest floor, and
+  /// its faces reach down to the lowest.
   void collect_rock(Point cell) {
     std::optional<double> base;
+    std::optional<double> lowest;
     bool floor_behind = false;
     for (const Point offset : neighbourhood) {
       const Point next = cell + offset;
       if (!is_cave_floor(map_, next) || shading_.cell(next).presence <= 0) continue;
-      base = std::max(base.value_or(map_.level(next)), map_.level(next));
+      const double level = map_.level(next);
+      base = std::max(base.value_or(level), level);
+      lowest = std::min(lowest.value_or(level), level);
       floor_behind = floor_behind || depth_of(offset) < 0;
     }
     if (!base) return;
     const Point foot = camera_.cell_pixel(cell) +
                        Point{0, camera_.height_in_pixels(map_.level(cell)) - camera_.height_in_pixels(*base)};
-    const int height = pixels(floor_behind ? rock_lip_height : rock_units(cell));
-    figures_.push_back({depth_of(cell), nullptr, cell, foot, {}, height});
+    const RockSize size{pixels(floor_behind ? rock_lip_height : rock_units(cell)),
+                        camera_.height_in_pixels(*base) - camera_.height_in_pixels(*lowest)};
+    figures_.push_back({depth_of(cell), nullptr, cell, foot, {}, size});
   }
 
   void collect_figures(Point cell) {
@@ -225,7 +230,7 @@ class MapView::Painter {
   }
 
   void draw_figure(const Surface& surface, const Figure& figure) {
-    if (figure.rock > 0) return draw_rock(surface, figure);
+    if (figure.rock.height > 0) return draw_rock(surface, figure);
     if (!figure.entity) return draw_ground(surface, figure.cell, figure.pixel);
     const MapEntity& entity = *figure.entity;
     const bool stands = sprites_->stands(figure.sprite);
@@ -245,17 +250,17 @@ class MapView::Painter {
     }
   }
 
-  /// Each face takes the light of the floor that it faces, and fades while it hides somebody.
+  /// Each face takes the light of the floor that it faces. Rock is never seen through: it stands tall only where no
+  /// floor lies behind it, and over the void a veiled one would be black.
   void draw_rock(const Surface& surface, const Figure& figure) {
     const Picture& picture = ground_.rock(figure.cell, figure.rock, *sprites_);
-    const float opacity = veil(figure, picture);
     const Tint any = floor_light(figure.cell, std::nullopt);
     const Point at = figure.pixel;
     const Rect whole = picture.bounds().moved(at);
     surface.clipped({whole.x, whole.y, at.x - whole.x, whole.h})
-        .blit(picture, at, floor_light(figure.cell + Point{0, 1}, any) * opacity);
+        .blit(picture, at, floor_light(figure.cell + Point{0, 1}, any));
     surface.clipped({at.x, whole.y, whole.right() - at.x, whole.h})
-        .blit(picture, at, floor_light(figure.cell + Point{1, 0}, any) * opacity);
+        .blit(picture, at, floor_light(figure.cell + Point{1, 0}, any));
   }
 
   /// The light on an explored cave floor, or else on the brightest one round the rock.
