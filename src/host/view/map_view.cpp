@@ -190,9 +190,14 @@ class MapView::Painter {
       const double level = map_.level(next);
       base = std::max(base.value_or(level), level);
       lowest = std::min(lowest.value_or(level), level);
-      floor_behind = floor_behind || depth_of(offset) < 0;
     }
     if (!base) return;
+    // Rock rises as high as two cells behind it.
+    for (const Point offset : Rect{-2, -2, 3, 3}) {
+      const Point behind = cell + offset;
+      floor_behind =
+          floor_behind || (offset != Point{0, 0} && is_cave_floor(map_, behind) && shading_.cell(behind).presence > 0);
+    }
     const Point foot = camera_.cell_pixel(cell) +
                        Point{0, camera_.height_in_pixels(map_.level(cell)) - camera_.height_in_pixels(*base)};
     const RockSize size{pixels(floor_behind ? rock_lip_height : rock_units(cell)),
