@@ -57,9 +57,11 @@ bool is_masonry(const MapEntity& entity) {
 
 int depth_of(Point cell) { return cell.x + cell.y; }
 
-/// Caves are hewn from stone, and what lies round their floors is rock.
+/// Caves are hewn from stone, and what lies round their floors and their pools is rock.
 bool is_cave_floor(const Map& map, Point cell) {
-  return map.contains(cell) && map.has_ground(cell) && map.wall(cell) == WallSet::Stone;
+  if (!map.contains(cell) || !map.has_ground(cell)) return false;
+  const WallSet wall = map.wall(cell);
+  return wall == WallSet::Stone || (wall == WallSet::Water && map.environment(cell) == Environment::Indoors);
 }
 
 /// Some cells of rock rise higher than others, so that its top edge is not ruled.
