@@ -1,9 +1,13 @@
 #include "ui/editor/editor.h"
 
+#include <algorithm>
+
 #include "game/base/prototypes.h"
 #include "game/character/npc.h"
 #include "host/files/files.h"
 #include "host/view/camera.h"
+#include "ui/editor/editor_views.h"
+#include "ui/editor/resource_view.h"
 #include "ui/editor/template_files.h"
 #include "ui/panes/pane_rig.h"
 #include "util/text.h"
@@ -13,18 +17,25 @@ namespace {
 
 struct Editing : testing::Test, PaneRig {
   Editing() {
+    host.log.set_sink([this](std::string_view line) { console.emplace_back(line); });
     enter_editor(ui);
     key(Key::Backquote);
   }
 
   Editor& editor() { return *ui.editor; }
 
-  void stroke(const std::vector<Point>& cells) {
-    for (const Point cell : cells) {
-      const InputCode code = cell == cells.front() ? InputCode::PrimaryPress : InputCode::Motion;
-      editor().take({code, host.camera.screen_point(cell)});
-    }
-    editor().take({InputCode::PrimaryRelease, {}});
+  /// As the mouse does it, through the panels.
+  void stroke(const std::vector<Point>& cells, std::int64_t button = DeviceEvent::left_button) {
+    const auto at = [&](Point cell) { return host.viewport().to_display(host.camera.screen_point(cell)); };
+    send({Kind::ButtonDown, at(cells.front()), button});
+    for (const Point cell : cells) send({Kind::MouseMove, at(cell), button});
+    send({Kind::ButtonUp, at(cells.back()), button});
+  }
+  void hold(Key held) { send({.kind = Kind::KeyDown, .key = held}); }
+  void let_go(Key held) { send({.kind = Kind::KeyUp, .key = held}); }
+
+  bool logged(std::string_view part) const {
+    return std::any_of(console.begin(), console.end(), [&](const std::string& line) { return contains(line, part); });
   }
 
   void draw(const Registry& registry, std::string_view ident, const std::vector<Point>& cells) {
@@ -36,6 +47,8 @@ struct Editing : testing::Test, PaneRig {
     const EntityRef wall = entity_at(game, cell, Layer::Wall);
     return wall ? wall->ident : "";
   }
+
+  std::vector<std::string> console;
 };
 
 TEST_F(Editing, WallsJoinAndAStrokeIsUndoneWhole) {
@@ -56,6 +69,15 @@ TEST_F(Editing, ALockedAreaIsPaintedWhereverThePressIs) {
   EXPECT_EQ(game.map.level({5, 5}), 1);
   EXPECT_EQ(game.map.level({7, 7}), 1);
   EXPECT_EQ(game.map.level({2, 2}), 0);
+
+  // The area tool takes its selection back, and locks it again when it is chosen once more.
+  key(Key::A);
+  EXPECT_FALSE(editor().cursor.locked());
+  EXPECT_EQ(editor().cursor.size(), (Size{1, 1}));
+  EXPECT_EQ(editor().bench.area.shape, (std::vector<Point>{{5, 5}, {7, 7}}));
+  key(Key::A);
+  EXPECT_TRUE(editor().cursor.locked());
+  EXPECT_EQ(editor().cursor.cells(), (std::vector<Point>{{5, 5}, {7, 7}}));
 }
 
 TEST_F(Editing, CreaturesLeaveAndRejoinTheirPartyWithTheMap) {
@@ -108,6 +130,29 @@ TEST_F(Editing, AnEntityFollowsItsTextFileUnlessThatIsBroken) {
   write_file(file, text.substr(0, text.size() / 2));
   host.files.poll_watches();
   EXPECT_EQ(sword->name, "a blade of legend");
+}
+
+TEST_F(Editing, TheOpenCategoryFoldsOnlyByTab) {
+  const ResourceView& palette = *editor().views().resources;
+  constexpr int side = ResourceView::button_size;
+  const auto button = [&](int column, int row) {
+    return Point{5 + column * (side + 4) + side / 2, 90 + row * side + side / 2};
+  };
+  const int categories = palette.child_count();
+
+  tap(button(0, 0));  // The ground, which is open but folded away.
+  EXPECT_EQ(palette.child_count(), categories);
+  key(Key::Tab);
+  const int groups = palette.child_count();
+  EXPECT_GT(groups, categories);
+  tap(button(0, 0));
+  EXPECT_EQ(palette.child_count(), groups);
+
+  // The last group of the ground is the tile walls, which are chosen by their number.
+  tap(button(1, groups - categories - 1));
+  tap(button(2, 2));
+  EXPECT_EQ(editor().bench.current_wall, WallSet::Brick);
+  EXPECT_EQ(palette.child_count(), groups);
 }
 
 }  // namespace
