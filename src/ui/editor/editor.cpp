@@ -37,6 +37,7 @@ Editor::Editor(Ui& ui)
       views_{std::make_unique<EditorViews>(ui, *this)} {
   update_tools();
   select_brush(BrushKind::Teleport);
+  entity_files.open_folder();
 }
 
 Editor::~Editor() = default;

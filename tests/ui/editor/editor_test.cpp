@@ -118,9 +118,34 @@ TEST_F(Editing, AnExportOpensAgainAndAnotherFileChangesNothing) {
   EXPECT_EQ(wall_at({5, 5}), "");
 }
 
+TEST_F(Editing, LoadStampsATemplateOneCellInAndThreeLevelsUp) {
+  draw(game.objects, "wall1brickEW", {{5, 5}});
+  const std::string exported = export_template(game, path() + "custom/");
+  key(Key::E);
+  stroke({{5, 5}});
+  ASSERT_EQ(wall_at({5, 5}), "");
+
+  load(game, exported);
+  EXPECT_TRUE(logged("Loading " + exported));
+  EXPECT_EQ(wall_at({5, 5}), "wall1brickEW");
+  EXPECT_EQ(game.map.level({1, 1}), 3);
+  EXPECT_TRUE(ada->on_map());
+}
+
 TEST_F(Editing, AnEntityFollowsItsTextFileUnlessThatIsBroken) {
+  // The folder is watched from the start, and a file of nobody's is only reported.
+  const std::string_view opened = "Editing temporaries in ";
+  const auto line =
+      std::find_if(console.begin(), console.end(), [&](const std::string& each) { return each.starts_with(opened); });
+  ASSERT_NE(line, console.end());
+  const std::string folder = line->substr(opened.size());
+  write_file(folder + "notes.lua", "return {}");
+  host.files.poll_watches();
+  EXPECT_TRUE(logged("WARNING! No entity found for file " + folder + "notes.lua"));
+
   const EntityRef sword = game.items.make("longsword01");
   const std::string file = editor().entity_files.temp_file(sword).value();
+  EXPECT_EQ(file, folder + "table0000.lua");
   const std::string text = read_file(file);
 
   write_file(file, replaced(text, '"' + sword->name + '"', "\"a blade of legend\""));
@@ -130,6 +155,7 @@ TEST_F(Editing, AnEntityFollowsItsTextFileUnlessThatIsBroken) {
   write_file(file, text.substr(0, text.size() / 2));
   host.files.poll_watches();
   EXPECT_EQ(sword->name, "a blade of legend");
+  EXPECT_TRUE(logged("Unarchiver.load_table unable to run file '" + file + "'."));
 }
 
 TEST_F(Editing, TheOpenCategoryFoldsOnlyByTab) {
