@@ -80,6 +80,58 @@ TEST_F(Editing, ALockedAreaIsPaintedWhereverThePressIs) {
   EXPECT_EQ(editor().cursor.cells(), (std::vector<Point>{{5, 5}, {7, 7}}));
 }
 
+TEST_F(Editing, ShiftFillsAndTheRightButtonTakesAway) {
+  key(Key::A);
+  hold(Key::LeftShift);
+  stroke({{4, 4}});
+  EXPECT_EQ(editor().bench.area.shape.size(), 64);  // The whole patch of grass, and nothing beyond.
+  stroke({{2, 2}}, DeviceEvent::right_button);
+  EXPECT_TRUE(editor().bench.area.shape.empty());
+  let_go(Key::LeftShift);
+
+  stroke({{2, 2}, {3, 2}});
+  stroke({{3, 2}, {4, 2}}, DeviceEvent::right_button);
+  EXPECT_EQ(editor().bench.area.shape, (std::vector<Point>{{2, 2}}));
+
+  // Shift levels to the highest height, never below 0, or to the lowest with the right button.
+  game.map.set_level({2, 5}, -2);
+  game.map.set_level({3, 5}, -1);
+  key(Key::C);
+  key(Key::H);
+  key(Key::Digit2);
+  hold(Key::RightShift);
+  const auto levels = [&] {
+    std::vector<double> found;
+    for (const Point cell : Rect{2, 5, 2, 2}) found.push_back(game.map.level(cell));
+    return found;
+  };
+  stroke({{2, 5}});
+  EXPECT_EQ(levels(), (std::vector<double>{0, 0, 0, 0}));
+  game.map.set_level({3, 6}, -3);
+  stroke({{2, 5}}, DeviceEvent::right_button);
+  EXPECT_EQ(levels(), (std::vector<double>{-3, -3, -3, -3}));
+  let_go(Key::RightShift);
+
+  stroke({{6, 6}}, DeviceEvent::right_button);
+  EXPECT_EQ(game.map.level({6, 6}), -1);
+}
+
+TEST(FloodSelect, StopsAtTheFirstCellBeyondItsReach) {
+  const Rect room{0, 0, 40, 40};
+  const Point middle{20, 20};
+  const auto everywhere = [](Point) { return true; };
+  EXPECT_EQ(flood_select(room, middle, everywhere).size(), 1600);
+
+  const std::vector<Point> near = flood_select(room, middle, everywhere, 9);
+  EXPECT_TRUE(std::all_of(near.begin(), near.end(), [&](Point cell) { return Distance(middle, cell) <= 9; }));
+  // A fill by sides reaches the corners of the circle late, and the first cell beyond it ends the search.
+  std::size_t within_reach = 0;
+  for (const Point cell : room) within_reach += Distance(middle, cell) <= 9 ? 1 : 0;
+  EXPECT_LT(near.size(), within_reach);
+
+  EXPECT_TRUE(flood_select(room, middle, [](Point) { return false; }).empty());
+}
+
 TEST_F(Editing, CreaturesLeaveAndRejoinTheirPartyWithTheMap) {
   draw(game.creatures, "kobold01", {{6, 6}, {7, 6}});
   const EntityRef kobold = standing_creature_at(game, {6, 6});
