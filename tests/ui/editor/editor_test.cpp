@@ -116,6 +116,28 @@ TEST_F(Editing, ShiftFillsAndTheRightButtonTakesAway) {
   EXPECT_EQ(game.map.level({6, 6}), -1);
 }
 
+TEST(UndoHistory, KeepsTheNewestAndSplitsAStrokeThatIsUndoneMidway) {
+  std::vector<int> undone;
+  UndoHistory history;
+  for (int record = 0; record <= static_cast<int>(UndoHistory::capacity); ++record) {
+    history.push_undo([&undone, record] { undone.push_back(record); });
+  }
+  for (std::size_t times = 0; times <= UndoHistory::capacity; ++times) history.undo();
+  EXPECT_EQ(undone.size(), UndoHistory::capacity);
+  EXPECT_EQ(undone.back(), 1);
+
+  undone.clear();
+  history.open_stroke();
+  history.push_undo([&undone] { undone.push_back(1); });
+  history.push_undo([&undone] { undone.push_back(2); });
+  history.undo();
+  history.push_undo([&undone] { undone.push_back(3); });
+  history.close_stroke();
+  EXPECT_EQ(undone, (std::vector<int>{1, 2}));
+  history.undo();
+  EXPECT_EQ(undone, (std::vector<int>{1, 2, 3}));
+}
+
 TEST(FloodSelect, StopsAtTheFirstCellBeyondItsReach) {
   const Rect room{0, 0, 40, 40};
   const Point middle{20, 20};
@@ -198,6 +220,14 @@ TEST_F(Editing, AnEntityFollowsItsTextFileUnlessThatIsBroken) {
   const EntityRef sword = game.items.make("longsword01");
   const std::string file = editor().entity_files.temp_file(sword).value();
   EXPECT_EQ(file, folder + "table0000.lua");
+  EXPECT_EQ(editor().entity_files.temp_file(sword), file);
+
+  draw(game.creatures, "kobold01", {{6, 6}});
+  const std::string kobold = read_file(editor().entity_files.temp_file(standing_creature_at(game, {6, 6})).value());
+  EXPECT_THAT(kobold, testing::HasSubstr("ident = \"kobold01\""));
+  for (const char* left_out : {"party", "space", "record", "temp", "holder", "long_info"}) {
+    EXPECT_THAT(kobold, testing::Not(testing::HasSubstr(fmt::format("\t{} = ", left_out)))) << left_out;
+  }
   const std::string text = read_file(file);
 
   write_file(file, replaced(text, '"' + sword->name + '"', "\"a blade of legend\""));
