@@ -4,6 +4,7 @@
 
 #include "game/base/prototypes.h"
 #include "game/character/npc.h"
+#include "game/persistence/archiver.h"
 #include "host/files/files.h"
 #include "host/view/camera.h"
 #include "ui/editor/editor_views.h"
@@ -181,7 +182,11 @@ TEST_F(Editing, KeysLeaveTheMapAloneWhileItIsHidden) {
 
 TEST_F(Editing, AnExportOpensAgainAndAnotherFileChangesNothing) {
   draw(game.objects, "wall1brickEW", {{5, 5}});
+  game.archiver.init_blocks(Touched::No);
+  draw(game.items, "longsword01", {{6, 6}});
   const std::string exported = export_template(game, path() + "custom/");
+  // The next save of the game still writes the block where the sword was put.
+  EXPECT_EQ(game.archiver.get_touched(), (std::vector<Point>{{0, 0}}));
 
   write_file(path() + "notes", "no template");
   EXPECT_THROW(open_template(game, path() + "notes"), Error);
