@@ -62,6 +62,46 @@ TEST_F(Editing, WallsJoinAndAStrokeIsUndoneWhole) {
   EXPECT_EQ(wall_at({5, 5}) + wall_at({6, 5}) + wall_at({6, 6}), "");
 }
 
+TEST_F(Editing, WallsJoinAcrossLevelsUpToFour) {
+  // A wall too far below neither joins the new one nor changes: it would join the high ground as S.
+  draw(game.objects, "wall1brickEW", {{6, 2}});
+  game.map.set_level({5, 2}, 5);
+  draw(game.objects, "wall1brickEW", {{5, 2}});
+  EXPECT_EQ(wall_at({5, 2}), "wall1brickEW");
+  EXPECT_EQ(wall_at({6, 2}), "wall1brickEW");
+
+  game.map.set_level({2, 4}, 4);
+  draw(game.objects, "wall1brickEW", {{2, 3}});
+  EXPECT_EQ(wall_at({2, 3}), "wall1brickE");  // High ground serves as a wall.
+
+  // With Shift, a wall between two others levels all three to the mean of theirs.
+  game.map.set_level({6, 7}, 2);
+  game.map.set_level({8, 7}, 3);
+  draw(game.objects, "wall1brickEW", {{6, 7}});
+  draw(game.objects, "wall1brickEW", {{8, 7}});
+  hold(Key::LeftShift);
+  draw(game.objects, "wall1brickEW", {{7, 7}});
+  let_go(Key::LeftShift);
+  EXPECT_EQ(wall_at({7, 7}), "wall1brickNS");
+  for (const Point cell : {Point{6, 7}, Point{7, 7}, Point{8, 7}}) EXPECT_EQ(game.map.level(cell), 2.5);
+}
+
+TEST_F(Editing, ASecondButtonInTheMiddleOfAStrokeLeavesBothPartsUndoable) {
+  key(Key::H);
+  editor().take({InputCode::PrimaryPress, host.camera.screen_point({2, 2})});
+  editor().take({InputCode::SecondaryPress, host.camera.screen_point({3, 3})});
+  editor().take({InputCode::SecondaryRelease, {}});
+  editor().take({InputCode::PrimaryRelease, {}});
+  EXPECT_EQ(game.map.level({2, 2}), 1);
+  EXPECT_EQ(game.map.level({3, 3}), -1);
+
+  key(Key::U);
+  EXPECT_EQ(game.map.level({3, 3}), 0);
+  EXPECT_EQ(game.map.level({2, 2}), 1);
+  key(Key::U);
+  EXPECT_EQ(game.map.level({2, 2}), 0);
+}
+
 TEST_F(Editing, ALockedAreaIsPaintedWhereverThePressIs) {
   key(Key::A);
   stroke({{5, 5}, {7, 7}});
