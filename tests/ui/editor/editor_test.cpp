@@ -227,6 +227,8 @@ TEST_F(Editing, AnExportOpensAgainAndAnotherFileChangesNothing) {
   const std::string exported = export_template(game, path() + "custom/");
   // The next save of the game still writes the block where the sword was put.
   EXPECT_EQ(game.archiver.get_touched(), (std::vector<Point>{{0, 0}}));
+  write_file(path() + "taken", "");
+  EXPECT_THROW(export_template(game, path() + "taken/"), Error);
 
   write_file(path() + "notes", "no template");
   EXPECT_THROW(open_template(game, path() + "notes"), Error);
