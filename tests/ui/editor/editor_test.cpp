@@ -2,8 +2,11 @@
 
 #include "game/base/prototypes.h"
 #include "game/character/npc.h"
+#include "game/persistence/save_game.h"
+#include "host/files/disk.h"
 #include "host/files/files.h"
 #include "host/view/camera.h"
+#include "ui/editor/map_commands.h"
 #include "ui/editor/template_files.h"
 #include "ui/panes/pane_rig.h"
 #include "util/text.h"
@@ -81,6 +84,13 @@ TEST_F(Editing, KeysLeaveTheMapAloneWhileItIsHidden) {
   key(Key::Backquote);
   for (const Key stray : {Key::U, Key::N, Key::B, Key::Delete}) key(stray);
   EXPECT_EQ(wall_at({5, 5}), "wall1brickEW");
+}
+
+TEST_F(Editing, WipingTheMapLeavesNoPartyAndAsksForNoSave) {
+  wipe_map(game);
+  host.run_until_idle();
+  EXPECT_TRUE(game.main_party.members.empty());
+  EXPECT_FALSE(folder_exists(game_folder(game)));
 }
 
 TEST_F(Editing, AnExportOpensAgainAndAnotherFileChangesNothing) {
