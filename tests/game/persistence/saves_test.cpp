@@ -161,6 +161,26 @@ TEST(Saves, AFightIsTakenUpInTheSameOrderAndAtTheSameTurn) {
   EXPECT_EQ(env.actor, order.at(1));
 }
 
+TEST(NewParty, TheSavedGameStaysWholeUntilTheNewOneReplacesIt) {
+  SavedGame saved;
+  Game& game = saved.game;
+  write_file(saved.folder() + "perma.save", "living = {}");
+  SaveWorld(game, {{1, 1}, {2, 2}});
+  saved.settle();
+  form_main_party(game, {default_character(game, "dwarf")});
+  LoadWorld(game);
+  // Were the process to die at any moment, the next run would find a game to continue.
+  for (int step = 0; step < 1000 && !game.host.queue.idle(); ++step) {
+    game.host.run_for(5);
+    ASSERT_TRUE(file_exists(saved.folder() + "party.save")) << step;
+  }
+  saved.settle();
+
+  EXPECT_FALSE(file_exists(saved.folder() + "perma.save"));
+  saved.load();
+  EXPECT_EQ(game.main_party.leader()->ident, "dwarf");
+}
+
 TEST(NewParty, NamesakesAreNumberedAndEachKeepsItsRacesSpell) {
   Scene scene{"."};
   const EntityRef gnome = default_character(scene.game, "gnome");
