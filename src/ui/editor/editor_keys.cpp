@@ -30,7 +30,10 @@ Command browse(bool backwards) {
   return [backwards](Editor& editor) { editor.attempt([&] { browse_templates(editor.bench.game, backwards); }); };
 }
 
-void delete_entities(Editor& editor) { delete_selection(editor.bench); }
+void delete_entities(Editor& editor) {
+  delete_selection(editor.bench);
+  editor.close_pane_without_heroes();
+}
 
 void inspect(Editor& editor) {
   if (const EntityRef entity = editor.bench.selection.first()) {

@@ -93,6 +93,14 @@ TEST_F(Editing, WipingTheMapLeavesNoPartyAndAsksForNoSave) {
   EXPECT_FALSE(folder_exists(game_folder(game)));
 }
 
+TEST_F(Editing, APaneClosesOnceTheHeroesAreGone) {
+  ui.touch->swipe(Direction::Left);
+  host.run_until_idle();
+  ASSERT_TRUE(ui.touch->current());
+  editor().attempt([&] { wipe_map(game); });
+  EXPECT_FALSE(ui.touch->current());
+}
+
 TEST_F(Editing, AnExportOpensAgainAndAnotherFileChangesNothing) {
   draw(game.objects, "wall1brickEW", {{5, 5}});
   const std::string exported = export_template(game, path() + "custom/");
