@@ -35,6 +35,7 @@ Command delete_entities(Ui& ui) {
   return [&ui](Editor& editor) {
     // What the context menu's item grid shows may have gone.
     if (delete_selection(editor.bench)) ui.menu->redraw();
+    editor.close_pane_without_heroes();
   };
 }
 

@@ -47,9 +47,10 @@ void warp_char(Game& game, Point cell) {
 }
 
 void wipe_map(Game& game) {
-  // With nobody left in the party, no save can put the empty map in the place of the game.
-  game.env.end_combat();
+  // With nobody left in the party, no save can put the empty map in the place of the game. They leave before the
+  // fight ends, or its end would ask for an autosave that finds them gone.
   game.main_party.remove_all();
+  game.env.end_combat();
   game.env.actor = nullptr;
   clear_world(game);
   clear_all(game);

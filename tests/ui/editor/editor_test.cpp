@@ -5,9 +5,12 @@
 #include "game/base/prototypes.h"
 #include "game/character/npc.h"
 #include "game/persistence/archiver.h"
+#include "game/persistence/save_game.h"
+#include "host/files/disk.h"
 #include "host/files/files.h"
 #include "host/view/camera.h"
 #include "ui/editor/editor_views.h"
+#include "ui/editor/map_commands.h"
 #include "ui/editor/resource_view.h"
 #include "ui/editor/template_files.h"
 #include "ui/panes/pane_rig.h"
@@ -218,6 +221,21 @@ TEST_F(Editing, KeysLeaveTheMapAloneWhileItIsHidden) {
   key(Key::Backquote);
   for (const Key stray : {Key::U, Key::N, Key::B, Key::Delete}) key(stray);
   EXPECT_EQ(wall_at({5, 5}), "wall1brickEW");
+}
+
+TEST_F(Editing, WipingTheMapLeavesNoPartyAndAsksForNoSave) {
+  wipe_map(game);
+  host.run_until_idle();
+  EXPECT_TRUE(game.main_party.members.empty());
+  EXPECT_FALSE(folder_exists(game_folder(game)));
+}
+
+TEST_F(Editing, APaneClosesOnceTheHeroesAreGone) {
+  ui.touch->swipe(Direction::Left);
+  host.run_until_idle();
+  ASSERT_TRUE(ui.touch->current());
+  editor().attempt([&] { wipe_map(game); });
+  EXPECT_FALSE(ui.touch->current());
 }
 
 TEST_F(Editing, AnExportOpensAgainAndAnotherFileChangesNothing) {
