@@ -253,6 +253,8 @@ void TouchUI::set_hud_visible(bool visible) {
   for (const auto& button : {save_button_, settings_button_, help_button_}) button->set_visible(visible);
 }
 
+bool TouchUI::hud_shown() const { return save_button_->visible(); }
+
 void TouchUI::set_hud_opacity(double opacity) {
   for (const auto& button : {save_button_, settings_button_, help_button_}) button->opacity = opacity;
   help_button_->redraw();

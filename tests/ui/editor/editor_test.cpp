@@ -13,6 +13,7 @@
 #include "ui/editor/map_commands.h"
 #include "ui/editor/resource_view.h"
 #include "ui/editor/template_files.h"
+#include "ui/panes/action_pane.h"
 #include "ui/panes/pane_rig.h"
 #include "util/text.h"
 
@@ -228,6 +229,17 @@ TEST_F(Editing, WipingTheMapLeavesNoPartyAndAsksForNoSave) {
   host.run_until_idle();
   EXPECT_TRUE(game.main_party.members.empty());
   EXPECT_FALSE(folder_exists(game_folder(game)));
+}
+
+TEST_F(Editing, TheGamesButtonsMakeWayAndComeBackAsTheyWere) {
+  key(Key::Backquote);
+  ui.touch->show_hud();
+  ui.actpane->set_visible(false);
+  key(Key::Backquote);
+  EXPECT_FALSE(ui.touch->hud_shown());
+  key(Key::Backquote);
+  EXPECT_TRUE(ui.touch->hud_shown());
+  EXPECT_FALSE(ui.actpane->visible());
 }
 
 TEST_F(Editing, APaneClosesOnceTheHeroesAreGone) {
