@@ -71,7 +71,7 @@ void Editor::hide() {
   cursor.set_shown(false);
   views_->hide();
   ui_.host.minimap.shown = minimap_was_shown_;
-  if (actpane_was_visible_) ui_.actpane->set_visible(true);
+  if (actpane_was_visible_ && !ui_.game.main_party.members.empty()) ui_.actpane->set_visible(true);
   if (hud_was_shown_) ui_.touch->show_hud();
   if (ui_.front_pane) ui_.front_pane->show();
   ui_.host.light.set_enabled(true);

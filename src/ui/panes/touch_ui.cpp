@@ -218,7 +218,8 @@ void TouchUI::Swipe(Direction direction, bool unlocked) {
     send_back(*current_);
   } else if (current_ && (current_ != Pane::Bottom || direction == Direction::Up)) {
     bounce(*current_, bounce_point(*current_, direction));
-  } else if (!current_ && room_for_a_pane) {
+  } else if (!current_ && room_for_a_pane && (rule.brings_in == Pane::Top || !game.main_party.members.empty())) {
+    // The others show a hero, and the editor can take every hero out of the game.
     if (rule.sound) play_sound(game, rule.sound, pane_volume);
     slide_in(rule.brings_in, [&game, edge = rule.brings_in] {
       if (edge != Pane::Bottom) SaveGameIfNeeded(game);

@@ -248,6 +248,18 @@ TEST_F(Editing, APaneClosesOnceTheHeroesAreGone) {
   ASSERT_TRUE(ui.touch->current());
   editor().attempt([&] { wipe_map(game); });
   EXPECT_FALSE(ui.touch->current());
+
+  // Nor does a pane or the quick-action bar come back to show one of them.
+  key(Key::Backquote);
+  ui.actpane->set_visible(true);
+  key(Key::Backquote);
+  key(Key::Backquote);
+  EXPECT_FALSE(ui.actpane->visible());
+  for (const Direction direction : {Direction::Left, Direction::Right, Direction::Up}) {
+    ui.touch->swipe(direction);
+    host.run_until_idle();
+    EXPECT_FALSE(ui.touch->current());
+  }
 }
 
 TEST_F(Editing, AnExportOpensAgainAndAnotherFileChangesNothing) {
