@@ -51,6 +51,9 @@ void Editor::show() {
   minimap_was_shown_ = std::exchange(ui_.host.minimap.shown, false);
   actpane_was_visible_ = ui_.actpane->visible();
   ui_.actpane->set_visible(false);
+  // The game's corner buttons would stand over the location label and act on the game.
+  hud_was_shown_ = ui_.touch->hud_shown();
+  ui_.touch->hide_hud();
   ui_.menu->hide();
   if (ui_.front_pane) ui_.front_pane->set_visible(false);
   ui_.game.pather.clear_steps();
@@ -68,7 +71,8 @@ void Editor::hide() {
   cursor.set_shown(false);
   views_->hide();
   ui_.host.minimap.shown = minimap_was_shown_;
-  if (actpane_was_visible_) ui_.actpane->set_visible(true);
+  if (actpane_was_visible_ && !ui_.game.main_party.members.empty()) ui_.actpane->set_visible(true);
+  if (hud_was_shown_) ui_.touch->show_hud();
   if (ui_.front_pane) ui_.front_pane->show();
   ui_.host.light.set_enabled(true);
   ui_.host.light.update();

@@ -76,6 +76,7 @@ class Editor {
   std::set<Key> keystate_;
   bool active_ = false;
   bool actpane_was_visible_ = false;
+  bool hud_was_shown_ = false;
   bool minimap_was_shown_ = false;
 };
 

@@ -13,6 +13,7 @@
 #include "ui/editor/map_commands.h"
 #include "ui/editor/resource_view.h"
 #include "ui/editor/template_files.h"
+#include "ui/panes/action_pane.h"
 #include "ui/panes/pane_rig.h"
 #include "util/text.h"
 
@@ -230,12 +231,35 @@ TEST_F(Editing, WipingTheMapLeavesNoPartyAndAsksForNoSave) {
   EXPECT_FALSE(folder_exists(game_folder(game)));
 }
 
+TEST_F(Editing, TheGamesButtonsMakeWayAndComeBackAsTheyWere) {
+  key(Key::Backquote);
+  ui.touch->show_hud();
+  ui.actpane->set_visible(false);
+  key(Key::Backquote);
+  EXPECT_FALSE(ui.touch->hud_shown());
+  key(Key::Backquote);
+  EXPECT_TRUE(ui.touch->hud_shown());
+  EXPECT_FALSE(ui.actpane->visible());
+}
+
 TEST_F(Editing, APaneClosesOnceTheHeroesAreGone) {
   ui.touch->swipe(Direction::Left);
   host.run_until_idle();
   ASSERT_TRUE(ui.touch->current());
   editor().attempt([&] { wipe_map(game); });
   EXPECT_FALSE(ui.touch->current());
+
+  // Nor does a pane or the quick-action bar come back to show one of them.
+  key(Key::Backquote);
+  ui.actpane->set_visible(true);
+  key(Key::Backquote);
+  key(Key::Backquote);
+  EXPECT_FALSE(ui.actpane->visible());
+  for (const Direction direction : {Direction::Left, Direction::Right, Direction::Up}) {
+    ui.touch->swipe(direction);
+    host.run_until_idle();
+    EXPECT_FALSE(ui.touch->current());
+  }
 }
 
 TEST_F(Editing, AnExportOpensAgainAndAnotherFileChangesNothing) {
