@@ -275,6 +275,8 @@ class Bot {
 void run_bot(Player& player, int rounds) {
   Game& game = player.app().game;
   require(game.IsInGame, "the bot needs a running game");
+  // The editor can take every hero out of the game.
+  require(game.env.actor != nullptr, "the bot needs a hero to play");
   Bot bot{player};
   for (int move = 1, idle_moves = 0; rounds > 0 && necromancer(game); ++move) {
     const int before = game.time.now();

@@ -301,6 +301,7 @@ bool has_saved_world(const Game& game) { return is_there(world_folder(game)); }
 
 void LoadGame(Game& game) {
   game.log.line("Loading game from {}", game_folder(game));
+  recover_folder(game_folder(game));
   queue_first(game, std::make_shared<LoadAction>(game, game_folder(game)));
 }
 

@@ -22,7 +22,6 @@
 #include "game/persistence/save_game.h"
 #include "game/treasure/generate.h"
 #include "game/treasure/pgc_treasure.h"
-#include "host/files/disk.h"
 #include "host/host.h"
 #include "host/light/light.h"
 #include "host/map/map.h"
@@ -178,7 +177,7 @@ void load_new_party(Game& game, std::vector<Point> starting_points, int bonus) {
   reset_pools_and_counters(game);
   place_party(game, std::move(starting_points), bonus);
   open_eyes(game);
-  delete_folder(game_folder(game));
+  // A forced save replaces the whole folder, and only once the new game is all on the disk.
   SaveGame(game, true);
   start_intro(game, *game.main_party.leader());
 }

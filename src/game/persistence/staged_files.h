@@ -19,7 +19,8 @@ class StagedFiles {
   void add(std::string name, std::string text) { files_.emplace_back(std::move(name), std::move(text)); }
   void remove(std::string name) { removed_.push_back(std::move(name)); }
 
-  /// Keeps the folder's other files.
+  /// Keeps the folder's other files. Once it has begun to move the new files in, it has either moved them all or left
+  /// the rest for recover_folder.
   void update_folder() const;
   /// Afterwards the folder holds these files only.
   void replace_folder() const;
@@ -30,7 +31,8 @@ class StagedFiles {
   std::vector<std::string> removed_;
 };
 
-/// Brings the old folder back if a replace_folder was cut off between taking it away and putting the new one in.
+/// Brings the old folder back if a replace_folder was cut off between taking it away and putting the new one in, and
+/// finishes an update_folder that was cut off while it moved its files in.
 void recover_folder(const std::string& folder);
 
 }  // namespace tarnwick

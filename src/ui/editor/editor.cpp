@@ -4,6 +4,7 @@
 
 #include "game/base/entity.h"
 #include "game/base/game.h"
+#include "game/character/party.h"
 #include "game/character/pather.h"
 #include "game/generators/templates/area_block.h"
 #include "game/generators/templates/template_library.h"
@@ -16,6 +17,7 @@
 #include "ui/editor/template_files.h"
 #include "ui/editor/tool_view.h"
 #include "ui/panes/action_pane.h"
+#include "ui/panes/touch_ui.h"
 #include "ui/screens/front_screen.h"
 #include "ui/ui.h"
 #include "ui/widgets/file_dialog.h"
@@ -37,6 +39,7 @@ Editor::Editor(Ui& ui)
       views_{std::make_unique<EditorViews>(ui, *this)} {
   update_tools();
   select_brush(BrushKind::Teleport);
+  entity_files.open_folder();
 }
 
 Editor::~Editor() = default;
@@ -48,6 +51,9 @@ void Editor::show() {
   minimap_was_shown_ = std::exchange(ui_.host.minimap.shown, false);
   actpane_was_visible_ = ui_.actpane->visible();
   ui_.actpane->set_visible(false);
+  // The game's corner buttons would stand over the location label and act on the game.
+  hud_was_shown_ = ui_.touch->hud_shown();
+  ui_.touch->hide_hud();
   ui_.menu->hide();
   if (ui_.front_pane) ui_.front_pane->set_visible(false);
   ui_.game.pather.clear_steps();
@@ -65,7 +71,8 @@ void Editor::hide() {
   cursor.set_shown(false);
   views_->hide();
   ui_.host.minimap.shown = minimap_was_shown_;
-  if (actpane_was_visible_) ui_.actpane->set_visible(true);
+  if (actpane_was_visible_ && !ui_.game.main_party.members.empty()) ui_.actpane->set_visible(true);
+  if (hud_was_shown_) ui_.touch->show_hud();
   if (ui_.front_pane) ui_.front_pane->show();
   ui_.host.light.set_enabled(true);
   ui_.host.light.update();
@@ -82,6 +89,7 @@ bool Editor::take(const InputEvent& event) {
     case InputCode::KeyPress: note_key(event.key, true); return pan(event.key);
     case InputCode::KeyRelease: note_key(event.key, false); break;
   }
+  close_pane_without_heroes();
   return true;
 }
 
@@ -187,18 +195,21 @@ void Editor::use(Tool tool, BrushKind kind, const Entity* look) {
   cursor.set_look(look);
 }
 
-/// The area selection belongs to its own brush while that is in use, and to the cursor otherwise.
+/// The area selection belongs to its own brush while that is in use. Leaving the brush, or choosing it again, hands the
+/// selection to the cursor, which then paints exactly those cells wherever the press is.
 void Editor::select_brush(BrushKind kind) {
   if (kind == BrushKind::SelectArea && cursor.locked()) {
     bench.area.shape = cursor.cells();
     bench.area.show();
     cursor.unlock();
-  } else if (kind != BrushKind::SelectArea && !bench.area.shape.empty()) {
+    views_->redraw();
+  }
+  if (brush_ == BrushKind::SelectArea && !bench.area.shape.empty()) {
     bench.area.unset();
     cursor.lock(std::exchange(bench.area.shape, {}));
   }
   brush_ = kind;
-  views_->show_help(brush().help);
+  views_->show_help(brush().help.empty() ? "[NO HELP]" : brush().help);
 }
 
 void Editor::update_tools() {
@@ -226,8 +237,14 @@ void Editor::attempt(FunctionRef<void()> command, std::string_view prefix) {
     ui_.game.log.line("{}", message);
     views_->tell(message);
   }
+  close_pane_without_heroes();
   cursor.refresh();
   bench.area.show();
+}
+
+void Editor::close_pane_without_heroes() {
+  // The heroes may have left with the map, and a pane that showed one of them has nobody to show.
+  if (ui_.game.main_party.members.empty()) ui_.touch->hide(false);
 }
 
 void Editor::save() {

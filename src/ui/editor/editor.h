@@ -46,6 +46,8 @@ class Editor {
 
   /// Runs a command that changes the map. Its failure is logged and shown, after `prefix`.
   void attempt(FunctionRef<void()> command, std::string_view prefix = {});
+  /// Once the map or the brushes have taken every hero away.
+  void close_pane_without_heroes();
   /// Exports the map as a template.
   void save();
   void choose_template();
@@ -74,6 +76,7 @@ class Editor {
   std::set<Key> keystate_;
   bool active_ = false;
   bool actpane_was_visible_ = false;
+  bool hud_was_shown_ = false;
   bool minimap_was_shown_ = false;
 };
 

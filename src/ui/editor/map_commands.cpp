@@ -47,9 +47,10 @@ void warp_char(Game& game, Point cell) {
 }
 
 void wipe_map(Game& game) {
-  // With nobody left in the party, no save can put the empty map in the place of the game.
-  game.env.end_combat();
+  // With nobody left in the party, no save can put the empty map in the place of the game. They leave before the
+  // fight ends, or its end would ask for an autosave that finds them gone.
   game.main_party.remove_all();
+  game.env.end_combat();
   game.env.actor = nullptr;
   clear_world(game);
   clear_all(game);
@@ -68,11 +69,13 @@ void build_test_dungeon(Game& game) {
   put_building(Forest{game}, {}, test_dungeon_plot);
 }
 
-void delete_selection(Workbench& bench) {
+bool delete_selection(Workbench& bench) {
   std::vector<std::pair<EntityRef, UndoRecord>> removed;
+  bool emptied_a_container = false;
   for (const EntityRef& entity : bench.selection.entities()) {
     if (const EntityRef holder = entity->holder()) {
       ContainerRemove(*holder, *entity);
+      emptied_a_container = true;
     } else if (entity->on_map()) {
       removed.emplace_back(entity, take_away(bench.game, entity));
     }
@@ -85,6 +88,7 @@ void delete_selection(Workbench& bench) {
       bench.selection.add(entity);
     }
   });
+  return emptied_a_container;
 }
 
 void make_container(Workbench& bench, Size space) {

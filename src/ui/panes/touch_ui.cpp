@@ -218,7 +218,8 @@ void TouchUI::Swipe(Direction direction, bool unlocked) {
     send_back(*current_);
   } else if (current_ && (current_ != Pane::Bottom || direction == Direction::Up)) {
     bounce(*current_, bounce_point(*current_, direction));
-  } else if (!current_ && room_for_a_pane) {
+  } else if (!current_ && room_for_a_pane && (rule.brings_in == Pane::Top || !game.main_party.members.empty())) {
+    // The others show a hero, and the editor can take every hero out of the game.
     if (rule.sound) play_sound(game, rule.sound, pane_volume);
     slide_in(rule.brings_in, [&game, edge = rule.brings_in] {
       if (edge != Pane::Bottom) SaveGameIfNeeded(game);
@@ -252,6 +253,8 @@ void TouchUI::HideMeek() {
 void TouchUI::set_hud_visible(bool visible) {
   for (const auto& button : {save_button_, settings_button_, help_button_}) button->set_visible(visible);
 }
+
+bool TouchUI::hud_shown() const { return save_button_->visible(); }
 
 void TouchUI::set_hud_opacity(double opacity) {
   for (const auto& button : {save_button_, settings_button_, help_button_}) button->opacity = opacity;

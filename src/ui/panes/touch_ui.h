@@ -49,6 +49,8 @@ class TouchUI {
 
   void show_hud() { set_hud_visible(true); }
   void hide_hud() { set_hud_visible(false); }
+  /// Whether the game's corner buttons are up, rather than none or only the help button.
+  bool hud_shown() const;
   void set_hud_opacity(double opacity);
   void show_help_button();
   const Button& help_button() const;

@@ -146,6 +146,22 @@ TEST(Saves, AWriteThatFailsIsShownAndLeavesTheEarlierSave) {
   EXPECT_EQ(saved.game.env.actor->cell(), (Point{1, 1}));
 }
 
+TEST(Saves, ASaveCutOffWhileItMovesItsFilesInIsFinishedBeforeTheNextLoad) {
+  SavedGame saved;
+  place(saved.game, saved.hero().ref(), {1, 3});
+  // The blocks and the game status go in before the party, which cannot.
+  delete_file(saved.folder() + "party.save");
+  create_folder(saved.folder() + "party.save/in_the_way");
+  SaveGame(saved.game);
+  saved.settle();
+  saved.take_fault();
+
+  delete_folder(saved.folder() + "party.save");
+  saved.load();
+  EXPECT_EQ(saved.game.env.actor->cell(), (Point{1, 3}));
+  EXPECT_EQ(list_files(saved.folder(), "moves"), std::vector<std::string>{});
+}
+
 TEST(Saves, AFightIsTakenUpInTheSameOrderAndAtTheSameTurn) {
   Scene scene{"@1e"};
   Env& env = scene.game.env;
@@ -159,6 +175,26 @@ TEST(Saves, AFightIsTakenUpInTheSameOrderAndAtTheSameTurn) {
   scene.act([&] { env.unarchive_combat(fight); });
   EXPECT_EQ(env.order, order);
   EXPECT_EQ(env.actor, order.at(1));
+}
+
+TEST(NewParty, TheSavedGameStaysWholeUntilTheNewOneReplacesIt) {
+  SavedGame saved;
+  Game& game = saved.game;
+  write_file(saved.folder() + "perma.save", "living = {}");
+  SaveWorld(game, {{1, 1}, {2, 2}});
+  saved.settle();
+  form_main_party(game, {default_character(game, "dwarf")});
+  LoadWorld(game);
+  // Were the process to die at any moment, the next run would find a game to continue.
+  for (int step = 0; step < 1000 && !game.host.queue.idle(); ++step) {
+    game.host.run_for(5);
+    ASSERT_TRUE(file_exists(saved.folder() + "party.save")) << step;
+  }
+  saved.settle();
+
+  EXPECT_FALSE(file_exists(saved.folder() + "perma.save"));
+  saved.load();
+  EXPECT_EQ(game.main_party.leader()->ident, "dwarf");
 }
 
 TEST(NewParty, NamesakesAreNumberedAndEachKeepsItsRacesSpell) {
