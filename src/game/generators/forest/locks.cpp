@@ -12,9 +12,11 @@ namespace {
 
 constexpr int key_kinds = 9;
 
-void fit(Entity& entity, const Lock& lock) {
+/// A door that the years had broken is whole again once locked, as a reload would show it.
+void fit(Game& game, Entity& entity, const Lock& lock) {
   entity.state = State::Locked;
   entity.lock = lock;
+  if (const auto& sync = entity.behaviour().sync) sync(game, entity);
 }
 
 }  // namespace
@@ -30,16 +32,16 @@ Lock Locksmith::new_lock(int level) {
 }
 
 void Locksmith::lock_container(Entity& container, int level) {
-  fit(container, new_lock(level));
+  fit(game_, container, new_lock(level));
   locked_chests.push_back({container.ref(), level});
 }
 
 void Locksmith::lock_door(Entity& door, int level) {
   const Lock lock = new_lock(level);
-  fit(door, lock);
+  fit(game_, door, lock);
   for (const Point step : {Point{1, 0}, Point{-1, 0}, Point{0, 1}, Point{0, -1}}) {
     const EntityRef leaf = entity_at(game_, door.cell() + step, Layer::Portal);
-    if (leaf && leaf->tag() == Tag::Door) fit(*leaf, lock);
+    if (leaf && leaf->tag() == Tag::Door) fit(game_, *leaf, lock);
   }
 }
 

@@ -25,6 +25,18 @@ TEST(Locks, BothLeavesOfADoubleDoorShareOneKey) {
   EXPECT_FALSE(window->lock);
 }
 
+TEST(Locks, ABrokenDoorIsShutOnceLocked) {
+  Scene scene{"..."};
+  const EntityRef door = scene.put("door4brickwoodEW", {1, 1});
+  door->state = State::Broken;
+  door->behaviour().sync(scene.game, *door);
+  ASSERT_EQ(door->passable(), 100);
+  Locksmith{scene.game}.lock_door(*door, 3);
+
+  EXPECT_EQ(door->state, State::Locked);
+  EXPECT_EQ(door->passable(), 0);
+}
+
 TEST(Locks, AChestThatStaysEmptyIsUnlockedAndItsKeyDropped) {
   Scene scene{".."};
   const EntityRef empty = scene.put("chest02EW", {1, 1});
