@@ -1,14 +1,15 @@
 // Prints how fast the game runs in the browser: a world generated, and frames drawn while the party walks.
 // It asserts nothing, since a loaded machine is slow; scripts/web --measure runs it.
-// Usage: node measure.js SITE_FOLDER [WIDTHxHEIGHT]
+// A size with a pixel ratio, such as 390x844@3, is a phone's, played by touch.
+// Usage: node measure.js SITE_FOLDER [WIDTHxHEIGHT[@RATIO]]
 'use strict';
 
 const {Browser, serve} = require('./browser');
 const {Player} = require('./player');
 
 const [site, size = '1280x800'] = process.argv.slice(2);
-const [width, height] = size.split('x').map(Number);
-const screen = {width, height, deviceScaleFactor: 1, mobile: false};
+const [width, height, ratio] = size.split(/[x@]/).map(Number);
+const screen = {width, height, deviceScaleFactor: ratio || 1, mobile: Boolean(ratio)};
 
 // The main thread's busy time in ms, as the browser counts it.
 async function busyMs(browser) {
@@ -65,7 +66,7 @@ async function main() {
   const rates = [];
   for (const [dx, dy] of [[1, 1], [-1, -1], [1, -1], [-1, 1]]) {
     await browser.evaluate('Module.frameTimes.length = 0');
-    await player.press({x: width / 2 + dx * 200, y: height / 2 + dy * 100});
+    await player.press({x: width / 2 + (dx * width) / 6, y: height / 2 + (dy * height) / 8});
     await player.steady(async () => (await player.report()).party);
     rates.push(walkingRate(await browser.evaluate('Module.frameTimes')));
   }
