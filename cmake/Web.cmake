@@ -11,6 +11,8 @@ endforeach()
 
 # Fibers need Asyncify, which cannot be combined with WebAssembly's own exceptions.
 add_compile_options(-fexceptions)
+# The blitter's vectors would otherwise be taken apart lane by lane.
+add_compile_options(-msimd128)
 
 add_library(tarnwick_fmt STATIC ${PROJECT_SOURCE_DIR}/src/host/backend/web/fmt_library.cpp)
 target_include_directories(tarnwick_fmt SYSTEM PUBLIC ${borrowed_headers})

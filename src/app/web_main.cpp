@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <exception>
+#include <string_view>
 
 #include "app/app.h"
 #include "game/base/entity.h"
@@ -31,8 +32,11 @@ Platform browser_platform() {
           .seed = browser_seed()};
 }
 
+/// Standard output would go to the console a character at a time.
+void print_on_console(std::string_view line) { browser_print(line.data(), static_cast<int>(line.size())); }
+
 void play() {
-  App app{browser_platform(), open_web_backend(), print_line};
+  App app{browser_platform(), open_web_backend(), print_on_console};
   app.host.files.set_commit_hook(browser_commit);
   browser_offer_report(&app);
   app.host.run();

@@ -40,7 +40,7 @@ struct Services {
   Platform platform;
   std::unique_ptr<Backend> backend;
   Log log;
-  Device device{*backend};
+  Device device{*backend, platform};
   Files files{platform.resource_folder, platform.data_folder};
   Sound sound{log, platform.resource_folder};
   Sprites sprites{log, platform.resource_folder};

@@ -58,10 +58,25 @@ async function paneBecomes(what, wanted) {
   await player.steady(() => player.report());
 }
 
+// Counts what the page hands to the speakers and to the vibration motor, which headless Chromium has neither of.
+const listener = `
+  window.heard = {sounds: 0, pulses: []};
+  const start = AudioBufferSourceNode.prototype.start;
+  AudioBufferSourceNode.prototype.start = function(...when) {
+    heard.sounds++;
+    return start.apply(this, when);
+  };
+  const vibrate = navigator.vibrate.bind(navigator);
+  navigator.vibrate = (pattern) => {
+    heard.pulses.push(pattern);
+    return vibrate(pattern);
+  };`;
+
 before(async () => {
   fs.mkdirSync(screenshots, {recursive: true});
   address = `${await serve(site)}?seed=1`;
   await browser.open();
+  await browser.send('Page.addScriptToEvaluateOnNewDocument', {source: listener});
 });
 afterEach(() => player && shot('last'));
 after(() => browser.close());
@@ -91,6 +106,8 @@ test('a saved game outlasts the page', async (t) => {
   await player.until('a step', async () => JSON.stringify(await party()) !== JSON.stringify(start));
   await player.steady(party);
   await shot('walked');
+  // Sound starts with the first click; before it the browser allows none.
+  assert.ok(await browser.evaluate('heard.sounds') > 0);
 
   player.lines.length = 0;
   await pressCorner('bottom');
@@ -108,9 +125,7 @@ test('a saved game outlasts the page', async (t) => {
 test('on a phone each pane is swiped in and out', async () => {
   player = new Player(browser, phone);
   await continueGame();
-  await pressCorner('top');
-  await player.tap('high');
-  await player.tap('return to game');
+  await swipeFrom('bottom');
   await paneBecomes('the bar', (pane) => pane === 'bottom');
 
   for (const [edge, opposite] of [['right', 'left'], ['left', 'right']]) {
@@ -126,6 +141,8 @@ test('on a phone each pane is swiped in and out', async () => {
   await swipeFrom('top');
   await paneBecomes('the options', (pane) => pane === 'top');
   await shot('phone-top');
+  await player.tap('on');
+  await player.until('a pulse', () => browser.evaluate('heard.pulses.length > 0'));
   await swipeFrom('bottom');
   await paneBecomes('the bar', (pane) => pane === 'bottom');
   assert.deepEqual(player.errors, []);

@@ -107,8 +107,8 @@ void OptionsScreen::add_settings() {
   if (platform.android) {
     add_setting("ui", levels(" UI:", "Sets the scale of all UI components.", "min"), 1, &Self::set_ui);
   }
-  add_setting("swipe", choices("swipe:", {"off", "low", "med", "high"}, "Sets the swipe sensitivity."), off,
-              &Self::set_swipe);
+  add_setting("swipe", choices("swipe:", {"off", "low", "med", "high"}, "Sets the swipe sensitivity."),
+              host().device.swipe_sensitivity, &Self::set_swipe);
   if (!platform.desktop) {
     add_setting("haptic", choices("haptic:", {"off", "on"}, "Control haptic feedback."), off, &Self::set_haptic);
   }

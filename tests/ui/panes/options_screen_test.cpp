@@ -1,6 +1,7 @@
 #include "ui/panes/options_screen.h"
 
 #include "game/base/audio_util.h"
+#include "host/device.h"
 #include "host/map/minimap.h"
 #include "host/sound/sound.h"
 #include "ui/input/input.h"
@@ -40,6 +41,15 @@ TEST_F(OptionsPane, ChoicesApplyAtOnceAndComeBackFromTheFile) {
   const Counts stored{{"ambient", 2}, {"drag", 3},  {"hud", 4},   {"map", 4},
                       {"move", 3},    {"music", 2}, {"sound", 5}, {"swipe", 1}};
   EXPECT_EQ(ui.options->archive(), stored);
+}
+
+// The first close of the pane stores what it shows, so it must show the swipes that the device starts with.
+TEST(SwipeSetting, StartsOnForATouchScreenAndOffForAMouse) {
+  for (const auto& [desktop, level] : {std::pair{true, 1}, std::pair{false, 3}}) {
+    const PaneRig rig{Platform{.desktop = desktop}};
+    EXPECT_EQ(rig.host.device.swipes_enabled(), !desktop);
+    EXPECT_EQ(rig.ui.options->archive().at("swipe"), level);
+  }
 }
 
 TEST_F(OptionsPane, RestoringIsSilentAndSkipsWhatItCannotUse) {

@@ -18,6 +18,8 @@ struct BrowserEvent {
 };
 
 void browser_listen();
+/// One line on the browser's console, at the cost of one call.
+void browser_print(const char* line, int length);
 bool browser_poll(BrowserEvent* event);
 /// Gives the thread back to the browser until then, or until an event comes.
 void browser_sleep(int milliseconds);

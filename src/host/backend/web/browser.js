@@ -84,6 +84,10 @@ mergeInto(LibraryManager.library, {
     for (const gesture of ['mousedown', 'touchend', 'keydown']) on(window, gesture, Speaker.start);
   },
 
+  browser_print: function(line, length) {
+    out(UTF8ToString(line, length));
+  },
+
   browser_poll__deps: ['$Input'],
   browser_poll: function(address) {
     const event = Input.events.shift();
