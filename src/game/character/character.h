@@ -10,6 +10,7 @@
 #include "game/base/fwd.h"
 #include "game/base/mods.h"
 #include "game/base/vocabulary.h"
+#include "host/search/sight.h"
 #include "util/geometry.h"
 
 namespace tarnwick {
@@ -54,12 +55,19 @@ struct Guardianship {
 };
 
 /// What a save forgets.
+/// What a creature saw, and from where. It stands only while the creature stays on that cell.
+struct FieldOfView {
+  Point location;
+  std::vector<SeenCell> cells;
+};
+
 struct Transient {
   std::optional<Guardianship> guardian;
   /// Rounds of blindness left.
   std::optional<int> blind;
   std::optional<int> last_wait;
   bool ready_for_combo = false;
+  std::optional<FieldOfView> fov;
 };
 
 /// Cells still to walk. A walker shares its list with the preview that it follows.
