@@ -99,6 +99,10 @@ void TreasurePass::generate_treasure_in_dungeon(const Building& building, double
   for (const Room& room : building.rooms) hoards_.at(&room).level = *building.level;
   if (lock_rate > 0) lock_containers(building, lock_rate);
   choose_treasure_rooms(building, lock_rate > 0);
+  for (const Point cell : building.optional_portals) {
+    const EntityRef door = entity_at(game_, cell, Layer::Portal);
+    if (door && door->tag() == Tag::Door) locksmith_.lock_door(*door, *building.level, KeyMade::No);
+  }
   for (const Room* room : farthest_first(building)) fill(hoards_.at(room));
 }
 
