@@ -186,6 +186,7 @@ bool TreasurePass::stow(const EntityRef& item, std::vector<EntityRef>& candidate
   game_.treasure.withdraw(*item);
   ContainerStow(*container, item);
   if (locksmith_.hide_a_key(*container)) drop_if_well_filled();
+  if (ContainerHasOverlap(*container)) game_.log.line("Generating treasure error! Two entities at the same location!");
   return true;
 }
 
