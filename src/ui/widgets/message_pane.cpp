@@ -18,6 +18,24 @@ constexpr Size least_option{110, 30};
 
 }  // namespace
 
+void fit_message_box(Control& box, TextView& text_box, const std::vector<Button*>& options) {
+  const int width = std::max(least_width, text_box.frame.w + 2 * side_margin);
+  text_box.frame.x = (width - text_box.frame.w) / 2;
+  text_box.frame.y = top_margin;
+
+  int option_width = least_option.w;
+  for (const Button* button : options)
+    option_width = std::max(option_width, text_size(button->text).w + 2 * option_margin);
+  int top = text_box.frame.bottom();
+  for (Button* button : options) {
+    const int height = least_option.h + text_size(button->text).h - character_size.h;
+    button->set_frame({(width - option_width) / 2, top + option_gap, option_width, height});
+    top = button->frame().bottom();
+  }
+  box.set_size({width, top + bottom_margin});
+  box.center_on_screen();
+}
+
 MessagePane::MessagePane(Ui& ui) : Control{ui}, text_box_{host()} {
   text_box_.border = false;
   text_box_.back_color = palette::clear;
@@ -33,11 +51,17 @@ void MessagePane::show(std::string_view message, const std::vector<Option>& opti
   require(!options.empty() && options.size() <= buttons_.size(), "a message takes one to three options");
   text_box_.set_text(message);
   text_box_.size_to_fit();
-  const int width = std::max(least_width, text_box_.frame.w + 2 * side_margin);
-  text_box_.frame.x = (width - text_box_.frame.w) / 2;
-  text_box_.frame.y = top_margin;
-  set_size({width, stack_options(options, width, text_box_.frame.bottom()) + bottom_margin});
-  center_on_screen();
+  std::vector<Button*> shown;
+  for (std::size_t index = 0; index < buttons_.size(); ++index) {
+    Button& button = *buttons_[index];
+    button.set_visible(index < options.size());
+    if (!button.visible()) continue;
+    button.text = options[index].text;
+    button.action = options[index].action;
+    button.set_state(ButtonState::Up);
+    shown.push_back(&button);
+  }
+  fit_message_box(*this, text_box_, shown);
   show();
 }
 
@@ -47,25 +71,6 @@ void MessagePane::show_info(std::string_view message, std::function<void()> then
     if (then) then();
   };
   show(message, {{"hide info", close}});
-}
-
-int MessagePane::stack_options(const std::vector<Option>& options, int width, int top) {
-  int option_width = least_option.w;
-  for (const Option& option : options)
-    option_width = std::max(option_width, text_size(option.text).w + 2 * option_margin);
-
-  for (std::size_t index = 0; index < buttons_.size(); ++index) {
-    Button& button = *buttons_[index];
-    button.set_visible(index < options.size());
-    if (!button.visible()) continue;
-    button.text = options[index].text;
-    button.action = options[index].action;
-    button.set_state(ButtonState::Up);
-    const int height = least_option.h + text_size(button.text).h - character_size.h;
-    button.set_frame({(width - option_width) / 2, top + option_gap, option_width, height});
-    top = button.frame().bottom();
-  }
-  return top;
 }
 
 void MessagePane::draw(Drawing& drawing) {

@@ -11,6 +11,9 @@
 
 namespace tarnwick {
 
+/// Sizes a message box to its text and the option buttons under it, and centres it on the screen.
+void fit_message_box(Control& box, TextView& text_box, const std::vector<Button*>& options);
+
 /// The modal box for help, notices and confirmations. It stays until an option's action hides it.
 class MessagePane : public Control {
  public:
@@ -34,9 +37,6 @@ class MessagePane : public Control {
   bool click(Point point) override;
 
  private:
-  /// Answers the bottom edge of the last one.
-  int stack_options(const std::vector<Option>& options, int width, int top);
-
   TextView text_box_;
   std::array<std::shared_ptr<Button>, 3> buttons_;
 };
