@@ -13,7 +13,7 @@ TEST_F(Selector, TakesAnyNumberOfOptionsAndConfirmsOnlyASecondTapOnTheSame) {
   const auto shared = std::make_shared<OptionSelector>(ui);
   OptionSelector& selector = *shared;
   std::vector<std::string> chosen;
-  std::vector<MessagePane::Option> options;
+  std::vector<ChoiceBox::Option> options;
   for (const char* name : {"north", "east", "south", "west", "stay a while longer"}) {
     options.push_back({name, [&, name] { chosen.emplace_back(name); }});
   }
