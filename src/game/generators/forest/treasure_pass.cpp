@@ -33,7 +33,8 @@ ContainerKind kind_for(const Entity& item) {
   if (is_worn_on({Boots, Gloves, Cloak, Robe, Belt})) return ContainerKind::Clothes;
   if (is_worn_on({Ranged, HandRight, HandLeft, Body, Head})) return ContainerKind::Arms;
   if (item.book || !item.item->spell.empty()) return ContainerKind::Book;
-  return item.behaviour().drink ? ContainerKind::Potion : ContainerKind::Other;
+  const Behaviour& liquid = item.behaviour();
+  return liquid.drink || liquid.pour ? ContainerKind::Potion : ContainerKind::Other;
 }
 
 ByContainerKind treasure_by_container_type(Game& game) {
