@@ -59,7 +59,7 @@ EntityRef poured_on(Game& game, Point cell) {
 EntityRef pour_out(Game& game, Entity& potion, Point cell) {
   const EntityRef kept = potion.ref();
   detach(game, potion);
-  const EntityRef target = poured_on(game, cell);
+  EntityRef target = poured_on(game, cell);
   if (target && target->behaviour().pour_on) target->behaviour().pour_on(game, *target, *kept);
   return target;
 }
