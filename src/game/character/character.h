@@ -54,13 +54,13 @@ struct Guardianship {
   int time = 0;
 };
 
-/// What a save forgets.
 /// What a creature saw, and from where. It stands only while the creature stays on that cell.
 struct FieldOfView {
   Point location;
   std::vector<SeenCell> cells;
 };
 
+/// What a save forgets.
 struct Transient {
   std::optional<Guardianship> guardian;
   /// Rounds of blindness left.
