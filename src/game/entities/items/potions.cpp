@@ -55,7 +55,7 @@ EntityRef poured_on(Game& game, Point cell) {
   return found.empty() ? nullptr : found.back();
 }
 
-/// Used up first, as when drunk. Answers what it fell on, when that reacts to liquids.
+/// Used up first, as when drunk. Hands itself to what it fell on, if that reacts to liquids, and answers that.
 EntityRef pour_out(Game& game, Entity& potion, Point cell) {
   const EntityRef kept = potion.ref();
   detach(game, potion);
