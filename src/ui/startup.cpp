@@ -19,6 +19,7 @@
 #include "ui/screens/new_char_screen.h"
 #include "ui/screens/party_screen.h"
 #include "ui/ui.h"
+#include "ui/widgets/option_selector.h"
 
 namespace tarnwick {
 namespace {
@@ -48,6 +49,7 @@ void build_screens(Ui& ui) {
   ui.dialog = make_hidden<Dialog>(ui);
   ui.helpscreen = make_hidden<HelpScreen>(ui);
   ui.deathscreen = make_hidden<DeathScreen>(ui);
+  ui.options_selector = std::make_shared<OptionSelector>(ui);
   ui.prepared = make_hidden<PreparedView>(ui);
   ui.map = make_hidden<MapScreen>(ui);
   ui.black_screen = make_hidden<BlackScreen>(ui);

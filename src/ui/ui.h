@@ -23,6 +23,7 @@ class MapScreen;
 class Menu;
 class MessagePane;
 class NewCharScreen;
+class OptionSelector;
 class OptionsScreen;
 class PartyScreen;
 class PreparedView;
@@ -66,6 +67,8 @@ class Ui {
   std::shared_ptr<Dialog> dialog;
   std::shared_ptr<HelpScreen> helpscreen;
   std::shared_ptr<DeathScreen> deathscreen;
+  /// Built for a choice among more options than the message pane holds; nothing asks one yet.
+  std::shared_ptr<OptionSelector> options_selector;
   std::shared_ptr<PreparedView> prepared;
   std::shared_ptr<MapScreen> map;
   std::shared_ptr<BlackScreen> black_screen;

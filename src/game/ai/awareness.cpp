@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/ai/ai.h"
+#include "game/ai/queries.h"
 #include "game/base/cells.h"
 #include "game/base/env.h"
 #include "game/base/game.h"
@@ -103,8 +104,9 @@ bool slips_its_mind(Game& game, const Entity& creature, const Acquaintance& know
 }
 
 void update_vision(Game& game, Entity& creature) {
-  const double range = creature.ai->vision_range.value_or(sight_radius);
-  for (const SeenCell& seen : cells_in_sight(game, creature.cell(), range)) {
+  // A copy, since a notice can start a fight that looks around again.
+  const std::vector<SeenCell> in_sight = get_valid_fov(game, creature);
+  for (const SeenCell& seen : in_sight) {
     if (const EntityRef other = does_see(game, creature, seen)) did_notice(game, creature, *other);
   }
   std::vector<Acquaintance>& awareness = creature.ai->awareness;
@@ -123,6 +125,7 @@ bool aware_of_enemy(Entity& creature) {
 void update_awareness(Game& game, Entity& creature) {
   if (!creature.party()) game.log.line("AI entity without party: {}", creature.ident);
   creature.changed();
+  creature.character->temp.fov.reset();
   update_vision(game, creature);
 }
 

@@ -8,6 +8,7 @@
 #include "game/character/health.h"
 #include "game/character/map_checks.h"
 #include "game/character/missile.h"
+#include "game/character/perception.h"
 #include "host/map/map.h"
 
 namespace tarnwick {
@@ -84,6 +85,22 @@ std::vector<Point> sniper_vantages(const Game& game, const Entity& asker, Point 
       filtered(seen, [&](Point cell) { return CheckPassable(game, cell) && path_penalty(game, cell, target); });
   game.ai.log("Found {} sniper vantages.", viable.size());
   return sorted_by(viable, [&](Point cell) { return *path_penalty(game, cell, target); });
+}
+
+const std::vector<SeenCell>& update_fov(const Game& game, Entity& creature) {
+  const double range = creature.ai->vision_range.value_or(sight_radius);
+  auto& fov = creature.character->temp.fov;
+  fov = FieldOfView{creature.cell(), cells_in_sight(game, creature.cell(), range)};
+  return fov->cells;
+}
+
+bool is_fov_valid(const Entity& creature) {
+  const auto& fov = creature.character->temp.fov;
+  return fov && fov->location == creature.cell();
+}
+
+const std::vector<SeenCell>& get_valid_fov(const Game& game, Entity& creature) {
+  return is_fov_valid(creature) ? creature.character->temp.fov->cells : update_fov(game, creature);
 }
 
 std::vector<EntityRef> nearest_first(const std::vector<EntityRef>& creatures, Point from) {

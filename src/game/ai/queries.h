@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/base/entity.h"
+#include "host/search/sight.h"
 #include "util/lists.h"
 
 namespace tarnwick {
@@ -29,6 +30,13 @@ bool is_next_to(Point a, Point b);
 bool has_clear_line(const Game& game, Point from, Point to);
 /// The cells in the asker's sight from which a shot could be tried at `target`, the least obstructed first.
 std::vector<Point> sniper_vantages(const Game& game, const Entity& asker, Point target, double range);
+
+/// The cells that the creature sees within its vision range, taken afresh and kept.
+const std::vector<SeenCell>& update_fov(const Game& game, Entity& creature);
+/// Whether the kept view was taken from where the creature stands.
+bool is_fov_valid(const Entity& creature);
+/// The kept view, taken afresh only when the creature has moved since.
+const std::vector<SeenCell>& get_valid_fov(const Game& game, Entity& creature);
 
 /// Lowest key first; equal keys keep their order.
 template <class T, class Key>

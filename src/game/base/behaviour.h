@@ -45,6 +45,11 @@ struct Behaviour {
   Hook<void, Entity& /*eater*/, bool /*quiet*/> eat_effect;
   Hook<Outcome, Action& /*drinking*/> drink;
   Duration drink_time = Duration::Partial;
+  /// A liquid poured out on a cell, which uses it up. No deed pours yet.
+  Hook<void, Action& /*pouring*/, Point /*cell*/> pour;
+  Hook<void, Action& /*pouring*/, Point /*cell*/> animate_pour;
+  /// What a liquid poured on it does.
+  Hook<void, Entity& /*liquid*/> pour_on;
   Hook<void, Entity& /*reader*/> apply;
 };
 

@@ -10,6 +10,7 @@
 #include "game/base/fwd.h"
 #include "game/base/mods.h"
 #include "game/base/vocabulary.h"
+#include "host/search/sight.h"
 #include "util/geometry.h"
 
 namespace tarnwick {
@@ -53,6 +54,12 @@ struct Guardianship {
   int time = 0;
 };
 
+/// What a creature saw, and from where. It stands only while the creature stays on that cell.
+struct FieldOfView {
+  Point location;
+  std::vector<SeenCell> cells;
+};
+
 /// What a save forgets.
 struct Transient {
   std::optional<Guardianship> guardian;
@@ -60,6 +67,7 @@ struct Transient {
   std::optional<int> blind;
   std::optional<int> last_wait;
   bool ready_for_combo = false;
+  std::optional<FieldOfView> fov;
 };
 
 /// Cells still to walk. A walker shares its list with the preview that it follows.

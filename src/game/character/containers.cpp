@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "util/lists.h"
 
 namespace tarnwick {
@@ -26,6 +29,16 @@ std::optional<Point> ContainerFreeSpot(const Entity& container) {
     if (ContainerIsFreeSpot(container, cell)) return cell;
   }
   return std::nullopt;
+}
+
+bool ContainerHasOverlap(const Entity& container) {
+  const auto& inventory = container.container->inventory;
+  for (auto held = inventory.begin(); held != inventory.end(); ++held) {
+    if (std::any_of(std::next(held), inventory.end(),
+                    [&](const EntityRef& other) { return other->cell() == (*held)->cell(); }))
+      return true;
+  }
+  return false;
 }
 
 EntityRef matching_stack(const Entity& container, const Entity& item) {

@@ -13,6 +13,8 @@ int ContainerSpace(const Entity& container);
 bool ContainerIsFreeSpot(const Entity& container, Point cell);
 /// The first, row by row.
 std::optional<Point> ContainerFreeSpot(const Entity& container);
+/// Two held items on one cell: a fault of whoever put them there.
+bool ContainerHasOverlap(const Entity& container);
 
 /// The held stack that `item` would merge into, or null.
 EntityRef matching_stack(const Entity& container, const Entity& item);

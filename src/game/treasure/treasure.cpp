@@ -88,6 +88,7 @@ void Treasure::fill_container(Entity& container, int level) {
     }
   }
   for (const EntityRef& item : gathered) ContainerStow(container, item);
+  if (ContainerHasOverlap(container)) game_.log.line("Filling treasure error! Two entities at the same location!");
 }
 
 std::vector<EntityRef> Treasure::remaining_items() {

@@ -1,5 +1,7 @@
 #include "ui/panes/status_pages.h"
 
+#include <fmt/format.h>
+
 #include "game/character/attributes.h"
 #include "game/character/combat_numbers.h"
 #include "game/character/health.h"

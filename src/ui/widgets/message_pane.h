@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,15 +12,36 @@
 
 namespace tarnwick {
 
-/// The modal box for help, notices and confirmations. It stays until an option's action hides it.
-class MessagePane : public Control {
+/// A modal box of a text over a column of option buttons. It stays until an option's action hides it.
+class ChoiceBox : public Control {
  public:
   struct Option {
     std::string text;
     std::function<void()> action;
   };
 
+  const TextView& text_box() const { return text_box_; }
+
+  void draw(Drawing& drawing) override;
+  /// Swallows every press, so that nothing beneath hears it.
+  bool click(Point point) override;
+
+ protected:
   /// Bound to a panel of its own, and hidden.
+  explicit ChoiceBox(Ui& ui);
+
+  /// Captions the first buttons with the options and hides the others; then sizes, centres and shows the box.
+  /// The caller gives the buttons their actions.
+  void present(std::string_view message, const std::vector<std::shared_ptr<Button>>& buttons,
+               const std::vector<Option>& options);
+
+ private:
+  TextView text_box_;
+};
+
+/// The box for help, notices and confirmations.
+class MessagePane : public ChoiceBox {
+ public:
   explicit MessagePane(Ui& ui);
 
   using Control::show;
@@ -28,17 +50,8 @@ class MessagePane : public Control {
   /// With the one option "hide info", which hides the pane and then calls `then`.
   void show_info(std::string_view message, std::function<void()> then = {});
 
-  const TextView& text_box() const { return text_box_; }
-
-  void draw(Drawing& drawing) override;
-  bool click(Point point) override;
-
  private:
-  /// Answers the bottom edge of the last one.
-  int stack_options(const std::vector<Option>& options, int width, int top);
-
-  TextView text_box_;
-  std::array<std::shared_ptr<Button>, 3> buttons_;
+  std::vector<std::shared_ptr<Button>> buttons_;
 };
 
 }  // namespace tarnwick

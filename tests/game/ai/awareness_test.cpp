@@ -110,6 +110,30 @@ TEST(Awareness, ASneakIsSeenOnlyOnAWonRoll) {
   EXPECT_TRUE(scene.game.env.combat);
 }
 
+TEST(Awareness, KeepsItsViewWhileItStandsButLooksAroundAfresh) {
+  Scene scene{"@...e.."};
+  give_minds(scene);
+  Entity& orc = scene.enemy();
+  EXPECT_FALSE(is_fov_valid(orc));
+  const std::vector<SeenCell> seen = get_valid_fov(scene.game, orc);
+  EXPECT_TRUE(is_fov_valid(orc));
+  EXPECT_TRUE(any_of(seen, [&](const SeenCell& cell) { return cell.cell == scene.hero().cell(); }));
+
+  // A kept view that shows nothing: it stands until the creature moves, but the look-around never trusts it.
+  orc.character->temp.fov = FieldOfView{orc.cell(), {}};
+  EXPECT_TRUE(get_valid_fov(scene.game, orc).empty());
+  place(scene.game, orc.ref(), {6, 1});
+  EXPECT_FALSE(is_fov_valid(orc));
+  EXPECT_FALSE(get_valid_fov(scene.game, orc).empty());
+  EXPECT_EQ(orc.character->temp.fov->location, (Point{6, 1}));
+
+  orc.character->temp.fov = FieldOfView{orc.cell(), {}};
+  scene.dice({10, 1});
+  update_awareness(scene.game, orc);
+  EXPECT_TRUE(attitude(orc, scene.hero()));
+  EXPECT_FALSE(get_valid_fov(scene.game, orc).empty());
+}
+
 TEST(Awareness, EitherSidesHatredMakesAStandingNeighbourAnEnemy) {
   Scene scene{"e@e"};
   give_minds(scene);

@@ -46,6 +46,18 @@ TEST(Doors, ALockedOneNeedsItsKeyAndThenOffersOpenAndCloseInTurn) {
   }
 }
 
+TEST(Containers, ThePacksOfThePartyAreHiddenRatherThanClosed) {
+  Scene scene{"@1."};
+  const EntityRef chest = scene.put("chest02EW", {3, 1});
+  scene.run("show_inventory", scene.hero(), chest);
+  scene.hero(1).container->show_inventory = true;
+  for (const auto& [target, name] : {std::pair{chest, "close"}, {scene.hero(1).ref(), "hide inventory"}}) {
+    const ActionRef deed = scene.game.actions.make("hide_inventory", scene.hero().ref(), *target);
+    EXPECT_TRUE(deed->validate().offered());
+    EXPECT_EQ(deed->name, name);
+  }
+}
+
 TEST(Lamps, AreLitAndPutOutWithoutAnyAction) {
   Scene scene{"@..........."};
   scene.host.light.set_ambient(0);

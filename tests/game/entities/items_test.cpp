@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/action/action_registry.h"
+#include "game/action/offers.h"
+#include "game/base/behaviour.h"
 #include "game/base/entity_info.h"
 #include "game/base/prototypes.h"
 #include "game/character/attributes.h"
 #include "game/character/equipment.h"
 #include "game/character/health.h"
+#include "game/character/map_checks.h"
 #include "game/entities/item_info.h"
 #include "game/support/scene.h"
 
@@ -77,6 +81,42 @@ TEST(Potions, AcidIsUsedUpEvenByTheImmune) {
   scene.hero().character->immune = {Effect::Acid};
   EXPECT_FALSE(use(scene, "drink", "green_acid")->holder());
   EXPECT_EQ(scene.hero().character->hp.current, 10);
+}
+
+TEST(Potions, PouredAcidEatsWoodenDoorsAndCreaturesAndTheOthersOnlyReachADoor) {
+  Scene scene{"@..e"};
+  const EntityRef wooden = scene.put("doorwoodwoodEW", {2, 1});
+  const EntityRef iron = scene.put("doorironEW", {3, 1});
+  const EntityRef orc = scene.enemy().ref();
+  const auto pour = [&](std::string_view ident, Point cell) {
+    const EntityRef potion = scene.give(scene.hero(), ident);
+    const Behaviour& liquid = potion->behaviour();
+    ASSERT_TRUE(liquid.pour);
+    scene.act([&] {
+      const ActionRef pouring = scene.game.actions.make("wait", scene.hero().ref(), cell);
+      if (liquid.animate_pour) liquid.animate_pour(scene.game, *potion, *pouring, cell);
+      liquid.pour(scene.game, *potion, *pouring, cell);
+    });
+    EXPECT_FALSE(potion->holder()) << ident << " is used up";
+  };
+
+  for (const char* ident : {"elixer", "shield_brew"}) pour(ident, wooden->cell());
+  EXPECT_EQ(wooden->state, State::Shut);
+
+  pour("green_acid", iron->cell());
+  EXPECT_FALSE(CheckPassable(scene.game, iron->cell()));
+  pour("green_acid", wooden->cell());
+  EXPECT_EQ(wooden->state, State::Broken);
+  EXPECT_TRUE(CheckPassable(scene.game, wooden->cell()));
+  for (const Offer& offer : ValidActions(scene.game, scene.hero(), *wooden)) {
+    const auto* deed = std::get_if<ActionRef>(&offer);
+    EXPECT_FALSE(deed && ((*deed)->name == "open" || (*deed)->name == "close")) << (*deed)->name;
+  }
+
+  const int before = orc->character->hp.current;
+  scene.dice({1, 2, 3, 4});
+  pour("green_acid", orc->cell());
+  EXPECT_EQ(orc->character->hp.current, before - 10);
 }
 
 TEST(EverydayItems, TheKeyringCountsKeysThatHaveOpenedNothing) {

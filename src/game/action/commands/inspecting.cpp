@@ -3,6 +3,7 @@
 #include "game/action/commands/theft.h"
 #include "game/base/entity_info.h"
 #include "game/base/feedback.h"
+#include "game/character/party.h"
 
 namespace tarnwick {
 namespace {
@@ -76,6 +77,7 @@ class HideInventory : public Action {
 
   Validity validate() override {
     const Inventory& contents = target().container.view();
+    name = in_main_party(target()) ? "hide inventory" : "close";
     return contents.show_inventory && !contents.stay_open;
   }
 

@@ -29,7 +29,7 @@ ItemKeys numbered(std::string_view stem, int count) {
 }
 
 EntityRef item_prototype(std::string name, Item fields) {
-  const auto entity = std::make_shared<Entity>();
+  auto entity = std::make_shared<Entity>();
   entity->name = std::move(name);
   entity->item = std::move(fields);
   entity->set_layer(Layer::Item);

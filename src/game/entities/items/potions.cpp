@@ -1,3 +1,4 @@
+#include "game/action/action.h"
 #include "game/action/commands/item_handling.h"
 #include "game/base/cells.h"
 #include "game/base/env.h"
@@ -7,12 +8,15 @@
 #include "game/character/party.h"
 #include "game/entities/items/item_kit.h"
 #include "game/entities/items/items.h"
+#include "host/host.h"
+#include "host/view/animations.h"
 #include "util/dice.h"
 
 namespace tarnwick {
 namespace {
 
 using Drink = Hook<Outcome, Action&>;
+using Pour = Hook<void, Action&, Point>;
 
 /// Null when the player cancels or picks an empty cell.
 EntityRef choose_receiver(Game& game, Entity& drinker) {
@@ -45,6 +49,36 @@ Outcome drink_acid(Game& game, Entity& potion, Action& drinking) {
   return done;
 }
 
+/// What the liquid falls on: the topmost thing on the cell.
+EntityRef poured_on(Game& game, Point cell) {
+  const auto found = entities_at(game, cell);
+  return found.empty() ? nullptr : found.back();
+}
+
+/// Used up first, as when drunk. Hands itself to what it fell on, if that reacts to liquids, and answers that.
+EntityRef pour_out(Game& game, Entity& potion, Point cell) {
+  const EntityRef kept = potion.ref();
+  detach(game, potion);
+  EntityRef target = poured_on(game, cell);
+  if (target && target->behaviour().pour_on) target->behaviour().pour_on(game, *target, *kept);
+  return target;
+}
+
+void pour_onto(Game& game, Entity& potion, Action&, Point cell) { pour_out(game, potion, cell); }
+
+void pour_acid(Game& game, Entity& potion, Action& pouring, Point cell) {
+  const EntityRef target = pour_out(game, potion, cell);
+  if (!target || target->behaviour().pour_on || !can_be_harmed(*target)) return;
+  receive_damage(game, *target, &pouring.actor(), Damage(Roll(game.random, 4, d10), Effect::Acid));
+}
+
+void animate_acid(Game& game, Entity&, Action&, Point cell) {
+  game.host.animations.effect("rain_green", cell);
+  pause(game, hide);
+  game.host.animations.effect("blast_green", cell);
+  pause(game);
+}
+
 void invigorate(Game& game, Entity& receiver) {
   receiver.character->hp.base += 2;
   receive_healing(game, receiver, Roll(game.random, 5, d8));
@@ -61,13 +95,18 @@ void shield(Game& game, Entity& receiver) {
 }  // namespace
 
 void load_potions(Game& game) {
-  const auto add = [&](const ItemKey& key, std::string name, Duration drink_time, Drink drink, HelpText help = {}) {
+  const auto add = [&](const ItemKey& key, std::string name, Duration drink_time, Drink drink, HelpText help = {},
+                       Pour pour = pour_onto, Pour animate_pour = {}) {
     const EntityRef potion = item_prototype(std::move(name));
-    potion->own_behaviour() = {
-        .actions = {"drink"}, .long_info = std::move(help), .drink = std::move(drink), .drink_time = drink_time};
+    potion->own_behaviour() = {.actions = {"drink"},
+                               .long_info = std::move(help),
+                               .drink = std::move(drink),
+                               .drink_time = drink_time,
+                               .pour = std::move(pour),
+                               .animate_pour = std::move(animate_pour)};
     add_items(game, potion, {key});
   };
-  add({"green_acid", "potiongreen01"}, "green acid", Duration::Partial, drink_acid);
+  add({"green_acid", "potiongreen01"}, "green acid", Duration::Partial, drink_acid, {}, pour_acid, animate_acid);
   add({"elixer", "potionblue01"}, "elixer", Duration::Partial, shareable(invigorate), HelpInfo("elixer"));
   add({"shield_brew", "vialred"}, "shield brew", Duration::Move, shareable(shield), HelpInfo("shield_brew"));
 }

@@ -254,9 +254,12 @@ void load_races(Game& game) {
        race_module("lynx", lynx), race_module("minotaur", minotaur), race_module("orc", orc),
        race_module("troll", troll), race_module("vampyr", vampyr), race_module("wolf", wolf)});
 
+  game.log.line("Loaded PC races:");
   ProtoGroup bodies;
-  for (const auto& [race, record] : game.pc_templates.all())
+  for (const auto& [race, record] : game.pc_templates.all()) {
+    game.log.line("\t- {}", race);
     bodies.push_back({race, PCRace(game, record.sprite, race)});
+  }
   ProtosAddList(game.creatures, std::move(bodies));
 }
 

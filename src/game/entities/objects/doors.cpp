@@ -52,13 +52,22 @@ void open_for_walker(Game& game, Entity& door, Entity& walker, Point) {
   open(game, door, Effects::Shown);
 }
 
+/// Acid eats a wooden door away, as if it had been broken.
+void dissolve(Game& game, Entity& door, Entity& liquid) {
+  if (liquid.name != "green acid") return;
+  door.state = State::Broken;
+  sync(game, door);
+  game.host.light.update();
+}
+
 void add_door(ObjectGroup& group, Keyed keyed, std::string name = "door", std::string material = "hardwood") {
-  const auto hinged = [](Entity& door) {
+  const auto hinged = [wooden = material == "hardwood"](Entity& door) {
     Behaviour& behaviour = door.own_behaviour();
     behaviour.sync = sync;
     behaviour.open = open;
     behaviour.close = close;
     behaviour.step_trigger = open_for_walker;
+    if (wooden) behaviour.pour_on = dissolve;
   };
   group.add({std::move(keyed)},
             {.name = std::move(name),

@@ -46,6 +46,8 @@ struct Building {
   std::vector<EntityRef> stairs;
   std::optional<int> level;
   std::optional<FamilyKey> race;
+  /// Doors that can be locked without a key, since a longer way goes round them. Plots are not given any.
+  std::vector<Point> optional_portals;
 };
 
 /// Floors, from the top.

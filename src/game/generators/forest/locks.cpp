@@ -21,23 +21,24 @@ void fit(Game& game, Entity& entity, const Lock& lock) {
 
 }  // namespace
 
-Lock Locksmith::new_lock(int level) {
+Lock Locksmith::new_lock(int level, KeyMade made) {
   Random& random = game_.random;
   const int first_die = random.roll(4);
   const int pickdc = first_die + random.roll(4) + level + 1;
+  if (made == KeyMade::No) return {.pickdc = pickdc};
   const EntityRef key = game_.items.make(fmt::format("key0{}", random.roll(key_kinds)));
   key->lock.ensure().keycode = game_.pgc_treasure.next_keycode();
   game_.pgc_treasure.keys.push_back(key);
   return {.keycode = key->lock->keycode, .pickdc = pickdc, .keytype = key->item->type};
 }
 
-void Locksmith::lock_container(Entity& container, int level) {
-  fit(game_, container, new_lock(level));
+void Locksmith::lock_container(Entity& container, int level, KeyMade key) {
+  fit(game_, container, new_lock(level, key));
   locked_chests.push_back({container.ref(), level});
 }
 
-void Locksmith::lock_door(Entity& door, int level) {
-  const Lock lock = new_lock(level);
+void Locksmith::lock_door(Entity& door, int level, KeyMade key) {
+  const Lock lock = new_lock(level, key);
   fit(game_, door, lock);
   for (const Point step : {Point{1, 0}, Point{-1, 0}, Point{0, 1}, Point{0, -1}}) {
     const EntityRef leaf = entity_at(game_, door.cell() + step, Layer::Portal);

@@ -12,6 +12,9 @@ struct LockedChest {
   int level;
 };
 
+/// Whether a lock gets a key of its own, or can only be picked.
+enum class KeyMade { Yes, No };
+
 /// Locks a world's chests and doors. The keys that it makes wait in PGCTreasure until they are hidden.
 class Locksmith {
  public:
@@ -20,15 +23,15 @@ class Locksmith {
   /// Every one that was ever locked, though some were found empty and unlocked again.
   std::vector<LockedChest> locked_chests;
 
-  void lock_container(Entity& container, int level);
+  void lock_container(Entity& container, int level, KeyMade key = KeyMade::Yes);
   /// Both leaves of a double door share the lock.
-  void lock_door(Entity& door, int level);
+  void lock_door(Entity& door, int level, KeyMade key = KeyMade::Yes);
   /// Now and then puts one of the waiting keys into the container.
   bool hide_a_key(Entity& container);
   void unlock_if_empty(Entity& container);
 
  private:
-  Lock new_lock(int level);
+  Lock new_lock(int level, KeyMade key);
 
   Game& game_;
 };

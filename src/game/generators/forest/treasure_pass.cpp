@@ -33,7 +33,8 @@ ContainerKind kind_for(const Entity& item) {
   if (is_worn_on({Boots, Gloves, Cloak, Robe, Belt})) return ContainerKind::Clothes;
   if (is_worn_on({Ranged, HandRight, HandLeft, Body, Head})) return ContainerKind::Arms;
   if (item.book || !item.item->spell.empty()) return ContainerKind::Book;
-  return item.behaviour().drink ? ContainerKind::Potion : ContainerKind::Other;
+  const Behaviour& liquid = item.behaviour();
+  return liquid.drink || liquid.pour ? ContainerKind::Potion : ContainerKind::Other;
 }
 
 ByContainerKind treasure_by_container_type(Game& game) {
@@ -99,6 +100,10 @@ void TreasurePass::generate_treasure_in_dungeon(const Building& building, double
   for (const Room& room : building.rooms) hoards_.at(&room).level = *building.level;
   if (lock_rate > 0) lock_containers(building, lock_rate);
   choose_treasure_rooms(building, lock_rate > 0);
+  for (const Point cell : building.optional_portals) {
+    const EntityRef door = entity_at(game_, cell, Layer::Portal);
+    if (door && door->tag() == Tag::Door) locksmith_.lock_door(*door, *building.level, KeyMade::No);
+  }
   for (const Room* room : farthest_first(building)) fill(hoards_.at(room));
 }
 
@@ -182,6 +187,7 @@ bool TreasurePass::stow(const EntityRef& item, std::vector<EntityRef>& candidate
   game_.treasure.withdraw(*item);
   ContainerStow(*container, item);
   if (locksmith_.hide_a_key(*container)) drop_if_well_filled();
+  if (ContainerHasOverlap(*container)) game_.log.line("Generating treasure error! Two entities at the same location!");
   return true;
 }
 

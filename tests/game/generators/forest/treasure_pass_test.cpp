@@ -54,6 +54,32 @@ TEST(Locks, AChestThatStaysEmptyIsUnlockedAndItsKeyDropped) {
   EXPECT_EQ(scene.game.pgc_treasure.keys[0]->lock->keycode, full->lock->keycode);
 }
 
+TEST(TreasurePass, LocksTheDoorsOnTheShortWayWithoutAKey) {
+  Scene scene{"....."};
+  const EntityRef door = scene.put("doordoubleEWLeft", {2, 1});
+  const EntityRef other_leaf = scene.put("doordoubleEWRight", {3, 1});
+  const EntityRef secret = scene.put("wall1brickEW", {5, 1});
+  secret->set_layer(Layer::Portal);
+  secret->set_tag(Tag::SecretDoor);
+  const Building hall{.rooms = {Room{.rect = {1, 1, 6, 2}, .node = {.main_path = true}}},
+                      .level = 2,
+                      .optional_portals = {{2, 1}, {4, 1}, {5, 1}}};
+  Locksmith locksmith{scene.game};
+  TreasurePass pass{scene.game, locksmith};
+  pass.collect_containers_for_dungeon(hall);
+  pass.calculate_treasure_per_container();
+  pass.generate_treasure_in_dungeon(hall, 0);
+
+  for (const EntityRef& leaf : {door, other_leaf}) {
+    EXPECT_EQ(leaf->state, State::Locked);
+    EXPECT_FALSE(leaf->lock->keycode);
+    EXPECT_TRUE(leaf->lock->keytype.empty());
+    EXPECT_GE(leaf->lock->pickdc, 2 + 2 + 1);
+  }
+  EXPECT_NE(secret->state, State::Locked);
+  EXPECT_TRUE(scene.game.pgc_treasure.keys.empty());
+}
+
 TEST(TreasurePass, LootSuitsTheLevelAndLeavesThePools) {
   Scene scene{"........"};
   Treasure& treasure = scene.game.treasure;
