@@ -9,6 +9,7 @@
 #include "ui/panes/options_screen.h"
 #include "ui/panes/prepared_view.h"
 #include "ui/panes/spellbook_pane.h"
+#include "ui/screens/barter_screen.h"
 #include "ui/screens/black_screen.h"
 #include "ui/screens/console_screen.h"
 #include "ui/screens/death_screen.h"
@@ -50,6 +51,7 @@ void build_screens(Ui& ui) {
   ui.helpscreen = make_hidden<HelpScreen>(ui);
   ui.deathscreen = make_hidden<DeathScreen>(ui);
   ui.options_selector = std::make_shared<OptionSelector>(ui);
+  ui.tradescreen = make_hidden<BarterScreen>(ui);
   ui.prepared = make_hidden<PreparedView>(ui);
   ui.map = make_hidden<MapScreen>(ui);
   ui.black_screen = make_hidden<BlackScreen>(ui);

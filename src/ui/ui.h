@@ -7,6 +7,7 @@
 namespace tarnwick {
 
 class ActionPane;
+class BarterScreen;
 class BlackScreen;
 class CharState;
 class ConsoleScreen;
@@ -69,6 +70,7 @@ class Ui {
   std::shared_ptr<DeathScreen> deathscreen;
   /// Built for a choice among more options than the message pane holds; nothing asks one yet.
   std::shared_ptr<OptionSelector> options_selector;
+  std::shared_ptr<BarterScreen> tradescreen;
   std::shared_ptr<PreparedView> prepared;
   std::shared_ptr<MapScreen> map;
   std::shared_ptr<BlackScreen> black_screen;
