@@ -19,9 +19,9 @@ EntityRef stairs_at(const Game& game, Point cell) {
 }
 
 EntityRef shut_door_at(const Game& game, Point cell) {
-  if (const EntityRef wall = entity_at(game, cell, Layer::Wall); wall && wall->container) return wall;
   const EntityRef door = entity_at(game, cell, Layer::Portal);
-  return door && door->tag() == Tag::Door && door->state != State::Open ? door : nullptr;
+  const bool is_door = door && (door->tag() == Tag::Door || door->tag() == Tag::SecretDoor);
+  return is_door && door->state != State::Open ? door : nullptr;
 }
 
 Routes::Routes(const Game& game, const std::set<Point>& barred)
