@@ -44,7 +44,7 @@ Routes::Routes(const Game& game, const std::set<Point>& barred)
       reach(cell, from);
       const bool is_straight = cell.x == from.x || cell.y == from.y;
       if (const EntityRef stairs = stairs_at(game, cell)) {
-        walk(*stairs->route->location, cell);
+        if (!barred.contains(*stairs->route->location)) walk(*stairs->route->location, cell);
       } else if (shut_door_at(game, cell) ? is_straight
                                           : CheckMoveCost(game, from, cell) > 0 && CheckPassableObjects(game, cell)) {
         walk(cell, from);
