@@ -43,6 +43,7 @@ constexpr int detour = 8;
 /// After a defeat the bot gathers strength for so long before it goes through a band it would rather walk round.
 constexpr int time_to_recover = 1000;
 constexpr std::array attack_spells{"iceray", "acid", "bolt_2", "bolt"};
+constexpr auto healing_spell = "heal";
 
 EntityRef necromancer(const Game& game) {
   for (const auto& [key, party] : game.npc.parties) {
@@ -84,6 +85,7 @@ class Bot {
     if (game_.env.combat) return fight();
     if (lost_a_member()) return give_up();
     learn_from_defeat();
+    if (heal_the_hurt(hungry_below)) return;
     if (!any_of(std::vector{game_.main_party.members}, [&](const EntityRef& member) { return look_after(*member); })) {
       travel();
     }
@@ -113,12 +115,27 @@ class Bot {
     };
     const auto foes = sorted(filtered(game_.env.order, [&](const EntityRef& each) { return is_foe(*each); }), nearer);
     if (!foes.empty() && can_act(game_, actor(), Duration::Partial)) {
-      if (drink_if_dying()) return;
+      if (heal_the_hurt(hungry_below / 2) || drink_if_dying()) return;
       if (any_of(foes, [&](const EntityRef& foe) { return strike(*foe); }) || close_in(*foes.front()) || back_off(foes))
         return;
     }
     hands_.clear_the_view();
     if (game_.env.combat) hands_.press_on_bar("wait");
+  }
+
+  /// The actor heals the most hurt member in reach, if he has the spell ready.
+  bool heal_the_hurt(double below) {
+    if (value_of(actor().character->spellbook, healing_spell) <= 0) return false;
+    const auto in_need = [&](const EntityRef& member) {
+      return is_conscious(*member) && health(*member) < below && Distance(*member, actor()) <= spell_range;
+    };
+    const auto hurt = sorted(filtered(game_.main_party.members, in_need),
+                             [](const EntityRef& a, const EntityRef& b) { return health(*a) < health(*b); });
+    if (hurt.empty()) return false;
+    const int before = value_of(actor().character->spellbook, healing_spell);
+    hands_.cast(game_.spells.at(healing_spell), hurt.front()->cell());
+    hands_.clear_the_view();
+    return value_of(actor().character->spellbook, healing_spell) < before;
   }
 
   bool drink_if_dying() {
@@ -176,7 +193,8 @@ class Bot {
   /// Whether there was anything to do.
   bool look_after(Entity& member) {
     for (const EntityRef& item : std::vector{member.container->inventory}) {
-      const bool is_food = !item->item->restorehp.empty() && !member.character->no_fruit;
+      const bool is_fruit = item->item->fruit || item->item->berry;
+      const bool is_food = !item->item->restorehp.empty() && !(is_fruit && member.character->no_fruit);
       if (is_food && health(member) < hungry_below && consume(member, item)) return true;
       if (!considered_.insert(item).second) continue;
       if (item->book && !item->book->text.empty() && hands_.use(member, *item, "study")) return true;
@@ -187,7 +205,8 @@ class Bot {
       const EntityRef* spare = first(member.container->inventory, is_gear);
       if (spare && hands_.use(member, *EntityRef{*spare}, "drop")) return true;
     }
-    return any_of(attack_spells, [&](const char* ident) { return prepare_more(member, game_.spells.find(ident)); });
+    const auto prepare = [&](const char* ident) { return prepare_more(member, game_.spells.find(ident)); };
+    return any_of(attack_spells, prepare) || prepare(healing_spell);
   }
 
   bool prepare_more(const Entity& caster, const Spell* spell) {
@@ -294,12 +313,23 @@ class Bot {
 
   void head_for(const Routes& routes, Point goal) {
     if (Distance(goal, actor().cell()) >= 2) {
-      if (!follow(routes.way_to(goal)) && ++failures_[goal] > tries_at_a_cell * tries_at_a_cell) looted_.insert(goal);
+      const std::vector<Point> way = routes.way_to(goal);
+      if ((!follow(way) || is_stalled(goal)) && ++failures_[goal] > tries_at_a_cell * tries_at_a_cell) {
+        looted_.insert(goal);
+        barred_.insert(way.front());
+      }
     } else if (const EntityRef loot = loot_at(goal)) {
       plunder(*loot);
     } else if (!hands_.deal_with(goal, {"attack"})) {
       looted_.insert(goal);
     }
+  }
+
+  /// Whether the bot stands where it stood the last time it set out for that goal: a step can be undone, by a trap or
+  /// by a member who trails behind.
+  bool is_stalled(Point goal) {
+    const std::pair<Point, Point> leg{actor().cell(), goal};
+    return std::exchange(last_leg_, leg) == leg;
   }
 
   /// Takes the next stretch of the way: some steps, a door or stairs.
@@ -356,6 +386,7 @@ class Bot {
   std::optional<Point> goal_;
   bool nothing_left_near_home_ = false;
   int bold_again_at_ = 0;
+  std::optional<std::pair<Point, Point>> last_leg_;
   std::set<EntityRef> considered_;
 };
 
