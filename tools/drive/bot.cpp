@@ -314,7 +314,8 @@ class Bot {
   void head_for(const Routes& routes, Point goal) {
     if (Distance(goal, actor().cell()) >= 2) {
       const std::vector<Point> way = routes.way_to(goal);
-      if ((!follow(way) || is_stalled(goal)) && ++failures_[goal] > tries_at_a_cell * tries_at_a_cell) {
+      const bool stalled = is_stalled(goal);
+      if ((!follow(way) || stalled) && ++failures_[goal] > tries_at_a_cell * tries_at_a_cell) {
         looted_.insert(goal);
         barred_.insert(way.front());
       }
@@ -325,8 +326,8 @@ class Bot {
     }
   }
 
-  /// Whether the bot stands where it stood the last time it set out for that goal: a step can be undone, by a trap or
-  /// by a member who trails behind.
+  /// Whether the bot sets out for that goal from where it set out the last time: a stride can come to nothing, when the
+  /// party is gathered back or a trap throws the walker.
   bool is_stalled(Point goal) {
     const std::pair<Point, Point> leg{actor().cell(), goal};
     return std::exchange(last_leg_, leg) == leg;
