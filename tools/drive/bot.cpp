@@ -28,6 +28,8 @@ namespace {
 constexpr int moves_between_audits = 50;
 /// So that a bot that gets nowhere still comes to an end.
 constexpr int idle_moves_to_a_round = 5;
+/// A bot that has got nowhere for so long starts again from what it sees, since what it remembers holds it back.
+constexpr int idle_moves_to_forget = 100;
 constexpr int longest_stride = 6;
 constexpr int tries_at_a_cell = 3;
 constexpr int homesickness = 3;
@@ -89,6 +91,16 @@ class Bot {
     if (!any_of(std::vector{game_.main_party.members}, [&](const EntityRef& member) { return look_after(*member); })) {
       travel();
     }
+  }
+
+  void forget() {
+    looted_.clear();
+    barred_.clear();
+    failures_.clear();
+    considered_.clear();
+    goal_.reset();
+    last_leg_.reset();
+    nothing_left_near_home_ = false;
   }
 
  private:
@@ -397,11 +409,15 @@ void run_bot(Player& player, int rounds) {
   Game& game = player.app().game;
   require(game.IsInGame, "the bot needs a running game");
   Bot bot{player};
-  for (int move = 1, idle_moves = 0; rounds > 0 && necromancer(game); ++move) {
+  for (int move = 1, idle_moves = 0, idle_streak = 0; rounds > 0 && necromancer(game); ++move) {
     const int before = game.time.now();
+    const Point start = game.env.actor ? game.env.actor->cell() : Point{};
     bot.make_a_move();
     const int passed = game.time.now() - before;
     if (passed > 0 || ++idle_moves % idle_moves_to_a_round == 0) rounds -= std::max(passed, 1);
+    const bool went_nowhere = passed == 0 && game.env.actor && game.env.actor->cell() == start;
+    idle_streak = went_nowhere ? idle_streak + 1 : 0;
+    if (idle_streak == idle_moves_to_forget) bot.forget();
     if (move % moves_between_audits == 0) audit(game);
   }
   audit(game);
