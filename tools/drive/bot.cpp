@@ -99,7 +99,7 @@ class Bot {
     failures_.clear();
     considered_.clear();
     goal_.reset();
-    last_leg_.reset();
+    set_out_from_.clear();
     nothing_left_near_home_ = false;
   }
 
@@ -115,6 +115,7 @@ class Bot {
     learn_from_defeat();
     hands_.reload();
     full_strength_ = game_.main_party.size();
+    set_out_from_.clear();
   }
 
   void fight() {
@@ -338,12 +339,9 @@ class Bot {
     }
   }
 
-  /// Whether the bot sets out for that goal from where it set out the last time: a stride can come to nothing, when the
-  /// party is gathered back or a trap throws the walker.
-  bool is_stalled(Point goal) {
-    const std::pair<Point, Point> leg{actor().cell(), goal};
-    return std::exchange(last_leg_, leg) == leg;
-  }
+  /// Whether the bot sets out for that goal from where it has set out before: strides can come to nothing, or go round
+  /// in a ring, when the party is gathered back or a trap throws the walker.
+  bool is_stalled(Point goal) { return !set_out_from_[goal].insert(actor().cell()).second; }
 
   /// Takes the next stretch of the way: some steps, a door or stairs.
   bool follow(const std::vector<Point>& way) {
@@ -399,7 +397,7 @@ class Bot {
   std::optional<Point> goal_;
   bool nothing_left_near_home_ = false;
   int bold_again_at_ = 0;
-  std::optional<std::pair<Point, Point>> last_leg_;
+  std::map<Point, std::set<Point>> set_out_from_;
   std::set<EntityRef> considered_;
 };
 
