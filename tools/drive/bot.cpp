@@ -28,14 +28,24 @@ namespace {
 constexpr int moves_between_audits = 50;
 /// So that a bot that gets nowhere still comes to an end.
 constexpr int idle_moves_to_a_round = 5;
+/// A bot that has got nowhere for so long starts again from what it sees, since what it remembers holds it back.
+constexpr int idle_moves_to_forget = 100;
 constexpr int longest_stride = 6;
 constexpr int tries_at_a_cell = 3;
 constexpr int homesickness = 3;
 constexpr double wide_berth = 11;
+/// How much stronger than the party a band may look before the bot walks round it.
+constexpr double odds = 1.0;
 constexpr double hungry_below = 0.6;
 constexpr int copies_to_prepare = 3;
 constexpr int spell_range = 6;
+/// Then the party goes down for the necromancer, and takes only what lies by its way.
+constexpr int rounds_of_exploring = 3000;
+constexpr int detour = 8;
+/// After a defeat the bot gathers strength for so long before it goes through a band it would rather walk round.
+constexpr int time_to_recover = 1000;
 constexpr std::array attack_spells{"iceray", "acid", "bolt_2", "bolt"};
+constexpr auto healing_spell = "heal";
 
 EntityRef necromancer(const Game& game) {
   for (const auto& [key, party] : game.npc.parties) {
@@ -49,6 +59,15 @@ EntityRef necromancer(const Game& game) {
 int worth(const Entity& item) {
   const Item& fields = *item.item;
   return 2 * fields.bonus.value_or(0) + fields.level.value_or(0) + length(fields.mods.value_or(Mods{}));
+}
+
+/// Hit points still standing, a rough measure of a side's strength.
+int might(const std::vector<EntityRef>& members) {
+  int sum = 0;
+  for (const EntityRef& member : members) {
+    if (is_conscious(*member)) sum += member->character->hp.current;
+  }
+  return sum;
 }
 
 bool is_upgrade(const Entity& item, const Entity& member) {
@@ -68,9 +87,20 @@ class Bot {
     if (game_.env.combat) return fight();
     if (lost_a_member()) return give_up();
     learn_from_defeat();
+    if (heal_the_hurt(hungry_below)) return;
     if (!any_of(std::vector{game_.main_party.members}, [&](const EntityRef& member) { return look_after(*member); })) {
       travel();
     }
+  }
+
+  void forget() {
+    looted_.clear();
+    barred_.clear();
+    failures_.clear();
+    considered_.clear();
+    goal_.reset();
+    set_out_from_.clear();
+    nothing_left_near_home_ = false;
   }
 
  private:
@@ -85,6 +115,7 @@ class Bot {
     learn_from_defeat();
     hands_.reload();
     full_strength_ = game_.main_party.size();
+    set_out_from_.clear();
   }
 
   void fight() {
@@ -97,11 +128,27 @@ class Bot {
     };
     const auto foes = sorted(filtered(game_.env.order, [&](const EntityRef& each) { return is_foe(*each); }), nearer);
     if (!foes.empty() && can_act(game_, actor(), Duration::Partial)) {
-      if (drink_if_dying()) return;
-      if (any_of(foes, [&](const EntityRef& foe) { return strike(*foe); }) || close_in(*foes.front())) return;
+      if (heal_the_hurt(hungry_below / 2) || drink_if_dying()) return;
+      if (any_of(foes, [&](const EntityRef& foe) { return strike(*foe); }) || close_in(*foes.front()) || back_off(foes))
+        return;
     }
     hands_.clear_the_view();
     if (game_.env.combat) hands_.press_on_bar("wait");
+  }
+
+  /// The actor heals the most hurt member in reach, if he has the spell ready.
+  bool heal_the_hurt(double below) {
+    if (value_of(actor().character->spellbook, healing_spell) <= 0) return false;
+    const auto in_need = [&](const EntityRef& member) {
+      return is_conscious(*member) && health(*member) < below && Distance(*member, actor()) <= spell_range;
+    };
+    const auto hurt = sorted(filtered(game_.main_party.members, in_need),
+                             [](const EntityRef& a, const EntityRef& b) { return health(*a) < health(*b); });
+    if (hurt.empty()) return false;
+    const int before = value_of(actor().character->spellbook, healing_spell);
+    hands_.cast(game_.spells.at(healing_spell), hurt.front()->cell());
+    hands_.clear_the_view();
+    return value_of(actor().character->spellbook, healing_spell) < before;
   }
 
   bool drink_if_dying() {
@@ -133,6 +180,25 @@ class Bot {
     return routes.reaches(foe.cell()) && Distance(foe, actor()) >= 2 && follow(routes.way_to(foe.cell()));
   }
 
+  /// Out of reach of a foe that the bot can neither strike nor reach, a fight ends by itself once both sides have lost
+  /// track of each other.
+  bool back_off(const std::vector<EntityRef>& foes) {
+    const auto safety = [&](Point cell) {
+      double nearest = wide_berth;
+      for (const EntityRef& foe : foes) nearest = std::min(nearest, Distance(cell, foe->cell()));
+      return nearest;
+    };
+    const Routes routes{game_, barred_};
+    const auto within_a_stride = [&](Point cell) {
+      return routes.steps_to(cell) <= longest_stride && !creature_at(game_, cell) && !stairs_at(game_, cell) &&
+             !shut_door_at(game_, cell);
+    };
+    auto refuges =
+        sorted(filtered(routes.cells(), within_a_stride), [&](Point a, Point b) { return safety(a) > safety(b); });
+    const double here = safety(actor().cell());
+    return any_of(refuges, [&](Point cell) { return safety(cell) > here && hands_.walk_to(cell); });
+  }
+
   bool consume(const Entity& member, EntityRef item) {
     return hands_.use(member, *item, item->item->fruit || item->item->berry ? "eat" : "drink");
   }
@@ -140,7 +206,8 @@ class Bot {
   /// Whether there was anything to do.
   bool look_after(Entity& member) {
     for (const EntityRef& item : std::vector{member.container->inventory}) {
-      const bool is_food = !item->item->restorehp.empty() && !member.character->no_fruit;
+      const bool is_fruit = item->item->fruit || item->item->berry;
+      const bool is_food = !item->item->restorehp.empty() && !(is_fruit && member.character->no_fruit);
       if (is_food && health(member) < hungry_below && consume(member, item)) return true;
       if (!considered_.insert(item).second) continue;
       if (item->book && !item->book->text.empty() && hands_.use(member, *item, "study")) return true;
@@ -151,7 +218,8 @@ class Bot {
       const EntityRef* spare = first(member.container->inventory, is_gear);
       if (spare && hands_.use(member, *EntityRef{*spare}, "drop")) return true;
     }
-    return any_of(attack_spells, [&](const char* ident) { return prepare_more(member, game_.spells.find(ident)); });
+    const auto prepare = [&](const char* ident) { return prepare_more(member, game_.spells.find(ident)); };
+    return any_of(attack_spells, prepare) || prepare(healing_spell);
   }
 
   bool prepare_more(const Entity& caster, const Spell* spell) {
@@ -172,18 +240,26 @@ class Bot {
 
   /// Whoever has beaten the party is left alone until nothing else remains to be done.
   void learn_from_defeat() {
-    if (std::exchange(deaths_seen_, game_.env.deaths) != game_.env.deaths) feared_.merge(opponents_);
+    if (std::exchange(deaths_seen_, game_.env.deaths) != game_.env.deaths) {
+      feared_.merge(opponents_);
+      bold_again_at_ = game_.time.now() + time_to_recover;
+    }
     opponents_.clear();
   }
 
   bool lost_a_member() const { return game_.main_party.size() < full_strength_; }
 
+  /// Whoever has beaten the party before, or looks too strong for it.
+  bool is_dangerous(const Party& party) const {
+    return feared_.contains(party.ident) || might(party.members) > odds * might(game_.main_party.members);
+  }
+
   std::set<Point> cells_to_avoid() const {
     std::set<Point> cells = barred_;
-    for (const std::string& ident : feared_) {
-      const PartyRef party = game_.npc.get(ident);
-      if (!party) continue;
+    for (const auto& [ident, party] : game_.npc.parties) {
+      if (!game_.main_party.is_hostile(*party) || !is_dangerous(*party)) continue;
       for (const EntityRef& foe : party->members) {
+        if (!is_conscious(*foe)) continue;
         const double berth = std::min(wide_berth, Distance(*foe, actor()) - 1);
         for (const Point cell : square_around(foe->cell(), static_cast<int>(wide_berth))) {
           if (Distance(cell, foe->cell()) <= berth) cells.insert(cell);
@@ -193,44 +269,95 @@ class Bot {
     return cells;
   }
 
+  bool is_goal(Point cell) const {
+    const EntityRef creature = game_.map.entities(cell).empty() ? nullptr : creature_at(game_, cell);
+    return loot_at(cell) ||
+           (creature && is_foe(*creature) && !is_dangerous(*creature->party()) && !looted_.contains(cell));
+  }
+
   /// Loot or a foe that is near, and above all near where the bot set out, since the danger grows from there.
   std::optional<Point> choose_goal(const Routes& routes) const {
-    const auto is_goal = [&](Point cell) {
-      const EntityRef creature = game_.map.entities(cell).empty() ? nullptr : creature_at(game_, cell);
-      return loot_at(cell) || (creature && is_foe(*creature) && !looted_.contains(cell));
-    };
     const auto effort = [&](Point cell) { return routes.steps_to(cell) + homesickness * from_home_.steps_to(cell); };
-    auto goals = sorted(filtered(routes.cells(), is_goal), [&](Point a, Point b) { return effort(a) < effort(b); });
+    auto goals = sorted(filtered(routes.cells(), [&](Point cell) { return is_goal(cell); }),
+                        [&](Point a, Point b) { return effort(a) < effort(b); });
     return pop_front(goals);
   }
 
+  /// Loot right by the way, or else the necromancer himself.
+  std::optional<Point> goal_on_the_way_down(const Routes& routes) const {
+    const EntityRef boss = necromancer(game_);
+    if (!boss || !routes.reaches(boss->cell())) return std::nullopt;
+    const auto* loot =
+        first(routes.cells(), [&](Point cell) { return routes.steps_to(cell) <= detour && loot_at(cell); });
+    return loot ? *loot : boss->cell();
+  }
+
+  /// Once the party has explored for long enough, or has run out of what it dares to do near home.
+  bool is_time_to_go_down() const {
+    return game_.time.now() >= rounds_of_exploring || (!goal_ && nothing_left_near_home_);
+  }
+
   void travel() {
+    if (is_time_to_go_down()) {
+      // Round whoever is too strong if the bot can, and through them if it must.
+      const Routes wary{game_, cells_to_avoid()};
+      if (go_down(wary)) return;
+      if (game_.time.now() >= bold_again_at_) {
+        const Routes bold{game_, barred_};
+        if (go_down(bold)) return;
+      }
+    }
     const Routes routes{game_, cells_to_avoid()};
-    const std::optional<Point> goal = choose_goal(routes);
-    if (!goal) {
-      // The party has grown stronger meanwhile, and may have found a key.
-      feared_.clear();
+    // Sticking to a goal keeps the bot from going back and forth over stairs.
+    if (!goal_ || !is_goal(*goal_) || !routes.reaches(*goal_)) goal_ = choose_goal(routes);
+    nothing_left_near_home_ = !goal_;
+    if (!goal_) {
+      // The party may have found a key meanwhile.
       return barred_.clear();
     }
-    if (Distance(*goal, actor().cell()) >= 2) {
-      if (!follow(routes.way_to(*goal)) && ++failures_[*goal] > tries_at_a_cell * tries_at_a_cell)
-        looted_.insert(*goal);
-    } else if (const EntityRef loot = loot_at(*goal)) {
+    head_for(routes, *goal_);
+  }
+
+  bool go_down(const Routes& routes) {
+    const auto goal = goal_on_the_way_down(routes);
+    if (goal) head_for(routes, *goal);
+    return goal.has_value();
+  }
+
+  void head_for(const Routes& routes, Point goal) {
+    if (Distance(goal, actor().cell()) >= 2) {
+      const std::vector<Point> way = routes.way_to(goal);
+      const bool stalled = is_stalled(goal);
+      if ((!follow(way) || stalled) && ++failures_[goal] > tries_at_a_cell * tries_at_a_cell) {
+        looted_.insert(goal);
+        barred_.insert(way.front());
+      }
+    } else if (const EntityRef loot = loot_at(goal)) {
       plunder(*loot);
-    } else if (!hands_.deal_with(*goal, {"attack"})) {
-      looted_.insert(*goal);
+    } else if (!hands_.deal_with(goal, {"attack"})) {
+      looted_.insert(goal);
     }
   }
+
+  /// Whether the bot sets out for that goal from where it has set out before: strides can come to nothing, or go round
+  /// in a ring, when the party is gathered back or a trap throws the walker.
+  bool is_stalled(Point goal) { return !set_out_from_[goal].insert(actor().cell()).second; }
 
   /// Takes the next stretch of the way: some steps, a door or stairs.
   bool follow(const std::vector<Point>& way) {
     const auto is_obstacle = [&](Point cell) { return stairs_at(game_, cell) || shut_door_at(game_, cell); };
-    const int clear = std::min(array_index_of(way, is_obstacle).value_or(length(way) - 1), longest_stride);
+    const int clear = array_index_of(way, is_obstacle).value_or(length(way) - 1);
     if (clear == 0) return attempt(way.front(), pass(way.front()));
-    for (int step = clear - 1; step >= 0; --step) {
-      if (!creature_at(game_, way[step]) && hands_.walk_to(way[step])) return true;
-    }
-    return attempt(way.front(), hands_.walk_to(way.front()));
+    // Walls hide some cells from the view and members stand on others, so when a stride cannot be tapped the bot
+    // looks further along.
+    std::vector<int> steps;
+    for (int step = std::min(clear, longest_stride) - 1; step >= 0; --step) steps.push_back(step);
+    for (int step = longest_stride; step < std::min(clear, 3 * longest_stride); ++step) steps.push_back(step);
+    if (any_of(steps, [&](int step) { return !creature_at(game_, way[step]) && hands_.walk_to(way[step]); }))
+      return true;
+    // Tapping a member would only make him the leader.
+    const EntityRef standing = creature_at(game_, way.front());
+    return attempt(way.front(), !(standing && in_main_party(*standing)) && hands_.walk_to(way.front()));
   }
 
   bool attempt(Point cell, bool worked) {
@@ -267,6 +394,10 @@ class Bot {
   std::set<Point> looted_;
   std::set<Point> barred_;
   std::map<Point, int> failures_;
+  std::optional<Point> goal_;
+  bool nothing_left_near_home_ = false;
+  int bold_again_at_ = 0;
+  std::map<Point, std::set<Point>> set_out_from_;
   std::set<EntityRef> considered_;
 };
 
@@ -278,11 +409,15 @@ void run_bot(Player& player, int rounds) {
   // The editor can take every hero out of the game.
   require(game.env.actor != nullptr, "the bot needs a hero to play");
   Bot bot{player};
-  for (int move = 1, idle_moves = 0; rounds > 0 && necromancer(game); ++move) {
+  for (int move = 1, idle_moves = 0, idle_streak = 0; rounds > 0 && necromancer(game); ++move) {
     const int before = game.time.now();
+    const Point start = game.env.actor ? game.env.actor->cell() : Point{};
     bot.make_a_move();
     const int passed = game.time.now() - before;
     if (passed > 0 || ++idle_moves % idle_moves_to_a_round == 0) rounds -= std::max(passed, 1);
+    const bool went_nowhere = passed == 0 && game.env.actor && game.env.actor->cell() == start;
+    idle_streak = went_nowhere ? idle_streak + 1 : 0;
+    if (idle_streak == idle_moves_to_forget) bot.forget();
     if (move % moves_between_audits == 0) audit(game);
   }
   audit(game);

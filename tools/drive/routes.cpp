@@ -19,9 +19,9 @@ EntityRef stairs_at(const Game& game, Point cell) {
 }
 
 EntityRef shut_door_at(const Game& game, Point cell) {
-  if (const EntityRef wall = entity_at(game, cell, Layer::Wall); wall && wall->container) return wall;
   const EntityRef door = entity_at(game, cell, Layer::Portal);
-  return door && door->tag() == Tag::Door && door->state != State::Open ? door : nullptr;
+  const bool is_door = door && (door->tag() == Tag::Door || door->tag() == Tag::SecretDoor);
+  return is_door && door->state != State::Open ? door : nullptr;
 }
 
 Routes::Routes(const Game& game, const std::set<Point>& barred)
@@ -44,7 +44,7 @@ Routes::Routes(const Game& game, const std::set<Point>& barred)
       reach(cell, from);
       const bool is_straight = cell.x == from.x || cell.y == from.y;
       if (const EntityRef stairs = stairs_at(game, cell)) {
-        walk(*stairs->route->location, cell);
+        if (!barred.contains(*stairs->route->location)) walk(*stairs->route->location, cell);
       } else if (shut_door_at(game, cell) ? is_straight
                                           : CheckMoveCost(game, from, cell) > 0 && CheckPassableObjects(game, cell)) {
         walk(cell, from);

@@ -11,7 +11,7 @@ namespace tarnwick {
 /// The bot's map of the world: how to get from the current actor to anywhere, through doors and over stairs.
 class Routes {
  public:
-  /// Never steps on a cell of `barred`, nor takes stairs there.
+  /// Never steps on a cell of `barred`, nor takes stairs there or to there.
   Routes(const Game& game, const std::set<Point>& barred);
 
   /// Nearest first. Whatever can be reached from a neighbouring cell
