@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "art/catalogue.h"
 #include "art/ground/ground.h"
 #include "art/ground/masonry.h"
@@ -17,8 +19,15 @@ Image earth_bank() {
   return bank.image();
 }
 
+/// Bedrock, split into rough blocks and banded by its layers. The blocks bulge, and the cracks between them are dark.
 Texel rock_face(Spot spot) {
-  return masonry_at({rgb(0x7c776e), rgb(0x625f5c), 0.06, 0.55}, crazed(spot, {3, 7}, 5), spot);
+  const Piece block = crazed({spot.u, spot.v + 0.05 * clouds(spot, 4, 11)}, {4, 3}, 5);
+  const double layers = noise({spot.u + 0.1 * clouds(spot, 3, 12), spot.v}, {1, 9}, 13);
+  const double grit = clouds(spot, 18, 14);
+  const Color stone = mix(mix(rgb(0x6f6961), rgb(0x57534f), block.tone), rgb(0x80766a), 0.4 * layers);
+  const double crack = ease(0.07, 0.0, block.inset + 0.05 * (grit - 0.5));
+  return {lit(stone, (0.8 + 0.32 * grit) * (1 - 0.6 * crack)),
+          10 * std::min(block.inset, 0.25) + 2.5 * grit + 1.5 * layers};
 }
 
 Texel foundation(Spot spot) {

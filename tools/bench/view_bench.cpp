@@ -24,16 +24,24 @@ constexpr Point middle{128, 128};
 constexpr int tree_percent = 60;
 constexpr Milliseconds frame_ms = 16;
 
-/// Hilly woodland on mixed ground, all of it explored, with the baked pictures.
+enum class Scene { Forest, Cave };
+
+/// Rock stands wherever this is false, on about a third of the cells.
+bool is_cave_floor(Point cell) { return std::sin(cell.x / 3.0) + std::sin(cell.y / 2.0 + cell.x / 7.0) > -0.6; }
+
+/// Hilly woodland on mixed ground, or a cave among rock, all of it explored, with the baked pictures.
 struct Forest {
-  explicit Forest(Size screen) : frame{screen} {
+  explicit Forest(Size screen, Scene scene = Scene::Forest) : frame{screen} {
     for (const Point cell : map.bounds()) {
-      const SpriteId ground = any_of({"grass01", "grass02", "grasspatchy01", "dirt01"});
-      map.set_tile(cell, Tile{ground});
-      map.set_wall(cell, WallSet::Earth);
-      map.set_level(cell, std::round(2 * std::sin(cell.x / 4.0) + 2 * std::sin(cell.y / 5.0)));
+      const bool cave = scene == Scene::Cave;
       minimap.reveal(cell);
-      if (random.roll(100) <= tree_percent) plant(cell);
+      if (cave && !is_cave_floor(cell)) continue;
+      const SpriteId ground =
+          cave ? any_of({"stone01", "stone02", "stone03"}) : any_of({"grass01", "grass02", "grasspatchy01", "dirt01"});
+      map.set_tile(cell, Tile{ground, cave ? GroundKind::Hard : GroundKind::Grass});
+      map.set_wall(cell, cave ? WallSet::Stone : WallSet::Earth);
+      map.set_level(cell, std::round(2 * std::sin(cell.x / 4.0) + 2 * std::sin(cell.y / 5.0)));
+      if (!cave && random.roll(100) <= tree_percent) plant(cell);
     }
     minimap.shown = true;
     light.set_view_point(middle);
@@ -78,8 +86,8 @@ struct Forest {
 };
 
 template <class MoveCamera>
-void draw_frames(benchmark::State& state, MoveCamera move_camera) {
-  Forest forest{{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))}};
+void draw_frames(benchmark::State& state, MoveCamera move_camera, Scene scene = Scene::Forest) {
+  Forest forest{{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))}, scene};
   forest.draw();
   if (forest.log.faults() > 0) return state.SkipWithError(forest.log.last_fault().c_str());
   int frames = 0;
@@ -94,21 +102,25 @@ void ForestFrame(benchmark::State& state) {
 }
 
 /// At a walker's pace, so that new ground keeps coming into view.
-void ForestFrameWhileWalking(benchmark::State& state) {
-  draw_frames(state, [](Camera& camera, int frames) {
-    const double cells = frames % 600 * frame_ms / 120.0;
-    camera.look_at(to_spot(flat_point(middle)) + to_spot(flat_point({1, 0})) * cells);
-  });
+void walk(Camera& camera, int frames) {
+  const double cells = frames % 600 * frame_ms / 120.0;
+  camera.look_at(to_spot(flat_point(middle)) + to_spot(flat_point({1, 0})) * cells);
 }
+
+void ForestFrameWhileWalking(benchmark::State& state) { draw_frames(state, walk); }
 
 /// Every picture is scaled and all the ground painted anew.
 void ForestFrameWhileZooming(benchmark::State& state) {
   draw_frames(state, [](Camera& camera, int frames) { camera.zoom_by(frames % 10 < 5 ? 1.08 : 1 / 1.08, {}); });
 }
 
+/// A third of the cells are rock, drawn beside the floor.
+void CaveFrameWhileWalking(benchmark::State& state) { draw_frames(state, walk, Scene::Cave); }
+
 BENCHMARK(ForestFrame)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 BENCHMARK(ForestFrameWhileWalking)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 BENCHMARK(ForestFrameWhileZooming)->Args({1280, 720})->Unit(benchmark::kMillisecond);
+BENCHMARK(CaveFrameWhileWalking)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tarnwick

@@ -34,6 +34,7 @@ Log::Sink Player::noting_actions(Log::Sink console) {
   return [this, console = std::move(console)](std::string_view line) {
     constexpr std::string_view start = "* Running action ";
     if (line.starts_with(start)) actions_run_.emplace(line.substr(start.size()));
+    console_lines_.emplace_back(line);
     console(line);
   };
 }
@@ -85,6 +86,11 @@ bool Player::sees(std::string_view part) {
   return std::any_of(texts.begin(), texts.end(), [wanted = on_one_line(part)](const VisibleText& shown) {
     return contains(on_one_line(shown.text), wanted);
   });
+}
+
+bool Player::has_logged(std::string_view part) const {
+  return std::any_of(console_lines_.begin(), console_lines_.end(),
+                     [part](const std::string& line) { return contains(line, part); });
 }
 
 void Player::screenshot(const std::string& path) { save_png(app_.host.draw(), path); }

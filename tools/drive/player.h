@@ -34,6 +34,9 @@ class Player {
   bool sees(std::string_view part);
   /// Whether an action of that ident has been started since the program began.
   bool has_run(std::string_view ident) const { return actions_run_.contains(ident); }
+  /// Whether the console has printed a line that contains `part` since forget_console().
+  bool has_logged(std::string_view part) const;
+  void forget_console() { console_lines_.clear(); }
   void screenshot(const std::string& path);
 
  private:
@@ -42,6 +45,7 @@ class Player {
   Log::Sink noting_actions(Log::Sink console);
 
   std::set<std::string, std::less<>> actions_run_;
+  std::vector<std::string> console_lines_;
   HeadlessBackend& backend_;
   App app_;
 };

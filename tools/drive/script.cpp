@@ -49,6 +49,12 @@ void expect(Player& player, std::string_view text) {
   require(player.sees(text), fmt::format("no text on the screen contains \"{}\"", text));
 }
 
+/// Looks at what the line before printed, for what the game tells only its console.
+void logged(Player& player, std::string_view text) {
+  require(!text.empty(), "there is no text to look for");
+  require(player.has_logged(text), fmt::format("the line before printed nothing that contains \"{}\"", text));
+}
+
 void did(Player& player, std::string_view ident) {
   require(player.has_run(ident), fmt::format("no action \"{}\" has run", ident));
 }
@@ -67,6 +73,7 @@ constexpr Command commands[] = {
     {"bot", [](Player& player, std::string_view rounds) { run_bot(player, parse_number(rounds)); }},
     {"monkey", [](Player& player, std::string_view events) { run_monkey(player, parse_number(events)); }},
     {"did", did},
+    {"logged", logged},
     {"texts", [](Player& player, std::string_view) { print_texts(player); }},
     {"shot", [](Player& player, std::string_view file) { player.screenshot(std::string{file}); }},
 };
@@ -76,6 +83,7 @@ constexpr Command commands[] = {
 void run_line(Player& player, std::string_view line) {
   const auto [name, argument] = split_word(trimmed(line));
   if (name.empty() || name.starts_with('#')) return;
+  if (name != "logged") player.forget_console();
   for (const Command& command : commands) {
     if (command.name == name) return command.run(player, argument);
   }

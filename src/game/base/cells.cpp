@@ -25,6 +25,9 @@ std::vector<EntityRef> entities_at(const Game& game, Point cell) {
 void place(Game& game, const EntityRef& entity, Point cell) {
   entity->set_cell(cell);
   game.map.insert(entity);
+  // A creature that carries a light of its own, such as a fire elemental, lights it wherever it appears, and not
+  // only when a save brings it back.
+  if (const auto& sync = entity->behaviour().sync; entity->character && sync) sync(game, *entity);
 }
 
 }  // namespace tarnwick

@@ -240,6 +240,37 @@ class CellPainter {
   std::vector<Point> uneven_;
 };
 
+/// A block of rock whose top darkens towards the back, so that the rock seems to go on into the dark; a low one is
+/// only a rim of the floor, and lit like it. The faces are lit from the floor below them and fade upwards.
+Picture paint_rock(Point cell, RockSize size, int step, const Texture& rock, const Texture& noise) {
+  const int height = size.height;
+  const bool rim = height < step;
+  const float top_light = rim ? 1.0F : 0.45F;
+  const float back_light = rim ? 0.8F : 0.14F;
+  const int margin = step / 2 + size.depth;
+  const Point corner{-2 * step, -height - step};
+  Image image{{4 * step, height + 2 * step + margin}};
+  const Point flat{(cell.x - cell.y) * 2 * step, (cell.x + cell.y) * step};
+  for (int x = -2 * step; x < 2 * step; ++x) {
+    const int half = step - (x < 0 ? -x : x + 1) / 2;
+    const float side_light = x < 0 ? 0.9F : 0.62F;
+    for (int y = -height - half; y < half + margin; ++y) {
+      const Point pixel{x, y};
+      const float grain = 0.85F + 0.3F * signed_noise(noise.color(pixel + flat).b);
+      if (y < -height + half) {
+        const float backness = unit(static_cast<float>(-height + half - y) / static_cast<float>(2 * half + 1));
+        image[pixel - corner] =
+            opaque(rock.channels(pixel - corner), grain * (top_light + (back_light - top_light) * backness));
+        continue;
+      }
+      const float up = unit(static_cast<float>(half - y) / static_cast<float>(height));
+      const float foot = y > half ? 0.7F : 1;
+      image[pixel - corner] = opaque(rock.channels({x, y + height}), side_light * grain * foot * (1 - 0.55F * up));
+    }
+  }
+  return {image, corner};
+}
+
 }  // namespace
 
 void GroundPictures::begin_frame() {
@@ -247,9 +278,11 @@ void GroundPictures::begin_frame() {
     step_ = camera_.pixel_step();
     noise_ = make_noise(step_);
     kept_.clear();
+    rocks_.clear();
   }
-  if (kept_.size() > used_ + used_ / 2) {
+  if (kept_.size() + rocks_.size() > used_ + used_ / 2) {
     std::erase_if(kept_, [this](const auto& entry) { return entry.second.frame != frame_; });
+    std::erase_if(rocks_, [this](const auto& entry) { return entry.second.frame != frame_; });
   }
   ++frame_;
   used_ = 0;
@@ -262,6 +295,21 @@ const GroundPicture& GroundPictures::picture(Point cell, Sprites& sprites) {
   if (is_new || kept.surroundings != around) {
     const CellPainter painter{cell, around, camera_, sprites, noise_};
     kept = {around, {painter.top(), painter.cliff()}};
+  }
+  kept.frame = frame_;
+  ++used_;
+  return kept.picture;
+}
+
+const Picture& GroundPictures::rock(Point cell, RockSize size, Sprites& sprites) {
+  const auto [entry, is_new] = rocks_.try_emplace(cell.y * map_.size().w + cell.x);
+  KeptRock& kept = entry->second;
+  if (is_new || kept.size != size) {
+    const double scale = camera_.pixels_per_unit();
+    const Point flat{(cell.x - cell.y) * 2 * step_, (cell.x + cell.y) * step_};
+    const SpriteId stone = sprites.wall_set(static_cast<int>(WallSet::Stone));
+    const Texture rock{sprites.pattern(stone, scale), {flat.x, 0}};
+    kept = {size, paint_rock(cell, size, step_, rock, Texture{noise_, {0, 0}})};
   }
   kept.frame = frame_;
   ++used_;

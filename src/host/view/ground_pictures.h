@@ -12,6 +12,15 @@ namespace tarnwick {
 class Camera;
 class Sprites;
 
+/// In pixels: how far a mass of rock rises above its foot, and how far its faces reach down to the lowest floor beside
+/// it.
+struct RockSize {
+  int height = 0;
+  int depth = 0;
+
+  friend bool operator==(RockSize, RockSize) = default;
+};
+
 /// The unlit ground of one cell, to be drawn at the centre of its diamond.
 struct GroundPicture {
   Picture top;
@@ -46,6 +55,8 @@ class GroundPictures {
   void begin_frame();
   /// The cell must have ground. Valid until the next frame begins.
   const GroundPicture& picture(Point cell, Sprites& sprites);
+  /// A mass of rock on a cell without ground, drawn at the centre of its foot. Valid until the next frame begins.
+  const Picture& rock(Point cell, RockSize size, Sprites& sprites);
 
  private:
   struct Kept {
@@ -54,11 +65,18 @@ class GroundPictures {
     std::uint32_t frame = 0;
   };
 
+  struct KeptRock {
+    RockSize size;
+    Picture picture;
+    std::uint32_t frame = 0;
+  };
+
   Surroundings surroundings(Point cell) const;
 
   const Map& map_;
   const Camera& camera_;
   std::unordered_map<int, Kept> kept_;
+  std::unordered_map<int, KeptRock> rocks_;
   /// Smooth random values in each channel, repeating in step with the ground patterns.
   Image noise_;
   int step_ = 0;

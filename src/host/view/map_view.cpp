@@ -28,7 +28,13 @@ constexpr int reach_sideways = 64;
 constexpr int reach_up = 150;
 constexpr int reach_down = 70;
 constexpr int least_hiding_height = 40;
+/// In map units: the rock round a cave rises this far above its floor, a little more on some cells, and only this
+/// far where it stands in front of the floor, so that it hides nobody.
+constexpr int rock_height = 40;
+constexpr int rock_height_step = 6;
+constexpr int rock_lip_height = 8;
 constexpr double ground_item_size = 0.62;
+constexpr Rect neighbourhood{-1, -1, 3, 3};
 constexpr float preview_opacity = 0.65F;
 
 Color outline_color(Outline outline) {
@@ -51,6 +57,17 @@ bool is_masonry(const MapEntity& entity) {
 
 int depth_of(Point cell) { return cell.x + cell.y; }
 
+/// Caves are hewn from stone, and what lies round their floors is rock.
+bool is_cave_floor(const Map& map, Point cell) {
+  return map.contains(cell) && map.has_ground(cell) && map.wall(cell) == WallSet::Stone;
+}
+
+/// Some cells of rock rise higher than others, so that its top edge is not ruled.
+int rock_units(Point cell) {
+  const auto mixed = static_cast<std::uint32_t>(cell.x) * 73856093U ^ static_cast<std::uint32_t>(cell.y) * 19349663U;
+  return rock_height + static_cast<int>(mixed % 3) * rock_height_step;
+}
+
 /// The plane through the tint of a cell's centre and those of two corners, which lie `offsets` pixels from it.
 Gradient gradient(Tint centre, Tint beside, Tint above_or_below, Point offsets) {
   return {centre, (beside - centre) * (1.F / static_cast<float>(offsets.x)),
@@ -60,11 +77,13 @@ Gradient gradient(Tint centre, Tint beside, Tint above_or_below, Point offsets) 
 /// Something that stands above the ground.
 struct Figure {
   int depth;
-  /// Absent for raised ground, which is drawn again to cover what stands behind it.
+  /// Absent for raised ground, which is drawn again to cover what stands behind it, and for rock.
   const MapEntity* entity;
   Point cell;
   Point pixel;
   SpriteId sprite;
+  /// Of the rock on a cell without ground; none when its height is 0.
+  RockSize rock;
 
   auto order() const { return std::tuple{depth, entity ? static_cast<int>(entity->layer()) : -1}; }
 };
@@ -86,7 +105,11 @@ class MapView::Painter {
     const Surface surface = canvas.surface();
     surface.fill(surface.clip(), darkness);
     for (const Point cell : camera_.cells_in(reach_of(surface.clip()))) {
-      if (shading_.cell(cell).presence > 0 && map_.has_ground(cell)) lay_ground(surface, cell);
+      if (!map_.has_ground(cell)) {
+        collect_rock(cell);
+      } else if (shading_.cell(cell).presence > 0) {
+        lay_ground(surface, cell);
+      }
       collect_figures(cell);
     }
     std::stable_sort(figures_.begin(), figures_.end(),
@@ -155,6 +178,33 @@ class MapView::Painter {
     }
   }
 
+  /// Rock stands on the cells without ground beside an explored cave floor, at the height of its highest floor, and
+  /// its faces reach down to the lowest.
+  void collect_rock(Point cell) {
+    std::optional<double> base;
+    std::optional<double> lowest;
+    bool floor_behind = false;
+    for (const Point offset : neighbourhood) {
+      const Point next = cell + offset;
+      if (!is_cave_floor(map_, next) || shading_.cell(next).presence <= 0) continue;
+      const double level = map_.level(next);
+      base = std::max(base.value_or(level), level);
+      lowest = std::min(lowest.value_or(level), level);
+    }
+    if (!base) return;
+    // Rock rises as high as two cells behind it.
+    for (const Point offset : Rect{-2, -2, 3, 3}) {
+      const Point behind = cell + offset;
+      floor_behind =
+          floor_behind || (offset != Point{0, 0} && is_cave_floor(map_, behind) && shading_.cell(behind).presence > 0);
+    }
+    const Point foot = camera_.cell_pixel(cell) +
+                       Point{0, camera_.height_in_pixels(map_.level(cell)) - camera_.height_in_pixels(*base)};
+    const RockSize size{pixels(floor_behind ? rock_lip_height : rock_units(cell)),
+                        camera_.height_in_pixels(*base) - camera_.height_in_pixels(*lowest)};
+    figures_.push_back({depth_of(cell), nullptr, cell, foot, {}, size});
+  }
+
   void collect_figures(Point cell) {
     for (const MapEntity& marker : map_.markers(cell)) collect(marker);
     for (const MapEntity& entity : map_.entities(cell)) collect(entity);
@@ -185,6 +235,7 @@ class MapView::Painter {
   }
 
   void draw_figure(const Surface& surface, const Figure& figure) {
+    if (figure.rock.height > 0) return draw_rock(surface, figure);
     if (!figure.entity) return draw_ground(surface, figure.cell, figure.pixel);
     const MapEntity& entity = *figure.entity;
     const bool stands = sprites_->stands(figure.sprite);
@@ -202,6 +253,34 @@ class MapView::Painter {
     } else {
       draw_scenery(surface, figure, picture);
     }
+  }
+
+  /// Each face takes the light of the floor that it faces. Rock is never seen through: it stands tall only where no
+  /// floor lies behind it, and over the void a veiled one would be black.
+  void draw_rock(const Surface& surface, const Figure& figure) {
+    const Picture& picture = ground_.rock(figure.cell, figure.rock, *sprites_);
+    const Tint any = floor_light(figure.cell, std::nullopt);
+    const Point at = figure.pixel;
+    const Rect whole = picture.bounds().moved(at);
+    surface.clipped({whole.x, whole.y, at.x - whole.x, whole.h})
+        .blit(picture, at, floor_light(figure.cell + Point{0, 1}, any));
+    surface.clipped({at.x, whole.y, whole.right() - at.x, whole.h})
+        .blit(picture, at, floor_light(figure.cell + Point{1, 0}, any));
+  }
+
+  /// The light on an explored cave floor, or else on the brightest one round the rock.
+  Tint floor_light(Point cell, std::optional<Tint> otherwise) {
+    if (const float presence = shading_.cell(cell).presence; is_cave_floor(map_, cell) && presence > 0) {
+      const Tint light = shading_.object_tint(cell);
+      return {light.r * presence, light.g * presence, light.b * presence};
+    }
+    if (otherwise) return *otherwise;
+    Tint brightest{0, 0, 0};
+    for (const Point offset : neighbourhood) {
+      const Tint light = floor_light(cell + offset, brightest);
+      if (light.r + light.g + light.b > brightest.r + brightest.g + brightest.b) brightest = light;
+    }
+    return brightest;
   }
 
   /// Creatures stand out from their surroundings even in the dark.

@@ -39,6 +39,7 @@ Editor::Editor(Ui& ui)
       views_{std::make_unique<EditorViews>(ui, *this)} {
   update_tools();
   select_brush(BrushKind::Teleport);
+  entity_files.open_folder();
 }
 
 Editor::~Editor() = default;
@@ -190,18 +191,21 @@ void Editor::use(Tool tool, BrushKind kind, const Entity* look) {
   cursor.set_look(look);
 }
 
-/// The area selection belongs to its own brush while that is in use, and to the cursor otherwise.
+/// The area selection belongs to its own brush while that is in use. Leaving the brush, or choosing it again, hands the
+/// selection to the cursor, which then paints exactly those cells wherever the press is.
 void Editor::select_brush(BrushKind kind) {
   if (kind == BrushKind::SelectArea && cursor.locked()) {
     bench.area.shape = cursor.cells();
     bench.area.show();
     cursor.unlock();
-  } else if (kind != BrushKind::SelectArea && !bench.area.shape.empty()) {
+    views_->redraw();
+  }
+  if (brush_ == BrushKind::SelectArea && !bench.area.shape.empty()) {
     bench.area.unset();
     cursor.lock(std::exchange(bench.area.shape, {}));
   }
   brush_ = kind;
-  views_->show_help(brush().help);
+  views_->show_help(brush().help.empty() ? "[NO HELP]" : brush().help);
 }
 
 void Editor::update_tools() {

@@ -11,6 +11,7 @@
 #include "ui/editor/template_files.h"
 #include "ui/input/keyboard.h"
 #include "ui/ui.h"
+#include "ui/widgets/menu.h"
 #include "util/text.h"
 
 namespace tarnwick {
@@ -30,9 +31,12 @@ Command browse(bool backwards) {
   return [backwards](Editor& editor) { editor.attempt([&] { browse_templates(editor.bench.game, backwards); }); };
 }
 
-void delete_entities(Editor& editor) {
-  delete_selection(editor.bench);
-  editor.close_pane_without_heroes();
+Command delete_entities(Ui& ui) {
+  return [&ui](Editor& editor) {
+    // What the context menu's item grid shows may have gone.
+    if (delete_selection(editor.bench)) ui.menu->redraw();
+    editor.close_pane_without_heroes();
+  };
 }
 
 void inspect(Editor& editor) {
@@ -68,8 +72,8 @@ void add_editor_keys(Ui& ui) {
   add(Key::C, When::Shown, &Editor::clear_selection, "@c@: clear selection");
   add(Key::N, When::Shown, browse(false), "@n@: next template");
   add(Key::B, When::Shown, browse(true), "@b@: last template");
-  add(Key::Delete, When::Shown, delete_entities, "@DEL@: delete entity");
-  add(Key::Backspace, When::Shown, delete_entities);
+  add(Key::Delete, When::Shown, delete_entities(ui), "@DEL@: delete entity");
+  add(Key::Backspace, When::Shown, delete_entities(ui));
   add(Key::I, When::Shown, inspect, "@i@: inspect entity");
   add(Key::O, When::Shown, &Editor::choose_template, "@o@: open template");
   for (int side = 1; side <= BrushCursor::largest_side; ++side) {

@@ -57,13 +57,17 @@ void EditorMenu::hang_from(Point corner) {
   arrange();
 }
 
-/// Where the screen is too low for one column, the items go on in another to its left.
+/// Where the screen is too low for one column, the items go on in another to its left, under the top item's row so
+/// that this stays the heading of them all.
 void EditorMenu::arrange() {
-  const int rows = std::max(1, (host().panels.screen_size().h - corner_.y) / item_size.h - 1);
-  const int columns = (child_count() + rows - 1) / rows;
+  const int rows_below_top = std::max(1, (host().panels.screen_size().h - corner_.y) / item_size.h - 2);
+  const int columns = std::max(1, (child_count() - 1 + rows_below_top - 1) / rows_below_top);
+  top_->set_frame({(columns - 1) * item_size.w, 0, item_size.w, item_size.h});
   int index = 0;
   for (const ControlRef& item : children()) {
-    item->set_frame({(columns - 1 - index / rows) * item_size.w, index % rows * item_size.h, item_size.w, item_size.h});
+    if (item == top_) continue;
+    const int column = columns - 1 - index / rows_below_top;
+    item->set_frame({column * item_size.w, (1 + index % rows_below_top) * item_size.h, item_size.w, item_size.h});
     ++index;
   }
   size_to_fit();

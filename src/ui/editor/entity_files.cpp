@@ -45,7 +45,8 @@ std::optional<std::string> EntityFiles::temp_file(const EntityRef& entity) {
   }
   const Value archive = archive_entity(game_, *entity);
   if (archive.is_nil()) return std::nullopt;
-  const std::string path = fmt::format("{}table{:04}.lua", folder(), temp_files_.size());
+  require(!temp_dir_.empty(), "The folder for entity files is not open.");
+  const std::string path = fmt::format("{}table{:04}.lua", temp_dir_, temp_files_.size());
   game_.host.files.poll_watches();
   write_file(path, "return " + archived_entity(archive["E"], text_options()));
   // Our own writing is no edit, so the watch gets to see it while nobody listens.
@@ -61,20 +62,21 @@ void EntityFiles::inspect(const EntityRef& entity) {
   if (!path) return;
   const char* visual = std::getenv("VISUAL");
   for (const char* editor : {command.c_str(), visual ? visual : "", "xdg-open"}) {
-    if (try_to_open(game_.log, editor, *path)) return;
+    if (!try_to_open(game_.log, editor, *path)) continue;
+    // An editor that waits until it is closed has left the file saved.
+    game_.host.files.poll_watches();
+    return;
   }
   fail(fmt::format("No text editor could be started. Set @VISUAL@ to one, or open this file yourself: {}", *path));
 }
 
-const std::string& EntityFiles::folder() {
-  if (!temp_dir_.empty()) return temp_dir_;
+void EntityFiles::open_folder() {
   Files& files = game_.host.files;
   temp_dir_ = files.temporary_folder();
   files.watch(temp_dir_, [this](const std::string& name, FileChange change) {
     if (!writing_) file_changed(temp_dir_ + name, change);
   });
   game_.log.line("Editing temporaries in {}", temp_dir_);
-  return temp_dir_;
 }
 
 void EntityFiles::file_changed(const std::string& path, FileChange change) {

@@ -17,13 +17,15 @@ class EntityFiles {
   /// The text editor that is tried first.
   std::string command = "/usr/local/bin/subl";
 
+  /// Makes the temporary folder and watches it. Before this, no entity gets a file.
+  void open_folder();
+
   /// The file is written only the first time. Nothing for an entity that is never saved.
   std::optional<std::string> temp_file(const EntityRef& entity);
   /// Waits for the text editor. It is an Error when none can be started.
   void inspect(const EntityRef& entity);
 
  private:
-  const std::string& folder();
   void file_changed(const std::string& path, FileChange change);
   void read_back(const std::string& path, Entity& entity);
 

@@ -69,11 +69,13 @@ void build_test_dungeon(Game& game) {
   put_building(Forest{game}, {}, test_dungeon_plot);
 }
 
-void delete_selection(Workbench& bench) {
+bool delete_selection(Workbench& bench) {
   std::vector<std::pair<EntityRef, UndoRecord>> removed;
+  bool emptied_a_container = false;
   for (const EntityRef& entity : bench.selection.entities()) {
     if (const EntityRef holder = entity->holder()) {
       ContainerRemove(*holder, *entity);
+      emptied_a_container = true;
     } else if (entity->on_map()) {
       removed.emplace_back(entity, take_away(bench.game, entity));
     }
@@ -86,6 +88,7 @@ void delete_selection(Workbench& bench) {
       bench.selection.add(entity);
     }
   });
+  return emptied_a_container;
 }
 
 void make_container(Workbench& bench, Size space) {

@@ -19,8 +19,9 @@ void clean_area(Game& game);
 /// Puts a large building of template rooms in the map's corner, over whatever is there.
 void build_test_dungeon(Game& game);
 
-/// One undo record brings back, and selects, all that were on the map.
-void delete_selection(Workbench& bench);
+/// One undo record brings back, and selects, all that were on the map. Those in a container are only taken out of it,
+/// for good; the answer says whether there were any.
+bool delete_selection(Workbench& bench);
 /// These two change the first selected entity, if there is one.
 void make_container(Workbench& bench, Size space = {1, 1});
 void light_selected(Workbench& bench);

@@ -99,17 +99,18 @@ void ResourceView::add_columns(const std::vector<Entry>& entries) {
   size_to_fit();
 }
 
+/// The current category stays as it is: Tab folds it out and in.
 void ResourceView::open_category(PaletteCategory& category) {
-  if (&category != category_) {
-    category_ = &category;
-    group_ = nullptr;
-    selected_.reset();
-  }
+  if (&category == category_) return;
+  category_ = &category;
+  group_ = nullptr;
+  selected_.reset();
   unfolded_ = true;
   arrange();
 }
 
 void ResourceView::open_group(PaletteGroup& group) {
+  if (&group == group_) return;
   const Paint& face = group.members[group.face];
   if (group.members.size() == 1 && std::holds_alternative<EntityRef>(face)) return choose(group, 0);
   if (selected_ != face) selected_.reset();

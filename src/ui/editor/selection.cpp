@@ -1,5 +1,6 @@
 #include "ui/editor/selection.h"
 
+#include <algorithm>
 #include <deque>
 #include <set>
 
@@ -27,10 +28,12 @@ void EntitySelection::clear() {
   entities_.clear();
 }
 
-std::vector<Point> flood_select(Rect bounds, Point start, FunctionRef<bool(Point)> include, double max_dist) {
+std::vector<Point> flood_select(Rect bounds, Point start, FunctionRef<bool(Point)> include,
+                                std::optional<double> max_dist) {
   constexpr Point steps[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+  const double bound = max_dist.value_or(2.0 * std::max(bounds.w, bounds.h));
   std::set<Point> hit;
-  for (std::deque<Point> queue{start}; !queue.empty() && Distance(start, queue.front()) <= max_dist;) {
+  for (std::deque<Point> queue{start}; !queue.empty() && Distance(start, queue.front()) <= bound;) {
     const Point cell = queue.front();
     queue.pop_front();
     if (!include(cell) || !hit.insert(cell).second) continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "game/base/fwd.h"
@@ -23,7 +24,8 @@ class EntitySelection {
 };
 
 /// The cells of `bounds` that pass `include` and are joined to `start` by their sides. The fill ends altogether at the
-/// first cell that lies further than `max_dist` from the start.
-std::vector<Point> flood_select(Rect bounds, Point start, FunctionRef<bool(Point)> include, double max_dist);
+/// first cell that lies further than `max_dist` from the start, which by default is twice the longer side of `bounds`.
+std::vector<Point> flood_select(Rect bounds, Point start, FunctionRef<bool(Point)> include,
+                                std::optional<double> max_dist = std::nullopt);
 
 }  // namespace tarnwick

@@ -54,11 +54,12 @@ void open_template(Game& game, const std::string& path) {
   look_at_the_room(game);
 }
 
-void load(Game& game, const std::string& path) {
+AreaBlock load(Game& game, const std::string& path) {
   constexpr double base_level = 3;
   AreaBlock block = load_template(game, path);
   game.log.line("Loading {}", path);
   block.apply_area(game, {1, 1}, base_level);
+  return block;
 }
 
 void browse_templates(Game& game, bool backwards) {

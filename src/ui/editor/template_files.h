@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/base/fwd.h"
+#include "game/generators/templates/area_block.h"
 
 namespace tarnwick {
 
@@ -18,7 +19,7 @@ std::string export_template(Game& game, const std::string& folder);
 /// Replaces the whole map by the template. A file that is none is an Error, and leaves the map as it was.
 void open_template(Game& game, const std::string& path);
 /// Stamps the template over what is there, one cell in from the corner.
-void load(Game& game, const std::string& path);
+AreaBlock load(Game& game, const std::string& path);
 
 /// Replaces the whole map by the library's next room.
 void browse_templates(Game& game, bool backwards);

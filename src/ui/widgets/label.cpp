@@ -49,12 +49,13 @@ Rect Label::draw_sprite(Drawing& drawing, Rect room) const {
     drawing.sprite(sprite, {inner.x, inner.y, icon_width - 2 * sprite_margin, inner.h}, style);
     return {room.x + icon_width, room.y, room.w - icon_width, room.h};
   }
+  // The caption keeps to the bottom, so that the captions of a row line up under pictures of any height.
   const int text_height = text_size(text).h;
   const int height = std::clamp(inner.h - text_height, 0, size.h);
   const int top = inner.y + (inner.h - height - text_height) / 2;
   drawing.sprite(sprite, {inner.x, top, inner.w, height}, style);
   const int text_left = inner.x + (inner.w - text_size(text).w) / 2;
-  return {text_left, top + height, text_size(text).w, text_height};
+  return {text_left, inner.bottom() - text_height, text_size(text).w, text_height};
 }
 
 Rect Label::draw_mod(Drawing& drawing, Rect room) const {

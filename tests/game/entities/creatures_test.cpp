@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "game/ai/ai.h"
 #include "game/base/cells.h"
 #include "game/base/entity_info.h"
@@ -14,6 +16,9 @@
 #include "game/magic/spell.h"
 #include "game/support/scene.h"
 #include "game/treasure/treasure.h"
+#include "host/host.h"
+#include "host/light/light.h"
+#include "host/view/sprites.h"
 #include "util/lists.h"
 
 namespace tarnwick {
@@ -106,6 +111,36 @@ TEST(Creatures, LightBurnsAwayAVampiresStrengthsButNotBelowZero) {
   hurt(scene, *vampire, DamageList(8, {1, Effect::Light}));
   EXPECT_EQ(strengths(*vampire), (std::array{0, 0, 0}));
   EXPECT_EQ(strengths(*generate_creature(scene.game, "vampire")), (std::array{7, 7, 5}));
+}
+
+TEST(Creatures, AFireElementalGlowsAsSoonAsItIsOnTheMapAndTheOthersDoNot) {
+  Scene scene{"@........"};
+  const EntityRef fire = put_without_mind(scene, "fireelemental", {3, 1});
+  ASSERT_TRUE(fire->light_source);
+  EXPECT_TRUE(fire->light_source->lit);
+  EXPECT_GT(fire->light_source->intensity, 1);
+  int x = 3;
+  for (const std::string_view ident : {"airelemental", "earthelemental", "waterelemental"}) {
+    EXPECT_FALSE(put_without_mind(scene, ident, {x += 2, 1})->light_source) << ident;
+  }
+}
+
+TEST(Creatures, ABandOfOrcsWearsSeveralColoursAndEachSneaksInItsOwn) {
+  Scene scene{"@"};
+  constexpr int orc_colors = 5;
+  std::set<int> worn;
+  for (int count = 0; count < 10; ++count) {
+    const EntityRef orc = generate_creature(scene.game, "orcfighter01");
+    const Character& record = *orc->character;
+    worn.insert(record.natural_sprite);
+    EXPECT_EQ(orc->image(), record.natural_sprite);
+    EXPECT_EQ(record.sneaking_sprite, record.natural_sprite + orc_colors);
+    EXPECT_EQ(orc->sprite(record.sneaking_sprite), scene.game.host.sprites.greyed(orc->sprite(record.natural_sprite)));
+  }
+  EXPECT_EQ(worn.size(), orc_colors);
+  const EntityRef ogre = generate_creature(scene.game, "ogrefighter01");
+  EXPECT_EQ(ogre->character->natural_sprite, 1);
+  EXPECT_EQ(ogre->character->sneaking_sprite, 2);
 }
 
 TEST(Creatures, AnElfWizardFightsOnAsAGhostOverItsCorpse) {

@@ -64,6 +64,29 @@ TEST(MapView, APassageThroughTheVoidIsLitToItsEdges) {
   EXPECT_GT(above(stage, Stage::middle, 10).r, 150);
 }
 
+TEST(MapView, RockRisesBehindACaveFloorButNotBeforeItNorBesideTheForest) {
+  Stage stage;
+  stage.camera.zoom_by(0.5, {120, 80});
+  stage.lay_ground(rgb(0x40c040));
+  stage.save("terrain/cliff2", Image{{112, 112}, rgb(0xc04040)});
+  for (const Point cell : stage.map.bounds()) {
+    if (cell.y < 9 || cell.y > 11) stage.map.set_tile(cell, std::nullopt);
+  }
+  const auto wall_in = [&](WallSet wall) {
+    for (const Point cell : stage.map.bounds()) stage.map.set_wall(cell, wall);
+    stage.light.set_enabled(false);
+    stage.draw();
+  };
+  wall_in(WallSet::Stone);
+  const Color behind = above(stage, {10, 8}, 30);
+  EXPECT_GT(behind.r, 2 * behind.g);
+  const Color over_the_floor = above(stage, {10, 11}, 6);
+  EXPECT_GT(over_the_floor.g, 2 * over_the_floor.r);
+
+  wall_in(WallSet::Earth);
+  EXPECT_LT(above(stage, {10, 8}, 30).r, 4);
+}
+
 TEST(MapView, ACreatureShowsThroughATreeButOnlyWhileInSight) {
   Stage stage;
   stage.lay_ground(rgb(0));

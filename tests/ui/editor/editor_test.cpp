@@ -1,12 +1,17 @@
 #include "ui/editor/editor.h"
 
+#include <algorithm>
+
 #include "game/base/prototypes.h"
 #include "game/character/npc.h"
+#include "game/persistence/archiver.h"
 #include "game/persistence/save_game.h"
 #include "host/files/disk.h"
 #include "host/files/files.h"
 #include "host/view/camera.h"
+#include "ui/editor/editor_views.h"
 #include "ui/editor/map_commands.h"
+#include "ui/editor/resource_view.h"
 #include "ui/editor/template_files.h"
 #include "ui/panes/pane_rig.h"
 #include "util/text.h"
@@ -16,18 +21,25 @@ namespace {
 
 struct Editing : testing::Test, PaneRig {
   Editing() {
+    host.log.set_sink([this](std::string_view line) { console.emplace_back(line); });
     enter_editor(ui);
     key(Key::Backquote);
   }
 
   Editor& editor() { return *ui.editor; }
 
-  void stroke(const std::vector<Point>& cells) {
-    for (const Point cell : cells) {
-      const InputCode code = cell == cells.front() ? InputCode::PrimaryPress : InputCode::Motion;
-      editor().take({code, host.camera.screen_point(cell)});
-    }
-    editor().take({InputCode::PrimaryRelease, {}});
+  /// As the mouse does it, through the panels.
+  void stroke(const std::vector<Point>& cells, std::int64_t button = DeviceEvent::left_button) {
+    const auto at = [&](Point cell) { return host.viewport().to_display(host.camera.screen_point(cell)); };
+    send({Kind::ButtonDown, at(cells.front()), button});
+    for (const Point cell : cells) send({Kind::MouseMove, at(cell), button});
+    send({Kind::ButtonUp, at(cells.back()), button});
+  }
+  void hold(Key held) { send({.kind = Kind::KeyDown, .key = held}); }
+  void let_go(Key held) { send({.kind = Kind::KeyUp, .key = held}); }
+
+  bool logged(std::string_view part) const {
+    return std::any_of(console.begin(), console.end(), [&](const std::string& line) { return contains(line, part); });
   }
 
   void draw(const Registry& registry, std::string_view ident, const std::vector<Point>& cells) {
@@ -39,6 +51,8 @@ struct Editing : testing::Test, PaneRig {
     const EntityRef wall = entity_at(game, cell, Layer::Wall);
     return wall ? wall->ident : "";
   }
+
+  std::vector<std::string> console;
 };
 
 TEST_F(Editing, WallsJoinAndAStrokeIsUndoneWhole) {
@@ -51,6 +65,46 @@ TEST_F(Editing, WallsJoinAndAStrokeIsUndoneWhole) {
   EXPECT_EQ(wall_at({5, 5}) + wall_at({6, 5}) + wall_at({6, 6}), "");
 }
 
+TEST_F(Editing, WallsJoinAcrossLevelsUpToFour) {
+  // A wall too far below neither joins the new one nor changes: it would join the high ground as S.
+  draw(game.objects, "wall1brickEW", {{6, 2}});
+  game.map.set_level({5, 2}, 5);
+  draw(game.objects, "wall1brickEW", {{5, 2}});
+  EXPECT_EQ(wall_at({5, 2}), "wall1brickEW");
+  EXPECT_EQ(wall_at({6, 2}), "wall1brickEW");
+
+  game.map.set_level({2, 4}, 4);
+  draw(game.objects, "wall1brickEW", {{2, 3}});
+  EXPECT_EQ(wall_at({2, 3}), "wall1brickE");  // High ground serves as a wall.
+
+  // With Shift, a wall between two others levels all three to the mean of theirs.
+  game.map.set_level({6, 7}, 2);
+  game.map.set_level({8, 7}, 3);
+  draw(game.objects, "wall1brickEW", {{6, 7}});
+  draw(game.objects, "wall1brickEW", {{8, 7}});
+  hold(Key::LeftShift);
+  draw(game.objects, "wall1brickEW", {{7, 7}});
+  let_go(Key::LeftShift);
+  EXPECT_EQ(wall_at({7, 7}), "wall1brickNS");
+  for (const Point cell : {Point{6, 7}, Point{7, 7}, Point{8, 7}}) EXPECT_EQ(game.map.level(cell), 2.5);
+}
+
+TEST_F(Editing, ASecondButtonInTheMiddleOfAStrokeLeavesBothPartsUndoable) {
+  key(Key::H);
+  editor().take({InputCode::PrimaryPress, host.camera.screen_point({2, 2})});
+  editor().take({InputCode::SecondaryPress, host.camera.screen_point({3, 3})});
+  editor().take({InputCode::SecondaryRelease, {}});
+  editor().take({InputCode::PrimaryRelease, {}});
+  EXPECT_EQ(game.map.level({2, 2}), 1);
+  EXPECT_EQ(game.map.level({3, 3}), -1);
+
+  key(Key::U);
+  EXPECT_EQ(game.map.level({3, 3}), 0);
+  EXPECT_EQ(game.map.level({2, 2}), 1);
+  key(Key::U);
+  EXPECT_EQ(game.map.level({2, 2}), 0);
+}
+
 TEST_F(Editing, ALockedAreaIsPaintedWhereverThePressIs) {
   key(Key::A);
   stroke({{5, 5}, {7, 7}});
@@ -59,6 +113,89 @@ TEST_F(Editing, ALockedAreaIsPaintedWhereverThePressIs) {
   EXPECT_EQ(game.map.level({5, 5}), 1);
   EXPECT_EQ(game.map.level({7, 7}), 1);
   EXPECT_EQ(game.map.level({2, 2}), 0);
+
+  // The area tool takes its selection back, and locks it again when it is chosen once more.
+  key(Key::A);
+  EXPECT_FALSE(editor().cursor.locked());
+  EXPECT_EQ(editor().cursor.size(), (Size{1, 1}));
+  EXPECT_EQ(editor().bench.area.shape, (std::vector<Point>{{5, 5}, {7, 7}}));
+  key(Key::A);
+  EXPECT_TRUE(editor().cursor.locked());
+  EXPECT_EQ(editor().cursor.cells(), (std::vector<Point>{{5, 5}, {7, 7}}));
+}
+
+TEST_F(Editing, ShiftFillsAndTheRightButtonTakesAway) {
+  key(Key::A);
+  hold(Key::LeftShift);
+  stroke({{4, 4}});
+  EXPECT_EQ(editor().bench.area.shape.size(), 64);  // The whole patch of grass, and nothing beyond.
+  stroke({{2, 2}}, DeviceEvent::right_button);
+  EXPECT_TRUE(editor().bench.area.shape.empty());
+  let_go(Key::LeftShift);
+
+  stroke({{2, 2}, {3, 2}});
+  stroke({{3, 2}, {4, 2}}, DeviceEvent::right_button);
+  EXPECT_EQ(editor().bench.area.shape, (std::vector<Point>{{2, 2}}));
+
+  // Shift levels to the highest height, never below 0, or to the lowest with the right button.
+  game.map.set_level({2, 5}, -2);
+  game.map.set_level({3, 5}, -1);
+  key(Key::C);
+  key(Key::H);
+  key(Key::Digit2);
+  hold(Key::RightShift);
+  const auto levels = [&] {
+    std::vector<double> found;
+    for (const Point cell : Rect{2, 5, 2, 2}) found.push_back(game.map.level(cell));
+    return found;
+  };
+  stroke({{2, 5}});
+  EXPECT_EQ(levels(), (std::vector<double>{0, 0, 0, 0}));
+  game.map.set_level({3, 6}, -3);
+  stroke({{2, 5}}, DeviceEvent::right_button);
+  EXPECT_EQ(levels(), (std::vector<double>{-3, -3, -3, -3}));
+  let_go(Key::RightShift);
+
+  stroke({{6, 6}}, DeviceEvent::right_button);
+  EXPECT_EQ(game.map.level({6, 6}), -1);
+}
+
+TEST(UndoHistory, KeepsTheNewestAndSplitsAStrokeThatIsUndoneMidway) {
+  std::vector<int> undone;
+  UndoHistory history;
+  for (int record = 0; record <= static_cast<int>(UndoHistory::capacity); ++record) {
+    history.push_undo([&undone, record] { undone.push_back(record); });
+  }
+  for (std::size_t times = 0; times <= UndoHistory::capacity; ++times) history.undo();
+  EXPECT_EQ(undone.size(), UndoHistory::capacity);
+  EXPECT_EQ(undone.back(), 1);
+
+  undone.clear();
+  history.open_stroke();
+  history.push_undo([&undone] { undone.push_back(1); });
+  history.push_undo([&undone] { undone.push_back(2); });
+  history.undo();
+  history.push_undo([&undone] { undone.push_back(3); });
+  history.close_stroke();
+  EXPECT_EQ(undone, (std::vector<int>{1, 2}));
+  history.undo();
+  EXPECT_EQ(undone, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(FloodSelect, StopsAtTheFirstCellBeyondItsReach) {
+  const Rect room{0, 0, 40, 40};
+  const Point middle{20, 20};
+  const auto everywhere = [](Point) { return true; };
+  EXPECT_EQ(flood_select(room, middle, everywhere).size(), 1600);
+
+  const std::vector<Point> near = flood_select(room, middle, everywhere, 9);
+  EXPECT_TRUE(std::all_of(near.begin(), near.end(), [&](Point cell) { return Distance(middle, cell) <= 9; }));
+  // A fill by sides reaches the corners of the circle late, and the first cell beyond it ends the search.
+  std::size_t within_reach = 0;
+  for (const Point cell : room) within_reach += Distance(middle, cell) <= 9 ? 1 : 0;
+  EXPECT_LT(near.size(), within_reach);
+
+  EXPECT_TRUE(flood_select(room, middle, [](Point) { return false; }).empty());
 }
 
 TEST_F(Editing, CreaturesLeaveAndRejoinTheirPartyWithTheMap) {
@@ -103,7 +240,13 @@ TEST_F(Editing, APaneClosesOnceTheHeroesAreGone) {
 
 TEST_F(Editing, AnExportOpensAgainAndAnotherFileChangesNothing) {
   draw(game.objects, "wall1brickEW", {{5, 5}});
+  game.archiver.init_blocks(Touched::No);
+  draw(game.items, "longsword01", {{6, 6}});
   const std::string exported = export_template(game, path() + "custom/");
+  // The next save of the game still writes the block where the sword was put.
+  EXPECT_EQ(game.archiver.get_touched(), (std::vector<Point>{{0, 0}}));
+  write_file(path() + "taken", "");
+  EXPECT_THROW(export_template(game, path() + "taken/"), Error);
 
   write_file(path() + "notes", "no template");
   EXPECT_THROW(open_template(game, path() + "notes"), Error);
@@ -114,9 +257,42 @@ TEST_F(Editing, AnExportOpensAgainAndAnotherFileChangesNothing) {
   EXPECT_EQ(wall_at({5, 5}), "");
 }
 
+TEST_F(Editing, LoadStampsATemplateOneCellInAndThreeLevelsUp) {
+  draw(game.objects, "wall1brickEW", {{5, 5}});
+  const std::string exported = export_template(game, path() + "custom/");
+  key(Key::E);
+  stroke({{5, 5}});
+  ASSERT_EQ(wall_at({5, 5}), "");
+
+  load(game, exported);
+  EXPECT_TRUE(logged("Loading " + exported));
+  EXPECT_EQ(wall_at({5, 5}), "wall1brickEW");
+  EXPECT_EQ(game.map.level({1, 1}), 3);
+  EXPECT_TRUE(ada->on_map());
+}
+
 TEST_F(Editing, AnEntityFollowsItsTextFileUnlessThatIsBroken) {
+  // The folder is watched from the start, and a file of nobody's is only reported.
+  const std::string_view opened = "Editing temporaries in ";
+  const auto line =
+      std::find_if(console.begin(), console.end(), [&](const std::string& each) { return each.starts_with(opened); });
+  ASSERT_NE(line, console.end());
+  const std::string folder = line->substr(opened.size());
+  write_file(folder + "notes.lua", "return {}");
+  host.files.poll_watches();
+  EXPECT_TRUE(logged("WARNING! No entity found for file " + folder + "notes.lua"));
+
   const EntityRef sword = game.items.make("longsword01");
   const std::string file = editor().entity_files.temp_file(sword).value();
+  EXPECT_EQ(file, folder + "table0000.lua");
+  EXPECT_EQ(editor().entity_files.temp_file(sword), file);
+
+  draw(game.creatures, "kobold01", {{6, 6}});
+  const std::string kobold = read_file(editor().entity_files.temp_file(standing_creature_at(game, {6, 6})).value());
+  EXPECT_THAT(kobold, testing::HasSubstr("ident = \"kobold01\""));
+  for (const char* left_out : {"party", "space", "record", "temp", "holder", "long_info"}) {
+    EXPECT_THAT(kobold, testing::Not(testing::HasSubstr(fmt::format("\t{} = ", left_out)))) << left_out;
+  }
   const std::string text = read_file(file);
 
   write_file(file, replaced(text, '"' + sword->name + '"', "\"a blade of legend\""));
@@ -126,6 +302,30 @@ TEST_F(Editing, AnEntityFollowsItsTextFileUnlessThatIsBroken) {
   write_file(file, text.substr(0, text.size() / 2));
   host.files.poll_watches();
   EXPECT_EQ(sword->name, "a blade of legend");
+  EXPECT_TRUE(logged("Unarchiver.load_table unable to run file '" + file + "'."));
+}
+
+TEST_F(Editing, TheOpenCategoryFoldsOnlyByTab) {
+  const ResourceView& palette = *editor().views().resources;
+  constexpr int side = ResourceView::button_size;
+  const auto button = [&](int column, int row) {
+    return Point{5 + column * (side + 4) + side / 2, 90 + row * side + side / 2};
+  };
+  const int categories = palette.child_count();
+
+  tap(button(0, 0));  // The ground, which is open but folded away.
+  EXPECT_EQ(palette.child_count(), categories);
+  key(Key::Tab);
+  const int groups = palette.child_count();
+  EXPECT_GT(groups, categories);
+  tap(button(0, 0));
+  EXPECT_EQ(palette.child_count(), groups);
+
+  // The last group of the ground is the tile walls, which are chosen by their number.
+  tap(button(1, groups - categories - 1));
+  tap(button(2, 2));
+  EXPECT_EQ(editor().bench.current_wall, WallSet::Brick);
+  EXPECT_EQ(palette.child_count(), groups);
 }
 
 }  // namespace

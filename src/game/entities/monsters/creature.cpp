@@ -47,21 +47,46 @@ Character character_record(const Creature& creature) {
           .deadent = creature.deadent};
 }
 
+/// A band of orcs or of men is not all of one colour: the colours of the race go round in turn. They draw no dice,
+/// so that a colour changes nothing else in the world.
+class Wardrobe {
+ public:
+  explicit Wardrobe(int colors) : colors_{colors} {}
+
+  void dress(Entity& self) {
+    if (colors_ < 2) return;
+    Character& record = *self.character;
+    record.natural_sprite = *next_ % colors_ + 1;
+    record.sneaking_sprite = colors_ + record.natural_sprite;
+    *next_ += 1;
+    self.show_image(record.natural_sprite);
+  }
+
+ private:
+  int colors_;
+  std::shared_ptr<int> next_ = std::make_shared<int>(0);
+};
+
 /// Hit points come after the equipment, which may add to the constitution.
-Hook<void> furnisher(const Creature& creature) {
-  return [equip = creature.equip, loot = creature.loot, skills = creature.skills](Game& game, Entity& self) {
+Hook<void> furnisher(const Creature& creature, int colors) {
+  return [equip = creature.equip, loot = creature.loot, skills = creature.skills, wardrobe = Wardrobe{colors}](
+             Game& game, Entity& self) mutable {
     gen_equip(game, self, equip);
     gen_loot(game, self, loot);
     generate_hp(self);
     for (const auto& [which, ranks] : skills) self.character->skills[which] = ranks;
+    wardrobe.dress(self);
   };
 }
 
-/// Without this, one that sneaks would change into its race's second colour.
-void add_sneaking_image(Game& game, Entity& prototype) {
+/// Each image gets a greyed one for sneaking, after them all, so that a creature that sneaks keeps its colour.
+void add_sneaking_images(Game& game, Entity& prototype) {
   if (prototype.sprites.empty()) return;
-  prototype.sprites.push_back(game.host.sprites.greyed(prototype.sprite(1)));
-  prototype.character->sneaking_sprite = static_cast<int>(prototype.sprites.size());
+  const int colors = static_cast<int>(prototype.sprites.size());
+  for (int image = 1; image <= colors; ++image) {
+    prototype.sprites.push_back(game.host.sprites.greyed(prototype.sprite(image)));
+  }
+  prototype.character->sneaking_sprite = colors + 1;
 }
 
 EntityRef load(Game& game, const Kindred& kindred, const Kindred::Member& member) {
@@ -73,13 +98,13 @@ EntityRef load(Game& game, const Kindred& kindred, const Kindred::Member& member
 
   EntityRef prototype = LoadCharacter(game, creature.name, character_record(creature), images);
   prototype->race = race;
-  add_sneaking_image(game, *prototype);
+  add_sneaking_images(game, *prototype);
 
   Behaviour& behaviour = prototype->own_behaviour();
   if (const auto help = creature.long_info.value_or(kindred.long_info); !help.empty()) {
     behaviour.long_info = std::string{help};
   }
-  behaviour.generate = furnisher(creature);
+  behaviour.generate = furnisher(creature, static_cast<int>(images.size()));
   behaviour.custom_damage = creature.custom_damage;
   behaviour.did_die = creature.did_die;
   behaviour.sync = creature.sync;

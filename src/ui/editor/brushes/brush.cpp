@@ -13,6 +13,7 @@ Brushes make_brushes(Workbench& bench) {
   add_building_brush(brushes, bench);
   add_entity_brushes(brushes, bench);
   add_ground_brushes(brushes, bench);
+  add_music_brush(brushes, bench);
   add_selection_brushes(brushes, bench);
   return brushes;
 }

@@ -8,7 +8,7 @@
 
 namespace tarnwick {
 
-enum class BrushKind { Building, Entity, Erase, Hill, Level, Select, SelectArea, Teleport, Tile, Wall };
+enum class BrushKind { Building, Entity, Erase, Hill, Level, Music, Select, SelectArea, Teleport, Tile, Wall };
 enum class MouseButton { Primary, Secondary };
 
 /// What a press or a drag does to the cells under the editor's cursor.
@@ -17,6 +17,7 @@ class Brush {
   Brush(Workbench& bench, std::string help_text) : help{std::move(help_text)}, bench_{bench}, game_{bench.game} {}
   virtual ~Brush() = default;
 
+  /// Empty for a brush without help.
   const std::string help;
 
   /// A stroke begins.
@@ -51,6 +52,7 @@ Brushes make_brushes(Workbench& bench);
 void add_building_brush(Brushes& brushes, Workbench& bench);
 void add_entity_brushes(Brushes& brushes, Workbench& bench);
 void add_ground_brushes(Brushes& brushes, Workbench& bench);
+void add_music_brush(Brushes& brushes, Workbench& bench);
 void add_selection_brushes(Brushes& brushes, Workbench& bench);
 
 }  // namespace tarnwick
