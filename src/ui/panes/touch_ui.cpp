@@ -208,7 +208,10 @@ void TouchUI::Swipe(Direction direction, bool unlocked) {
   Game& game = ui_.game;
   if (busy_ || !game.IsInGame || (!unlocked && game.queue.input_locked())) return;
   const SwipeRule rule = rule_for(direction);
-  const bool room_for_a_pane = !ui_.host.panels.any_modal();
+  // The editor can take every hero away, and then the spellbook and the character pane have nobody to show.
+  const bool shows_a_hero = rule.brings_in == Pane::Left || rule.brings_in == Pane::Right;
+  const bool room_for_a_pane =
+      !ui_.host.panels.any_modal() && (!shows_a_hero || (game.env.actor && in_main_party(*game.env.actor)));
 
   if (current_ == Pane::Bottom && (direction == Direction::Left || direction == Direction::Right) && room_for_a_pane) {
     current_.reset();

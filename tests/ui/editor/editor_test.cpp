@@ -230,12 +230,18 @@ TEST_F(Editing, WipingTheMapLeavesNoPartyAndAsksForNoSave) {
   EXPECT_FALSE(folder_exists(game_folder(game)));
 }
 
-TEST_F(Editing, APaneClosesOnceTheHeroesAreGone) {
+TEST_F(Editing, APaneOfTheHeroesClosesOnceTheyAreGoneAndOpensNoMore) {
   ui.touch->swipe(Direction::Left);
   host.run_until_idle();
   ASSERT_TRUE(ui.touch->current());
   editor().attempt([&] { wipe_map(game); });
   EXPECT_FALSE(ui.touch->current());
+
+  for (const Direction direction : {Direction::Left, Direction::Right}) {
+    ui.touch->swipe(direction);
+    host.run_until_idle();
+    EXPECT_FALSE(ui.touch->current());
+  }
 }
 
 TEST_F(Editing, AnExportOpensAgainAndAnotherFileChangesNothing) {
