@@ -256,7 +256,7 @@ void Editor::save() {
 
 void Editor::choose_template() {
   views_->file_dialog->open(ui_.host.files.resource_folder(), [this](const std::string& path) {
-    if (!path.empty()) attempt([&] { open_template(ui_.game, path); }, "Error opening template: ");
+    if (!path.empty()) attempt([&] { open_template(bench, path); }, "Error opening template: ");
   });
 }
 

@@ -28,7 +28,7 @@ KeyHandler handler(Ui& ui, Key key, When when, Command command, std::string long
 void toggle(Editor& editor) { editor.is_showing() ? editor.hide() : editor.show(); }
 
 Command browse(bool backwards) {
-  return [backwards](Editor& editor) { editor.attempt([&] { browse_templates(editor.bench.game, backwards); }); };
+  return [backwards](Editor& editor) { editor.attempt([&] { browse_templates(editor.bench, backwards); }); };
 }
 
 Command delete_entities(Ui& ui) {

@@ -11,6 +11,7 @@
 #include "host/host.h"
 #include "host/view/camera.h"
 #include "ui/editor/map_commands.h"
+#include "ui/editor/workbench.h"
 #include "util/error.h"
 
 namespace tarnwick {
@@ -25,9 +26,13 @@ std::string dated_file_name() {
   return name + ".template";
 }
 
-void look_at_the_room(Game& game) {
+/// An undo would put back what stood on a map that is gone, and creatures that it brought back could rejoin their
+/// parties where the new map has no room for them.
+void move_into_the_room(Workbench& bench) {
   constexpr Point middle_of_a_small_room{4, 4};
-  game.host.camera.center_on(middle_of_a_small_room);
+  bench.game.host.camera.center_on(middle_of_a_small_room);
+  bench.selection.clear();
+  bench.history.clear();
 }
 
 }  // namespace
@@ -47,11 +52,11 @@ std::string export_template(Game& game, const std::string& folder) {
   return path;
 }
 
-void open_template(Game& game, const std::string& path) {
-  AreaBlock block = load_template(game, path);
-  wipe_map(game);
-  block.apply_area(game, {0, 0}, 0);
-  look_at_the_room(game);
+void open_template(Workbench& bench, const std::string& path) {
+  AreaBlock block = load_template(bench.game, path);
+  wipe_map(bench.game);
+  block.apply_area(bench.game, {0, 0}, 0);
+  move_into_the_room(bench);
 }
 
 AreaBlock load(Game& game, const std::string& path) {
@@ -62,12 +67,12 @@ AreaBlock load(Game& game, const std::string& path) {
   return block;
 }
 
-void browse_templates(Game& game, bool backwards) {
-  Template& templates = scanned_templates(game);
+void browse_templates(Workbench& bench, bool backwards) {
+  Template& templates = scanned_templates(bench.game);
   require(!templates.rooms.empty(), "There are no room templates.");
-  wipe_map(game);
-  templates.cycle_templates(game, false, backwards);
-  look_at_the_room(game);
+  wipe_map(bench.game);
+  templates.cycle_templates(bench.game, false, backwards);
+  move_into_the_room(bench);
 }
 
 }  // namespace tarnwick

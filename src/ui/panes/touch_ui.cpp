@@ -208,7 +208,9 @@ void TouchUI::Swipe(Direction direction, bool unlocked) {
   Game& game = ui_.game;
   if (busy_ || !game.IsInGame || (!unlocked && game.queue.input_locked())) return;
   const SwipeRule rule = rule_for(direction);
-  const bool room_for_a_pane = !ui_.host.panels.any_modal();
+  // All but the options show a hero, and the editor can take every hero out of the game.
+  const bool room_for_a_pane =
+      !ui_.host.panels.any_modal() && (rule.brings_in == Pane::Top || !game.main_party.members.empty());
 
   if (current_ == Pane::Bottom && (direction == Direction::Left || direction == Direction::Right) && room_for_a_pane) {
     current_.reset();
@@ -218,8 +220,7 @@ void TouchUI::Swipe(Direction direction, bool unlocked) {
     send_back(*current_);
   } else if (current_ && (current_ != Pane::Bottom || direction == Direction::Up)) {
     bounce(*current_, bounce_point(*current_, direction));
-  } else if (!current_ && room_for_a_pane && (rule.brings_in == Pane::Top || !game.main_party.members.empty())) {
-    // The others show a hero, and the editor can take every hero out of the game.
+  } else if (!current_ && room_for_a_pane) {
     if (rule.sound) play_sound(game, rule.sound, pane_volume);
     slide_in(rule.brings_in, [&game, edge = rule.brings_in] {
       if (edge != Pane::Bottom) SaveGameIfNeeded(game);

@@ -217,6 +217,20 @@ TEST_F(Editing, CreaturesLeaveAndRejoinTheirPartyWithTheMap) {
   EXPECT_TRUE(game.npc.parties.empty());
 }
 
+TEST_F(Editing, NoUndoBringsBackACreatureOfTheMapThatATemplateReplaced) {
+  const std::string exported = export_template(game, path() + "custom/");
+  draw(game.creatures, "kobold01", {{6, 6}});
+  const EntityRef kobold = standing_creature_at(game, {6, 6});
+  key(Key::S);
+  stroke({{6, 6}});
+  key(Key::Delete);
+
+  open_template(editor().bench, exported);
+  key(Key::U);
+  EXPECT_FALSE(kobold->party());
+  EXPECT_FALSE(kobold->on_map());
+}
+
 TEST_F(Editing, KeysLeaveTheMapAloneWhileItIsHidden) {
   draw(game.objects, "wall1brickEW", {{5, 5}});
   key(Key::Backquote);
@@ -273,10 +287,10 @@ TEST_F(Editing, AnExportOpensAgainAndAnotherFileChangesNothing) {
   EXPECT_THROW(export_template(game, path() + "taken/"), Error);
 
   write_file(path() + "notes", "no template");
-  EXPECT_THROW(open_template(game, path() + "notes"), Error);
+  EXPECT_THROW(open_template(editor().bench, path() + "notes"), Error);
   EXPECT_EQ(wall_at({5, 5}), "wall1brickEW");
 
-  open_template(game, exported);
+  open_template(editor().bench, exported);
   EXPECT_EQ(wall_at({4, 4}), "wall1brickEW");
   EXPECT_EQ(wall_at({5, 5}), "");
 }
