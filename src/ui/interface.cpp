@@ -6,6 +6,7 @@
 #include "game/character/spellbook.h"
 #include "host/host.h"
 #include "host/panels/panels.h"
+#include "ui/editor/editor.h"
 #include "ui/input/context_menu.h"
 #include "ui/input/input.h"
 #include "ui/input/keyboard.h"
@@ -147,9 +148,14 @@ void Interface::show_progress(std::string_view text) {
 
 void Interface::hide_progress() { ui_.consolescreen->hide(); }
 
-void Interface::show_hud() { ui_.touch->show_hud(); }
+void Interface::show_hud() { set_hud_shown(true); }
 
-void Interface::hide_hud() { ui_.touch->hide_hud(); }
+void Interface::hide_hud() { set_hud_shown(false); }
+
+void Interface::set_hud_shown(bool shown) {
+  if (ui_.editor && ui_.editor->is_showing()) return ui_.editor->set_hud_after_hiding(shown);
+  shown ? ui_.touch->show_hud() : ui_.touch->hide_hud();
+}
 
 void Interface::show_error(std::string_view text) {
   ui_.message_pane->show(text, {{"ok", [this] { ui_.message_pane->hide(); }}});

@@ -63,6 +63,8 @@ class Interface : public Frontend, public EntryPoints {
   void load_options() override;
 
  private:
+  void set_hud_shown(bool shown);
+
   Ui& ui_;
 };
 

@@ -28,6 +28,8 @@ class Editor {
   EditorViews& views() const { return *views_; }
 
   bool is_showing() const { return active_; }
+  /// While the editor is shown, the game's corner buttons stay hidden, and come back as the game last wanted them.
+  void set_hud_after_hiding(bool shown) { hud_was_shown_ = shown; }
   void show();
   void hide();
 

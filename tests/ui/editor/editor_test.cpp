@@ -256,6 +256,18 @@ TEST_F(Editing, TheGamesButtonsMakeWayAndComeBackAsTheyWere) {
   EXPECT_FALSE(ui.actpane->visible());
 }
 
+TEST_F(Editing, ASaveBringsTheGamesButtonsBackOnlyOnceTheEditorIsHidden) {
+  key(Key::Backquote);
+  ui.touch->hide_hud();
+  key(Key::Backquote);
+  // As a save from the editor's menu does.
+  frontend->hide_hud();
+  frontend->show_hud();
+  EXPECT_FALSE(ui.touch->hud_shown());
+  key(Key::Backquote);
+  EXPECT_TRUE(ui.touch->hud_shown());
+}
+
 TEST_F(Editing, APaneClosesOnceTheHeroesAreGone) {
   ui.touch->swipe(Direction::Left);
   host.run_until_idle();
