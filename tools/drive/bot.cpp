@@ -371,7 +371,15 @@ class Bot {
     if (!shut_door_at(game_, cell)) return false;
     hands_.deal_with(cell, {"unlock", "pick lock"});
     if (hands_.deal_with(cell, {"open", "search", "flip"})) hands_.choose({"flip"});
+    if (const EntityRef door = shut_door_at(game_, cell); door && door->container) flip_the_switch(*door);
     return !shut_door_at(game_, cell);
+  }
+
+  /// A secret door shows its switch in its grid, as a picture with no caption.
+  void flip_the_switch(const Entity& door) {
+    const auto is_switch = [](const EntityRef& item) { return item->fixture.view().secret_door; };
+    const EntityRef* found = first(door.container->inventory, is_switch);
+    if (found && hands_.tap_cell(door.cell())) hands_.use_shown(**found, "flip");
   }
 
   void plunder(Entity& loot) {
@@ -381,7 +389,7 @@ class Bot {
     if (loot.state == State::Locked) hands_.deal_with(cell, {"unlock", "pick lock"});
     if (hands_.deal_with(cell, {"take all", "take"}) || !loot.container) return;
     if (hands_.choose({"open"}) && hands_.choose({"take all"})) return;
-    for (const EntityRef& item : std::vector{loot.container->inventory}) hands_.take_shown(*item);
+    for (const EntityRef& item : std::vector{loot.container->inventory}) hands_.use_shown(*item, "take");
   }
 
   Game& game_;

@@ -89,11 +89,11 @@ bool Hands::deal_with(Point cell, std::initializer_list<std::string_view> entrie
   return tap_cell(cell) && choose(entries);
 }
 
-bool Hands::take_shown(const Entity& item) {
+bool Hands::use_shown(const Entity& item, std::string_view entry) {
   const Container* grid = find_shown<Container>(*ui_.menu);
   if (!grid || grid->entity() != item.holder()) return false;
   player_.click(grid->middle_on_screen(item.cell()));
-  return press(*ui_.submenu, "take");
+  return press(*ui_.submenu, entry);
 }
 
 bool Hands::press_on_bar(std::string_view caption) {

@@ -25,8 +25,8 @@ class Hands {
   /// Presses the first of these entries that the open context menu has. An entry may go on after the given text.
   bool choose(std::initializer_list<std::string_view> entries);
   bool deal_with(Point cell, std::initializer_list<std::string_view> entries);
-  /// Takes an item out of the grid that the context menu shows.
-  bool take_shown(const Entity& item);
+  /// Does that with an item of the grid that the context menu shows.
+  bool use_shown(const Entity& item, std::string_view entry);
   /// In the character pane, on an item of the member's pack.
   bool use(const Entity& member, const Entity& item, std::string_view entry);
   bool press_on_bar(std::string_view caption);
