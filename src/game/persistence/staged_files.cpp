@@ -38,6 +38,16 @@ void finish_moves(const std::string& folder) {
   delete_file(list);
 }
 
+/// A write or a save that was killed part way leaves files that nothing will move in.
+void sweep_leftovers(const std::string& folder) {
+  for (const std::string& name : list_files(folder, ".writing-")) {
+    if (name.starts_with(".writing-")) delete_file(folder + name);
+  }
+  for (const std::string& name : list_files(folder, temporary_ending)) {
+    if (name.ends_with(temporary_ending)) delete_file(folder + name);
+  }
+}
+
 }  // namespace
 
 void StagedFiles::update_folder() const {
@@ -70,7 +80,9 @@ void recover_folder(const std::string& folder) {
   if (!folder_exists(folder) && folder_exists(sibling(folder, "_old"))) {
     move_file(sibling(folder, "_old"), sibling(folder, ""));
   }
-  if (folder_exists(folder)) finish_moves(folder);
+  if (!folder_exists(folder)) return;
+  finish_moves(folder);
+  sweep_leftovers(folder);
 }
 
 }  // namespace tarnwick

@@ -32,7 +32,7 @@ class StagedFiles {
 };
 
 /// Brings the old folder back if a replace_folder was cut off between taking it away and putting the new one in, and
-/// finishes an update_folder that was cut off while it moved its files in.
+/// finishes an update_folder that was cut off while it moved its files in. What a killed write left is deleted.
 void recover_folder(const std::string& folder);
 
 }  // namespace tarnwick

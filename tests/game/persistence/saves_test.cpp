@@ -162,6 +162,18 @@ TEST(Saves, ASaveCutOffWhileItMovesItsFilesInIsFinishedBeforeTheNextLoad) {
   EXPECT_EQ(list_files(saved.folder(), "moves"), std::vector<std::string>{});
 }
 
+TEST(Saves, WhatAKilledSaveLeftIsDeletedBeforeTheNextLoad) {
+  SavedGame saved;
+  place(saved.game, saved.hero().ref(), {1, 3});
+  // Killed before its list of moves was written, the save never happened.
+  write_file(saved.folder() + "party_temp.save", "main_party = {}");
+  write_file(saved.folder() + ".writing-4242", "main_party = {");
+  saved.load();
+  EXPECT_EQ(saved.game.env.actor->cell(), (Point{1, 1}));
+  EXPECT_EQ(list_files(saved.folder(), "temp"), std::vector<std::string>{});
+  EXPECT_EQ(list_files(saved.folder(), "writing"), std::vector<std::string>{});
+}
+
 TEST(Saves, AFightIsTakenUpInTheSameOrderAndAtTheSameTurn) {
   Scene scene{"@1e"};
   Env& env = scene.game.env;
