@@ -36,7 +36,7 @@ int FrameLoop::step() {
   advance();
   feed_audio();
   if (frame_due()) {
-    guarded("drawing", [this] { services_.backend->present(draw()); });
+    guarded("drawing", [this] { services_.backend->present(draw(MapView::Sharpening::OverFrames)); });
     changed_ = false;
     next_frame_ = now_ + frame_ms;
   }
@@ -169,20 +169,20 @@ void FrameLoop::fit_camera() {
   services_.camera.set_viewport(services_.viewport.frame_size(), services_.viewport.scale());
 }
 
-const Image& FrameLoop::draw() {
+const Image& FrameLoop::draw(MapView::Sharpening sharpening) {
   if (frame_.size() != services_.viewport.frame_size()) frame_ = Image{services_.viewport.frame_size(), palette::black};
   const Canvas canvas{frame_, services_.viewport.scale(), services_.sprites, services_.font};
   texts_.clear();
-  draw_world(canvas);
+  draw_world(canvas, sharpening);
   Drawing drawing{canvas, services_.panels.screen_rect(), texts_};
   services_.panels.draw(drawing);
   services_.animations.draw_over_panels(canvas);
   return frame_;
 }
 
-void FrameLoop::draw_world(const Canvas& canvas) {
+void FrameLoop::draw_world(const Canvas& canvas, MapView::Sharpening sharpening) {
   const Rect screen = services_.panels.screen_rect();
-  services_.map_view.draw(canvas, now_);
+  services_.map_view.draw(canvas, now_, sharpening);
   services_.floating_text.draw(canvas);
   for (const FloatingText::Line& line : services_.floating_text.lines()) {
     const Point foot = services_.camera.screen_point(line.cell);

@@ -9,6 +9,7 @@
 #include "host/panels/drawing.h"
 #include "host/queue/timers.h"
 #include "host/view/image.h"
+#include "host/view/map_view.h"
 
 namespace tarnwick {
 
@@ -28,7 +29,7 @@ class FrameLoop {
   void run_until_idle();
   void run_for(int milliseconds);
 
-  const Image& draw();
+  const Image& draw(MapView::Sharpening sharpening);
   const std::vector<VisibleText>& visible_texts() const { return texts_; }
 
  private:
@@ -50,7 +51,7 @@ class FrameLoop {
   /// When advance() next has something to do without the player.
   std::optional<Milliseconds> next_work() const;
   void sleep_until(Milliseconds time);
-  void draw_world(const Canvas& canvas);
+  void draw_world(const Canvas& canvas, MapView::Sharpening sharpening);
 
   Services& services_;
   InputRouter router_;

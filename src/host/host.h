@@ -77,7 +77,7 @@ class Host {
   void run_until_idle();
   /// Runs, without drawing, for that long.
   void run_for(int milliseconds);
-  /// Draws the screen as it is now.
+  /// Draws the screen as it is now, with every picture as sharp as it is once a zoom has settled.
   const Image& draw();
   /// The texts of the frame last drawn, bottom first, less those that are off the screen or painted over.
   const std::vector<VisibleText>& visible_texts() const;

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "host/view/image.h"
 #include "host/view/picture.h"
@@ -112,6 +113,52 @@ void Surface::blit(const Picture& picture, Point at, const Gradient& gradient) c
       blend(target, source, batch, tint);
     }
     if (left > 0) blend(target, source, left, tint);
+  }
+}
+
+void Surface::blit(const Picture& picture, Point at, const Gradient& gradient, const Stretch& stretch) const {
+  const Rect placed = stretch.shape.moved(at);
+  const Rect area = overlap(placed, clip_);
+  const Rect source = picture.bounds();
+  if (area.empty() || source.empty()) return;
+
+  const Spot first = to_spot(area.origin() - at) + Spot{0.5, 0.5};
+  const Factors per_column = factors_of(gradient.per_column);
+  const Factors per_row = factors_of(gradient.per_row);
+  Factors row_tint = factors_of(gradient.origin + gradient.per_column * static_cast<float>(first.x) +
+                                gradient.per_row * static_cast<float>(first.y)) +
+                     per_column * Lanes{0, 0, 1, 1, 2, 2, 3, 3};
+  // The pixel of the picture under the middle of a pixel drawn, along either axis, seen from the point drawn at.
+  const auto source_of = [&](int pixel) { return floor_div((2 * pixel + 1) * stretch.from, 2 * stretch.to); };
+  std::vector<int> columns(static_cast<std::size_t>(area.w));
+  for (int x = 0; x < area.w; ++x) columns[static_cast<std::size_t>(x)] = source_of(area.x + x - at.x) - source.x;
+
+  for (int y = area.y; y < area.bottom(); ++y, row_tint = row_tint + per_row) {
+    const Picture::Row& shape_row = stretch.rows[static_cast<std::size_t>(y - placed.y)];
+    const int begin = std::max(area.x, placed.x + shape_row.begin) - area.x;
+    const int end = std::min(area.right(), placed.x + shape_row.end) - area.x;
+    if (begin >= end) continue;
+    const int source_y = std::clamp(source_of(y - at.y), source.y, source.bottom() - 1) - source.y;
+    const Picture::Row row = picture.row(source_y);
+    if (row.begin >= row.end) continue;
+    const Color* pixels = picture.pixels().row(source_y);
+    const auto pixel = [&](int x) {
+      return std::bit_cast<std::uint32_t>(
+          pixels[std::clamp(columns[static_cast<std::size_t>(x)], row.begin, row.end - 1)]);
+    };
+
+    Color* target = image_->row(y) + area.x + begin;
+    Factors tint = row_tint + per_column * begin;
+    int x = begin;
+    for (; x + batch <= end; x += batch, target += batch, tint = tint + per_column * batch) {
+      const Pixels top{pixel(x), pixel(x + 1), pixel(x + 2), pixel(x + 3)};
+      blend(target, reinterpret_cast<const Color*>(&top), batch, tint);
+    }
+    if (x < end) {
+      Pixels top{};
+      for (int i = 0; i < end - x; ++i) top[i] = pixel(x + i);
+      blend(target, reinterpret_cast<const Color*>(&top), end - x, tint);
+    }
   }
 }
 

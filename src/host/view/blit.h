@@ -1,12 +1,14 @@
 #pragma once
 
+#include <span>
+
 #include "host/view/color.h"
+#include "host/view/picture.h"
 #include "util/geometry.h"
 
 namespace tarnwick {
 
 class Image;
-class Picture;
 
 /// Factors from 0 to 1 for the channels of a premultiplied pixel.
 struct Tint {
@@ -35,6 +37,18 @@ struct Gradient {
   Tint per_row{0, 0, 0, 0};
 };
 
+/// How a picture made at one scale is drawn at another. It is drawn on a shape of its own, that of the picture as it
+/// would be made at the new scale, so that pictures which meet still meet.
+struct Stretch {
+  /// The scales, as whole numbers.
+  int from;
+  int to;
+  /// Seen from the point that the picture is drawn at.
+  Rect shape;
+  /// The columns of each row of the shape.
+  std::span<const Picture::Row> rows;
+};
+
 /// An opaque image, and the part of it that may be drawn on.
 class Surface {
  public:
@@ -46,6 +60,8 @@ class Surface {
   void fill(Rect area, Color color) const;
   void blit(const Picture& picture, Point at, Tint tint = {}) const { blit(picture, at, Gradient{tint}); }
   void blit(const Picture& picture, Point at, const Gradient& gradient) const;
+  /// Each pixel is the nearest one of the picture in the nearest of its rows, which makes it fast and rough.
+  void blit(const Picture& picture, Point at, const Gradient& gradient, const Stretch& stretch) const;
 
  private:
   Image* image_;

@@ -21,6 +21,32 @@ constexpr float shade_reach = 0.5F;
 constexpr float rim_reach = 0.24F;
 constexpr float brink_width = 0.032F;
 constexpr Tint foam_color{214, 232, 226};
+/// Of the pictures scaled roughly while zooming, about this many pixels are painted anew in each frame once it settles.
+constexpr int repainted_pixels_per_frame = 200'000;
+
+double pixels_per_unit(int step) { return step * 2.0 / tile_size.h; }
+/// As the camera reckons it at that step.
+int height_in_pixels(double level, int step) { return round_int(level * level_height * pixels_per_unit(step)); }
+
+/// How far a pixel lies from the middle of an even run of them: the two in the middle are 1 from it.
+int from_middle(int pixel) { return pixel < 0 ? -pixel : pixel + 1; }
+/// In the row `y` of a diamond.
+int half_width(int step, int y) { return 2 * (step - from_middle(y)) + 1; }
+/// The top of a cell is painted on an image of four steps by two, whose middle is the centre of the cell.
+Rect diamond_bounds(int step) { return {-2 * step, -step, 4 * step, 2 * step}; }
+
+std::vector<Picture::Row> diamond_rows(int step) {
+  std::vector<Picture::Row> rows;
+  rows.reserve(static_cast<std::size_t>(2 * step));
+  for (int y = -step; y < step; ++y) rows.push_back({2 * step - half_width(step, y), 2 * step + half_width(step, y)});
+  return rows;
+}
+
+Picture diamond(Image image, int step) { return {std::move(image), diamond_bounds(step).origin(), diamond_rows(step)}; }
+
+/// How far the faces under the two front edges of a cell reach down, in pixels.
+int left_drop(const Surroundings& around) { return -around[{0, 1}].rise; }
+int right_drop(const Surroundings& around) { return -around[{1, 0}].rise; }
 
 Image make_noise(int step) {
   struct Octave {
@@ -85,11 +111,11 @@ class Texture {
 
 class CellPainter {
  public:
-  CellPainter(Point cell, const Surroundings& around, const Camera& camera, Sprites& sprites, const Image& noise)
+  CellPainter(Point cell, const Surroundings& around, int step, Sprites& sprites, const Image& noise)
       : around_{around},
         sprites_{sprites},
-        step_{camera.pixel_step()},
-        scale_{camera.pixels_per_unit()},
+        step_{step},
+        scale_{pixels_per_unit(step)},
         flat_{(cell.x - cell.y) * 2 * step_, (cell.x + cell.y) * step_},
         noise_{noise, flat_} {
     for (const Point offset : neighbourhood) {
@@ -101,24 +127,24 @@ class CellPainter {
   }
 
   Picture top() const {
-    const Point corner{-2 * step_, -step_};
     Image image{{4 * step_, 2 * step_}};
     for (int y = -step_; y < step_; ++y) {
-      const int half_width = 2 * (step_ - (y < 0 ? -y : y + 1)) + 1;
-      for (int x = -half_width; x < half_width; ++x) image[Point{x, y} - corner] = ground_color({x, y});
+      const int half = half_width(step_, y);
+      Color* row = image.row(y + step_) + 2 * step_;
+      for (int x = -half; x < half; ++x) row[x] = ground_color({x, y});
     }
-    return {image, corner};
+    return diamond(std::move(image), step_);
   }
 
   Picture cliff() const {
-    const int left_drop = -around_[{0, 1}].rise;
-    const int right_drop = -around_[{1, 0}].rise;
-    if (left_drop <= 0 && right_drop <= 0) return {};
-    Image image{{4 * step_, step_ + std::max(left_drop, right_drop)}};
+    const int left = left_drop(around_);
+    const int right = right_drop(around_);
+    if (left <= 0 && right <= 0) return {};
+    Image image{{4 * step_, step_ + std::max(left, right)}};
     const Texture rock = rock_texture();
     for (int x = -2 * step_; x < 2 * step_; ++x) {
-      const int edge = step_ - ((x < 0 ? -x : x + 1) / 2);
-      const int drop = x < 0 ? left_drop : right_drop;
+      const int edge = step_ - from_middle(x) / 2;
+      const int drop = x < 0 ? left : right;
       for (int depth = 0; depth < drop; ++depth) {
         image[{x + 2 * step_, edge + depth}] = face_color(rock, {x, edge}, depth, drop);
       }
@@ -240,9 +266,24 @@ class CellPainter {
   std::vector<Point> uneven_;
 };
 
+/// In pixels at one step: how far a mass of rock rises above its foot, and how far its faces reach down below it.
+struct RockPixels {
+  int height;
+  int depth;
+
+  RockPixels(RockSize size, int step)
+      : height{round_int(size.height * pixels_per_unit(step))},
+        depth{height_in_pixels(size.top, step) - height_in_pixels(size.bottom, step)} {}
+
+  /// Of the column `x`, from its top down to where its faces end.
+  int top(int step, int x) const { return -height - half(step, x); }
+  int bottom(int step, int x) const { return half(step, x) + step / 2 + depth; }
+  static int half(int step, int x) { return step - from_middle(x) / 2; }
+};
+
 /// A block of rock whose top darkens towards the back, so that the rock seems to go on into the dark; a low one is
 /// only a rim of the floor, and lit like it. The faces are lit from the floor below them and fade upwards.
-Picture paint_rock(Point cell, RockSize size, int step, const Texture& rock, const Texture& noise) {
+Picture paint_rock(Point cell, RockPixels size, int step, const Texture& rock, const Texture& noise) {
   const int height = size.height;
   const bool rim = height < step;
   const float top_light = rim ? 1.0F : 0.45F;
@@ -252,9 +293,9 @@ Picture paint_rock(Point cell, RockSize size, int step, const Texture& rock, con
   Image image{{4 * step, height + 2 * step + margin}};
   const Point flat{(cell.x - cell.y) * 2 * step, (cell.x + cell.y) * step};
   for (int x = -2 * step; x < 2 * step; ++x) {
-    const int half = step - (x < 0 ? -x : x + 1) / 2;
+    const int half = RockPixels::half(step, x);
     const float side_light = x < 0 ? 0.9F : 0.62F;
-    for (int y = -height - half; y < half + margin; ++y) {
+    for (int y = size.top(step, x); y < size.bottom(step, x); ++y) {
       const Point pixel{x, y};
       const float grain = 0.85F + 0.3F * signed_noise(noise.color(pixel + flat).b);
       if (y < -height + half) {
@@ -271,52 +312,170 @@ Picture paint_rock(Point cell, RockSize size, int step, const Texture& rock, con
   return {image, corner};
 }
 
+/// Scales by whole pixels from one step to another, so fast that a frame of a zoom can afford it for every cell. The
+/// picture takes the exact shape that it would have if painted at the new step, so that cells still meet without
+/// gaps, and every pixel of it is taken from the nearest pixel of the old shape.
+class RoughScale {
+ public:
+  RoughScale(const Picture& painted, int from, int to) : painted_{painted}, from_{from}, to_{to} {}
+
+  /// Where `pixel` of the new lies in the old, no further than `low` and `high`.
+  int source(int pixel, int low, int high) const {
+    return std::clamp(floor_div((2 * pixel + 1) * from_, 2 * to_), low, high);
+  }
+  Color color(Point old_pixel) const {
+    const Rect bounds = painted_.bounds();
+    const int x = std::clamp(old_pixel.x - bounds.x, 0, bounds.w - 1);
+    const int y = std::clamp(old_pixel.y - bounds.y, 0, bounds.h - 1);
+    return painted_.pixels()[{x, y}];
+  }
+
+  /// Each face is stretched from its old depth to its new one.
+  Picture cliff(const Surroundings& old_around, const Surroundings& around) const {
+    const int left = left_drop(around);
+    const int right = right_drop(around);
+    if (left <= 0 && right <= 0) return {};
+    Image image{{4 * to_, to_ + std::max(left, right)}};
+    for (int x = -2 * to_; x < 2 * to_; ++x) {
+      const int drop = x < 0 ? left : right;
+      const int old_x = source(x, -2 * from_, 2 * from_ - 1);
+      const int old_drop = std::max(1, old_x < 0 ? left_drop(old_around) : right_drop(old_around));
+      const int edge = to_ - from_middle(x) / 2;
+      const int old_edge = from_ - from_middle(old_x) / 2;
+      for (int depth = 0; depth < drop; ++depth) {
+        const int old_depth = std::clamp(floor_div((2 * depth + 1) * old_drop, 2 * drop), 0, old_drop - 1);
+        image[{x + 2 * to_, edge + depth}] = color({old_x, old_edge + old_depth});
+      }
+    }
+    return {image, {-2 * to_, 0}};
+  }
+
+  Picture rock(RockPixels old_size, RockPixels size) const {
+    const Point corner{-2 * to_, -size.height - to_};
+    Image image{{4 * to_, size.height + 2 * to_ + to_ / 2 + size.depth}};
+    for (int x = -2 * to_; x < 2 * to_; ++x) {
+      const int old_x = source(x, -2 * from_, 2 * from_ - 1);
+      const int old_top = old_size.top(from_, old_x);
+      const int old_bottom = old_size.bottom(from_, old_x) - 1;
+      for (int y = size.top(to_, x); y < size.bottom(to_, x); ++y) {
+        image[Point{x, y} - corner] = color({old_x, source(y, old_top, old_bottom)});
+      }
+    }
+    return {image, corner};
+  }
+
+ private:
+  const Picture& painted_;
+  int from_;
+  int to_;
+};
+
 }  // namespace
 
-void GroundPictures::begin_frame() {
-  if (step_ != camera_.pixel_step()) {
-    step_ = camera_.pixel_step();
-    noise_ = make_noise(step_);
-    kept_.clear();
-    rocks_.clear();
+void GroundPictures::begin_frame(Repainting repainting) {
+  if (diamond_step_ != camera_.pixel_step()) {
+    diamond_step_ = camera_.pixel_step();
+    diamond_ = diamond_rows(diamond_step_);
   }
-  if (kept_.size() + rocks_.size() > used_ + used_ / 2) {
+  // While zooming, the cells that go off the screen are soon wanted again.
+  if (repainting != Repainting::Least && kept_.size() + rocks_.size() > used_ + used_ / 2) {
     std::erase_if(kept_, [this](const auto& entry) { return entry.second.frame != frame_; });
     std::erase_if(rocks_, [this](const auto& entry) { return entry.second.frame != frame_; });
   }
+  repainting_ = repainting;
+  pixels_left_ = repainted_pixels_per_frame;
+  rough_ = false;
   ++frame_;
   used_ = 0;
 }
 
-const GroundPicture& GroundPictures::picture(Point cell, Sprites& sprites) {
-  const Surroundings around = surroundings(cell);
+ShownGround GroundPictures::picture(Point cell, Sprites& sprites) {
+  const int step = camera_.pixel_step();
+  const Surroundings around = surroundings(cell, step);
   const auto [entry, is_new] = kept_.try_emplace(cell.y * map_.size().w + cell.x);
-  Kept& kept = entry->second;
-  if (is_new || kept.surroundings != around) {
-    const CellPainter painter{cell, around, camera_, sprites, noise_};
-    kept = {around, {painter.top(), painter.cliff()}};
-  }
+  KeptGround& kept = entry->second;
   kept.frame = frame_;
   ++used_;
-  return kept.picture;
+  if (!is_new && kept.step == step && kept.surroundings == around) return {kept.picture.top, step, kept.picture.cliff};
+
+  const Surroundings& old = kept.surroundings;
+  const auto same_faces = [&](int (*drop)(const Surroundings&)) { return (drop(old) > 0) == (drop(around) > 0); };
+  const bool scalable = !is_new && kept.step != step && old == surroundings(cell, kept.step) && same_faces(left_drop) &&
+                        same_faces(right_drop);
+  if (!scalable || repaints(8 * step * step)) {
+    const CellPainter painter{cell, around, step, sprites, noise()};
+    static_cast<Kept<GroundPicture>&>(kept) = {{painter.top(), painter.cliff()}, step};
+    kept.surroundings = around;
+    kept.frame = frame_;
+    return {kept.picture.top, step, kept.picture.cliff};
+  }
+  // The top is stretched as it is drawn, which costs less than keeping another picture of it.
+  const GroundPicture& faces = scaled(kept, step, [&](const GroundPicture& painted) {
+    return GroundPicture{{}, RoughScale{painted.cliff, kept.step, step}.cliff(old, around)};
+  });
+  return {kept.picture.top, kept.step, faces.cliff};
+}
+
+Stretch GroundPictures::stretch(int step) const {
+  return {step, diamond_step_, diamond_bounds(diamond_step_), diamond_};
 }
 
 const Picture& GroundPictures::rock(Point cell, RockSize size, Sprites& sprites) {
+  const int step = camera_.pixel_step();
   const auto [entry, is_new] = rocks_.try_emplace(cell.y * map_.size().w + cell.x);
   KeptRock& kept = entry->second;
-  if (is_new || kept.size != size) {
-    const double scale = camera_.pixels_per_unit();
-    const Point flat{(cell.x - cell.y) * 2 * step_, (cell.x + cell.y) * step_};
-    const SpriteId stone = sprites.wall_set(static_cast<int>(WallSet::Stone));
-    const Texture rock{sprites.pattern(stone, scale), {flat.x, 0}};
-    kept = {size, paint_rock(cell, size, step_, rock, Texture{noise_, {0, 0}})};
-  }
   kept.frame = frame_;
   ++used_;
-  return kept.picture;
+  const bool same = !is_new && kept.size == size;
+  if (same && kept.step == step) return kept.picture;
+
+  const RockPixels pixels{size, step};
+  if (!same || repaints(4 * step * (pixels.height + 2 * step))) {
+    const Point flat{(cell.x - cell.y) * 2 * step, (cell.x + cell.y) * step};
+    const SpriteId stone = sprites.wall_set(static_cast<int>(WallSet::Stone));
+    const Texture rock{sprites.pattern(stone, pixels_per_unit(step)), {flat.x, 0}};
+    static_cast<Kept<Picture>&>(kept) = {paint_rock(cell, pixels, step, rock, Texture{noise(), {0, 0}}), step};
+    kept.size = size;
+    kept.frame = frame_;
+    return kept.picture;
+  }
+  return scaled(kept, step, [&](const Picture& painted) {
+    return RoughScale{painted, kept.step, step}.rock({size, kept.step}, pixels);
+  });
 }
 
-Surroundings GroundPictures::surroundings(Point cell) const {
+bool GroundPictures::repaints(int pixels) {
+  switch (repainting_) {
+    case Repainting::Least: return false;
+    case Repainting::Gradual:
+      if (pixels_left_ <= 0) return false;
+      pixels_left_ -= pixels;
+      return true;
+    case Repainting::All: break;
+  }
+  return true;
+}
+
+template <class Painted>
+const Painted& GroundPictures::scaled(Kept<Painted>& kept, int step, const auto& scale) {
+  rough_ = true;
+  if (kept.scaled_step != step) {
+    kept.scaled = scale(kept.picture);
+    kept.scaled_step = step;
+  }
+  return kept.scaled;
+}
+
+const Image& GroundPictures::noise() {
+  const int step = camera_.pixel_step();
+  if (noise_step_ != step) {
+    noise_ = make_noise(step);
+    noise_step_ = step;
+  }
+  return noise_;
+}
+
+Surroundings GroundPictures::surroundings(Point cell, int step) const {
   const Tile own = *map_.tile(cell);
   const double level = map_.level(cell);
   Surroundings around{.wall = map_.wall(cell)};
@@ -324,7 +483,7 @@ Surroundings GroundPictures::surroundings(Point cell) const {
     const std::optional<Tile> tile = map_.tile(cell + offset);
     const double other = tile ? map_.level(cell + offset) : level;
     around[offset] = {tile.value_or(own),
-                      other == level ? 0 : camera_.height_in_pixels(other) - camera_.height_in_pixels(level)};
+                      other == level ? 0 : height_in_pixels(other, step) - height_in_pixels(level, step)};
   }
   return around;
 }

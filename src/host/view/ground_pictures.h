@@ -3,8 +3,10 @@
 #include <array>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "host/map/map.h"
+#include "host/view/blit.h"
 #include "host/view/picture.h"
 
 namespace tarnwick {
@@ -12,13 +14,23 @@ namespace tarnwick {
 class Camera;
 class Sprites;
 
-/// In pixels: how far a mass of rock rises above its foot, and how far its faces reach down to the lowest floor beside
-/// it.
+/// How far a mass of rock rises above its foot, in map units, and the levels of the highest and the lowest floor beside
+/// it, between which its faces reach down.
 struct RockSize {
   int height = 0;
-  int depth = 0;
+  double top = 0;
+  double bottom = 0;
 
   friend bool operator==(RockSize, RockSize) = default;
+};
+
+/// How much of the ground may be painted in a frame.
+enum class Repainting {
+  /// While the zoom changes, only what was never painted: the rest is scaled roughly from the zoom it was painted at.
+  Least,
+  /// Once the zoom has settled, a share of what was scaled roughly in each frame, so that no frame takes long.
+  Gradual,
+  All,
 };
 
 /// The unlit ground of one cell, to be drawn at the centre of its diamond.
@@ -28,8 +40,18 @@ struct GroundPicture {
   Picture cliff;
 };
 
+/// The ground of a cell as this frame shows it.
+struct ShownGround {
+  /// Painted at `step`. While that is not the camera's, it is stretched over the camera's diamond.
+  const Picture& top;
+  int step;
+  /// At the camera's step.
+  const Picture& cliff;
+};
+
 /// Paints each cell's ground to suit its neighbours: natural kinds run into each other, shores have foam, and rises
-/// cast shade. That is too slow for every frame, so the pictures of the cells on the screen are kept.
+/// cast shade. That is too slow for every frame, so the pictures of the cells on the screen are kept, and far too slow
+/// for every frame of a zoom, so the pictures are then scaled from the zoom they were painted at.
 class GroundPictures {
  public:
   /// All that decides how a cell looks.
@@ -52,34 +74,56 @@ class GroundPictures {
 
   GroundPictures(const Map& map, const Camera& camera) : map_{map}, camera_{camera} {}
 
-  void begin_frame();
+  void begin_frame(Repainting repainting);
   /// The cell must have ground. Valid until the next frame begins.
-  const GroundPicture& picture(Point cell, Sprites& sprites);
+  ShownGround picture(Point cell, Sprites& sprites);
+  /// Of a top painted at `step`, onto the diamond of the camera's step.
+  Stretch stretch(int step) const;
   /// A mass of rock on a cell without ground, drawn at the centre of its foot. Valid until the next frame begins.
   const Picture& rock(Point cell, RockSize size, Sprites& sprites);
+  /// Whether anything in this frame was scaled roughly.
+  bool rough() const { return rough_; }
 
  private:
+  /// A picture painted at one pixel step, and scaled roughly to another.
+  template <class Painted>
   struct Kept {
+    Painted picture;
+    int step = 0;
+    Painted scaled;
+    int scaled_step = 0;
+    std::uint32_t frame = 0;
+  };
+
+  struct KeptGround : Kept<GroundPicture> {
+    /// At its own step.
     Surroundings surroundings;
-    GroundPicture picture;
-    std::uint32_t frame = 0;
   };
 
-  struct KeptRock {
+  struct KeptRock : Kept<Picture> {
     RockSize size;
-    Picture picture;
-    std::uint32_t frame = 0;
   };
 
-  Surroundings surroundings(Point cell) const;
+  Surroundings surroundings(Point cell, int step) const;
+  /// Whether a picture that could be scaled roughly is painted instead, and if so counts its pixels.
+  bool repaints(int pixels);
+  template <class Painted>
+  const Painted& scaled(Kept<Painted>& kept, int step, const auto& scale);
+  const Image& noise();
 
   const Map& map_;
   const Camera& camera_;
-  std::unordered_map<int, Kept> kept_;
+  std::unordered_map<int, KeptGround> kept_;
   std::unordered_map<int, KeptRock> rocks_;
   /// Smooth random values in each channel, repeating in step with the ground patterns.
   Image noise_;
-  int step_ = 0;
+  int noise_step_ = 0;
+  /// Of the diamond at the camera's step.
+  std::vector<Picture::Row> diamond_;
+  int diamond_step_ = 0;
+  Repainting repainting_ = Repainting::All;
+  int pixels_left_ = 0;
+  bool rough_ = false;
   std::uint32_t frame_ = 0;
   std::size_t used_ = 0;
 };

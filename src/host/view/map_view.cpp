@@ -1,6 +1,7 @@
 #include "host/view/map_view.h"
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 #include <vector>
 
@@ -22,6 +23,8 @@ constexpr Color darkness = rgb(0x010102);
 constexpr std::int64_t loop_frame_ms = 50;
 constexpr std::int64_t fade_frame_ms = 16;
 constexpr std::int64_t loops_rest_after_ms = 4000;
+/// The zoom has settled when it has not changed for this long: wheel notches and pinches come closer together.
+constexpr std::int64_t zoom_settles_after_ms = 150;
 
 /// In map units: how far a picture may reach from its cell, and how tall it must be to hide anybody.
 constexpr int reach_sideways = 64;
@@ -102,8 +105,8 @@ class MapView::Painter {
         shading_{map, light},
         ground_{map, camera} {}
 
-  void draw(const Canvas& canvas, std::int64_t now) {
-    begin_frame(canvas, now);
+  void draw(const Canvas& canvas, std::int64_t now, Sharpening sharpening) {
+    begin_frame(canvas, now, sharpening);
     const Surface surface = canvas.surface();
     surface.fill(surface.clip(), darkness);
     for (const Point cell : camera_.cells_in(reach_of(surface.clip()))) {
@@ -122,20 +125,26 @@ class MapView::Painter {
   }
 
   std::optional<std::int64_t> next_change() const {
-    if (shading_.fading()) return now_ + fade_frame_ms;
+    if (zooming_) return zoomed_at_ + zoom_settles_after_ms;
+    if (shading_.fading() || ground_.rough()) return now_ + fade_frame_ms;
     if (loop_shown_ && now_ < loops_rest_at_) return (now_ / loop_frame_ms + 1) * loop_frame_ms;
     return std::nullopt;
   }
 
  private:
-  void begin_frame(const Canvas& canvas, std::int64_t now) {
+  void begin_frame(const Canvas& canvas, std::int64_t now, Sharpening sharpening) {
     const std::tuple scene{map_.revision(), light_.revision(), camera_.focus()};
     if (scene != scene_) loops_rest_at_ = now + loops_rest_after_ms;
     scene_ = scene;
+    if (camera_.pixel_step() != step_ && step_ != 0) zoomed_at_ = now;
+    step_ = camera_.pixel_step();
+    zooming_ = sharpening == Sharpening::OverFrames && now < zoomed_at_ + zoom_settles_after_ms;
     now_ = now;
     sprites_ = &canvas.sprites();
     shading_.begin_frame(now);
-    ground_.begin_frame();
+    ground_.begin_frame(zooming_                               ? Repainting::Least
+                        : sharpening == Sharpening::OverFrames ? Repainting::Gradual
+                                                               : Repainting::All);
     displacements_ = animations_.displacements();
     figures_.clear();
     creatures_.clear();
@@ -164,16 +173,20 @@ class MapView::Painter {
 
   /// Each quarter of the diamond is shaded evenly between the centre and two corners.
   void draw_ground(const Surface& surface, Point cell, Point at) {
-    const GroundPicture& picture = ground_.picture(cell, *sprites_);
+    const ShownGround picture = ground_.picture(cell, *sprites_);
     const CellTints tints = shading_.ground_tints(cell);
     const int step = camera_.pixel_step();
+    const auto lay_top = [&](const Surface& quarter, const Gradient& light) {
+      if (picture.step == step) return quarter.blit(picture.top, at, light);
+      quarter.blit(picture.top, at, light, ground_.stretch(picture.step));
+    };
     for (const int side : {-1, 1}) {
       const Tint beside = side < 0 ? tints.left : tints.right;
       const int x = side < 0 ? at.x - 2 * step : at.x;
-      surface.clipped({x, at.y - step, 2 * step, step})
-          .blit(picture.top, at, gradient(tints.centre, beside, tints.top, {side * 2 * step, -step}));
-      surface.clipped({x, at.y, 2 * step, step})
-          .blit(picture.top, at, gradient(tints.centre, beside, tints.bottom, {side * 2 * step, step}));
+      lay_top(surface.clipped({x, at.y - step, 2 * step, step}),
+              gradient(tints.centre, beside, tints.top, {side * 2 * step, -step}));
+      lay_top(surface.clipped({x, at.y, 2 * step, step}),
+              gradient(tints.centre, beside, tints.bottom, {side * 2 * step, step}));
       if (picture.cliff.pixels().empty()) continue;
       surface.clipped({x, at.y, 2 * step, picture.cliff.bounds().bottom()})
           .blit(picture.cliff, at, gradient(tints.bottom, beside, tints.bottom, {side * 2 * step, step}));
@@ -202,8 +215,7 @@ class MapView::Painter {
     }
     const Point foot = camera_.cell_pixel(cell) +
                        Point{0, camera_.height_in_pixels(map_.level(cell)) - camera_.height_in_pixels(*base)};
-    const RockSize size{pixels(floor_behind ? rock_lip_height : rock_units(cell)),
-                        camera_.height_in_pixels(*base) - camera_.height_in_pixels(*lowest)};
+    const RockSize size{floor_behind ? rock_lip_height : rock_units(cell), *base, *lowest};
     figures_.push_back({depth_of(cell), nullptr, cell, foot, {}, size});
   }
 
@@ -244,10 +256,11 @@ class MapView::Painter {
     const double scale = camera_.pixels_per_unit() * (stands ? 1 : ground_item_size);
     const Anchor anchor = stands ? Anchor::Ground : Anchor::Centre;
     if (entity.outline != Outline::None && shading_.cell(figure.cell).in_sight) {
-      surface.blit(sprites_->outline(figure.sprite, scale, anchor), figure.pixel,
-                   tint_of(outline_color(entity.outline).faded(0.85)));
+      const Picture& outline = zooming_ ? sprites_->rough_outline(figure.sprite, scale, anchor)
+                                        : sprites_->outline(figure.sprite, scale, anchor);
+      surface.blit(outline, figure.pixel, tint_of(outline_color(entity.outline).faded(0.85)));
     }
-    const Picture& picture = sprites_->picture(figure.sprite, scale, anchor);
+    const Picture& picture = picture_of(figure.sprite, scale, anchor);
     if (entity.is_marker()) {
       surface.blit(picture, figure.pixel, Tint{} * (entity.layer() < Layer::Wall ? 1 : preview_opacity));
     } else if (is_creature(entity)) {
@@ -342,9 +355,13 @@ class MapView::Painter {
     });
   }
 
+  const Picture& picture_of(SpriteId sprite, double scale, Anchor anchor) {
+    return zooming_ ? sprites_->rough_picture(sprite, scale, anchor) : sprites_->picture(sprite, scale, anchor);
+  }
+
   void draw_meters_over(const Surface& surface, const Figure& creature) {
     if (!creature.entity->meters_shown) return;
-    const int top = sprites_->picture(creature.sprite, camera_.pixels_per_unit(), Anchor::Ground).bounds().y;
+    const int top = picture_of(creature.sprite, camera_.pixels_per_unit(), Anchor::Ground).bounds().y;
     draw_meters(surface, creature.entity->meters(), creature.pixel + Point{0, top}, camera_.pixels_per_unit());
   }
 
@@ -357,6 +374,8 @@ class MapView::Painter {
 
   std::tuple<std::uint64_t, std::uint64_t, Spot> scene_;
   std::int64_t loops_rest_at_ = 0;
+  int step_ = 0;
+  std::int64_t zoomed_at_ = std::numeric_limits<std::int64_t>::min() / 2;
 
   // Of the frame being drawn.
   std::int64_t now_ = 0;
@@ -365,6 +384,7 @@ class MapView::Painter {
   std::vector<Figure> figures_;
   std::vector<Figure> creatures_;
   bool loop_shown_ = false;
+  bool zooming_ = false;
 };
 
 MapView::MapView(const Map& map, const Light& light, const Camera& camera, const Animations& animations)
@@ -372,7 +392,9 @@ MapView::MapView(const Map& map, const Light& light, const Camera& camera, const
 
 MapView::~MapView() = default;
 
-void MapView::draw(const Canvas& canvas, std::int64_t now) { painter_->draw(canvas, now); }
+void MapView::draw(const Canvas& canvas, std::int64_t now, Sharpening sharpening) {
+  painter_->draw(canvas, now, sharpening);
+}
 
 std::optional<std::int64_t> MapView::next_change() const { return painter_->next_change(); }
 

@@ -18,11 +18,16 @@ class MapView {
   MapView(const Map& map, const Light& light, const Camera& camera, const Animations& animations);
   ~MapView();
 
-  /// Covers the canvas's whole image.
-  void draw(const Canvas& canvas, std::int64_t now);
+  /// How soon the pictures scaled roughly while the zoom changed are drawn sharp again.
+  enum class Sharpening { OverFrames, AtOnce };
 
-  /// When the picture last drawn will have changed by itself, because light is fading or a cursor pulses. Cursors come
-  /// to rest a few seconds after the last change to the scene, so that a still screen costs nothing.
+  /// Covers the canvas's whole image. While the zoom changes, and for a few frames after it settles, some pictures are
+  /// scaled roughly from the zoom that they were made at, since making them anew takes many frames' time.
+  void draw(const Canvas& canvas, std::int64_t now, Sharpening sharpening = Sharpening::OverFrames);
+
+  /// When the picture last drawn will have changed by itself, because light is fading, a cursor pulses or pictures are
+  /// to be sharpened. Cursors come to rest a few seconds after the last change to the scene, so that a still screen
+  /// costs nothing.
   std::optional<std::int64_t> next_change() const;
 
  private:

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
+#include "util/error.h"
 #include "util/numbers.h"
 
 namespace tarnwick {
@@ -105,6 +107,11 @@ Picture::Picture(const Image& premultiplied, Point corner) {
   }
 }
 
+Picture::Picture(Image premultiplied, Point corner, std::vector<Row> rows)
+    : pixels_{std::move(premultiplied)}, corner_{corner}, rows_{std::move(rows)} {
+  require(static_cast<int>(rows_.size()) == pixels_.height(), "a picture needs the columns of every row");
+}
+
 Picture Picture::scaled(double factor, Spot shift) const {
   if (pixels_.empty() || factor <= 0) return {};
   const Spot low = to_spot(corner_) + shift;
@@ -112,6 +119,35 @@ Picture Picture::scaled(double factor, Spot shift) const {
   const Point corner{floor_int((low.x - 0.5) * factor), floor_int((low.y - 0.5) * factor)};
   const Size size{ceil_int((high.x + 0.5) * factor) - corner.x, ceil_int((high.y + 0.5) * factor) - corner.y};
   return {resampled(pixels_, size, to_spot(corner) * (1 / factor) - low, {factor, factor}, Edges::Transparent), corner};
+}
+
+Picture Picture::roughly_scaled(double factor) const {
+  if (pixels_.empty() || factor <= 0) return {};
+  const Point corner{floor_int(corner_.x * factor), floor_int(corner_.y * factor)};
+  const Size size{ceil_int((corner_.x + pixels_.width()) * factor) - corner.x,
+                  ceil_int((corner_.y + pixels_.height()) * factor) - corner.y};
+  // Which pixel of this each pixel of the new takes, or -1 for none.
+  const auto sources = [&](int count, int first, int old_first, int old_count) {
+    std::vector<int> taken(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+      const int source = floor_int((first + i + 0.5) / factor) - old_first;
+      taken[static_cast<std::size_t>(i)] = source >= 0 && source < old_count ? source : -1;
+    }
+    return taken;
+  };
+  const std::vector<int> columns = sources(size.w, corner.x, corner_.x, pixels_.width());
+  const std::vector<int> rows = sources(size.h, corner.y, corner_.y, pixels_.height());
+  Image result{size};
+  for (int y = 0; y < size.h; ++y) {
+    if (rows[static_cast<std::size_t>(y)] < 0) continue;
+    const Color* source = pixels_.row(rows[static_cast<std::size_t>(y)]);
+    Color* target = result.row(y);
+    for (const int column : columns) {
+      if (column >= 0) *target = source[column];
+      ++target;
+    }
+  }
+  return {result, corner};
 }
 
 Picture Picture::greyed() const {

@@ -20,6 +20,8 @@ class Picture {
   Picture() = default;
   /// `corner` is where the image's top left pixel lies, seen from the point that the picture is drawn at.
   Picture(const Image& premultiplied, Point corner);
+  /// Of an image that holds nothing outside the columns of its rows: it is taken as it is, untrimmed.
+  Picture(Image premultiplied, Point corner, std::vector<Row> rows);
 
   const Image& pixels() const { return pixels_; }
   const Row& row(int y) const { return rows_[static_cast<std::size_t>(y)]; }
@@ -28,6 +30,8 @@ class Picture {
 
   /// Scaled about the point that it is drawn at, after moving it by `shift` of its own pixels.
   Picture scaled(double factor, Spot shift = {}) const;
+  /// Scaled likewise, but each pixel is the nearest one: many times faster, and fit only to be seen briefly.
+  Picture roughly_scaled(double factor) const;
   Picture greyed() const;
   /// A standing figure, fallen over on the ground that it stood on.
   Picture lying() const;

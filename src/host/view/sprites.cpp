@@ -1,6 +1,7 @@
 #include "host/view/sprites.h"
 
 #include <algorithm>
+#include <cmath>
 #include <list>
 #include <optional>
 
@@ -49,6 +50,9 @@ struct Sprites::Entry {
   Size file_size;
   /// The most recently used first.
   std::list<Scaled> scaled;
+  /// Scaled roughly from the one of `scaled` at `rough_from`.
+  std::optional<Scaled> rough;
+  double rough_from = 0;
   Image pattern;
   double pattern_scale = 0;
 
@@ -74,7 +78,38 @@ struct Sprites::Entry {
     }
     return scaled.front();
   }
+
+  Scaled* nearest(double scale, Anchor anchor) {
+    Scaled* found = nullptr;
+    for (Scaled& one : scaled) {
+      const auto distance = [scale](const Scaled& other) { return std::abs(std::log(other.scale / scale)); };
+      if (one.anchor == anchor && (!found || distance(one) < distance(*found))) found = &one;
+    }
+    return found;
+  }
+
+  Scaled& roughly_at(double scale, Anchor anchor) {
+    Scaled* const from = nearest(scale, anchor);
+    if (!from) return at_scale(scale, anchor);
+    if (from->scale == scale) return *from;
+    if (!rough || rough->scale != scale || rough->anchor != anchor || rough_from != from->scale) {
+      rough = Scaled{scale, anchor, from->picture.roughly_scaled(scale / from->scale)};
+      rough_from = from->scale;
+    }
+    return *rough;
+  }
 };
+
+namespace {
+
+const Picture& outline_of(Scaled& scaled) {
+  if (!scaled.outline) {
+    scaled.outline = scaled.picture.outline(std::max(1.0, outline_width * scaled.scale), shadow_alpha);
+  }
+  return *scaled.outline;
+}
+
+}  // namespace
 
 Sprites::Sprites(Log& log, std::string resource_folder) : log_{log}, folder_{std::move(resource_folder)} { add({}); }
 
@@ -170,9 +205,22 @@ const Picture& Sprites::picture(SpriteId sprite, double scale, Anchor anchor) {
 }
 
 const Picture& Sprites::outline(SpriteId sprite, double scale, Anchor anchor) {
-  Scaled& scaled = decoded(sprite).at_scale(scale, anchor);
-  if (!scaled.outline) scaled.outline = scaled.picture.outline(std::max(1.0, outline_width * scale), shadow_alpha);
-  return *scaled.outline;
+  return outline_of(decoded(sprite).at_scale(scale, anchor));
+}
+
+const Picture& Sprites::rough_picture(SpriteId sprite, double scale, Anchor anchor) {
+  return decoded(sprite).roughly_at(scale, anchor).picture;
+}
+
+const Picture& Sprites::rough_outline(SpriteId sprite, double scale, Anchor anchor) {
+  Entry& entry = decoded(sprite);
+  Scaled& shown = entry.roughly_at(scale, anchor);
+  if (&shown != &*entry.rough) return outline_of(shown);
+  if (!shown.outline) {
+    Scaled& from = *entry.nearest(scale, anchor);
+    shown.outline = outline_of(from).roughly_scaled(scale / from.scale);
+  }
+  return *shown.outline;
 }
 
 const Image& Sprites::pattern(SpriteId sprite, double scale) {

@@ -74,6 +74,10 @@ class Sprites {
   /// At `scale` pixels to a unit; of an animation, the first frame. Valid until this sprite is next asked for.
   const Picture& picture(SpriteId sprite, double scale, Anchor anchor);
   const Picture& outline(SpriteId sprite, double scale, Anchor anchor);
+  /// For the frames of a zoom: unless it is at hand at `scale`, the picture at the nearest scale that is, scaled
+  /// roughly in a fraction of the time. Valid until this sprite is next asked for.
+  const Picture& rough_picture(SpriteId sprite, double scale, Anchor anchor);
+  const Picture& rough_outline(SpriteId sprite, double scale, Anchor anchor);
   /// The whole of an opaque, repeating image at `scale`. Valid until this sprite is next asked for.
   const Image& pattern(SpriteId sprite, double scale);
 

@@ -29,6 +29,61 @@ TEST(MapView, GroundShowsNoSeamsAndHillsNoHoles) {
   for (const Color pixel : stage.screen) ASSERT_GT(pixel.r, 20);
 }
 
+/// Hilly ground of two patterned kinds, with trees, seen through a camera that has zoomed in and out.
+struct Woods : Stage {
+  explicit Woods(const std::vector<double>& zooms) {
+    Image pattern{{448, 224}};
+    for (const Point p : pattern.bounds()) {
+      pattern[p] = {static_cast<std::uint8_t>(p.x * 7 % 256), static_cast<std::uint8_t>(p.y * 13 % 256), 90};
+    }
+    const Tile grass{save("terrain/grass", pattern), GroundKind::Grass};
+    const Tile dirt{save("terrain/dirt", Image{{448, 224}, rgb(0x806040)}), GroundKind::Grass};
+    const SpriteId tree = save("terrain/tree", standing_block({30, 80}, rgb(0x208020)));
+    for (const Point cell : map.bounds()) {
+      map.set_tile(cell, (cell.x + 2 * cell.y) % 5 == 0 ? dirt : grass);
+      map.set_level(cell, (cell.x * 7 + cell.y * 3) % 5 * 0.5);
+      if ((cell.x * 3 + cell.y) % 11 == 0) put(cell, Layer::Object, tree);
+    }
+    light.set_enabled(false);
+    screen = Image{{640, 400}, rgb(0)};
+    camera.set_viewport(screen.size(), 1);
+    camera.center_on(middle);
+    for (const double zoom : zooms) camera.zoom_by(zoom, Point{320, 200});
+  }
+};
+
+TEST(MapView, AZoomIsDrawnRoughlyWithoutGapsAndThenSharpenedAsIfDrawnAfresh) {
+  Woods zoomed{{}};
+  Milliseconds now = 0;
+  const auto frame = [&](MapView::Sharpening sharpening = MapView::Sharpening::OverFrames) {
+    zoomed.screen = Image{zoomed.screen.size(), rgb(0)};
+    zoomed.view.draw(zoomed.canvas(), now += 16, sharpening);
+  };
+  frame();
+  for (const double zoom : {1.1, 1.1, 1 / 1.15}) {
+    zoomed.camera.zoom_by(zoom, Point{320, 200});
+    frame();
+    for (const Color pixel : zoomed.screen) ASSERT_GT(std::max({pixel.r, pixel.g, pixel.b}), 20);
+    ASSERT_EQ(zoomed.view.next_change(), now + 150);
+  }
+  const Image rough = zoomed.screen;
+
+  Woods afresh{{1.1, 1.1, 1 / 1.15}};
+  afresh.view.draw(afresh.canvas(), 0);
+  EXPECT_NE(rough, afresh.screen);
+  int frames = 0;
+  for (now += 150; zoomed.view.next_change() && frames < 100; ++frames) frame();
+  EXPECT_GT(frames, 1);
+  EXPECT_EQ(zoomed.screen, afresh.screen);
+
+  // Drawn for a picture of the screen, a zoom is sharp at once.
+  for (const double zoom : {1 / 1.1, 1 / 1.1, 1.15}) zoomed.camera.zoom_by(zoom, Point{320, 200});
+  frame(MapView::Sharpening::AtOnce);
+  Woods back{{1.1, 1.1, 1 / 1.15, 1 / 1.1, 1 / 1.1, 1.15}};
+  back.view.draw(back.canvas(), 0);
+  EXPECT_EQ(zoomed.screen, back.screen);
+}
+
 TEST(MapView, TorchlightIsWarmAndFallsOffSmoothlyIntoColdMemoryAndBlackness) {
   Stage stage;
   stage.lay_ground(grey);
