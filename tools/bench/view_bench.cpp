@@ -109,7 +109,7 @@ void walk(Camera& camera, int frames) {
 
 void ForestFrameWhileWalking(benchmark::State& state) { draw_frames(state, walk); }
 
-/// Every picture is scaled and all the ground painted anew.
+/// Every picture is scaled roughly from those at hand, since the zoom never settles.
 void ForestFrameWhileZooming(benchmark::State& state) {
   draw_frames(state, [](Camera& camera, int frames) { camera.zoom_by(frames % 10 < 5 ? 1.08 : 1 / 1.08, {}); });
 }
