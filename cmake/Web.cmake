@@ -23,7 +23,7 @@ function(tarnwick_web_program name)
   set(glue ${PROJECT_SOURCE_DIR}/src/host/backend/web/browser.js)
   add_executable(${name} ${ARGN})
   target_compile_definitions(${name} PRIVATE TARNWICK_HOME_PAGE="${TARNWICK_HOME_PAGE}")
-  target_link_options(${name} PRIVATE -fexceptions -sASYNCIFY -sASYNCIFY_IMPORTS=browser_sleep
+  target_link_options(${name} PRIVATE -fexceptions -sASYNCIFY -sASYNCIFY_IMPORTS=browser_sleep,browser_await_frame
                       -sASYNCIFY_STACK_SIZE=65536 -sASSERTIONS=0 -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=128MB
                       -sENVIRONMENT=web -sFORCE_FILESYSTEM -lidbfs.js --js-library=${glue})
   set_property(TARGET ${name} PROPERTY LINK_DEPENDS ${glue})

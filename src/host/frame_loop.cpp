@@ -11,7 +11,9 @@
 namespace tarnwick {
 namespace {
 
-constexpr Milliseconds frame_ms = 16;
+constexpr double frame_ms = 1000.0 / 60;
+/// Advancing without drawing, animations are stepped by this.
+constexpr Milliseconds animation_step_ms = 16;
 constexpr Milliseconds audio_refill_ms = 20;
 constexpr Milliseconds watch_ms = 400;
 constexpr Milliseconds longest_sleep_ms = 1000;
@@ -38,13 +40,17 @@ int FrameLoop::step() {
   if (frame_due()) {
     guarded("drawing", [this] { services_.backend->present(draw(MapView::Sharpening::OverFrames)); });
     changed_ = false;
-    next_frame_ = now_ + frame_ms;
+    pace_frames();
   }
 
   std::optional<Milliseconds> wake = now_ + longest_sleep_ms;
-  bring_forward(wake, next_work());
-  if (changed_ || services_.floating_text.playing()) bring_forward(wake, next_frame_);
-  if (const auto change = services_.map_view.next_change()) bring_forward(wake, std::max(*change, next_frame_));
+  bring_forward(wake, next_task());
+  frame_wanted_ = changed_ || services_.floating_text.playing() || services_.animations.playing();
+  if (frame_wanted_) bring_forward(wake, frame_time());
+  if (const auto change = services_.map_view.next_change()) {
+    frame_wanted_ = frame_wanted_ || *change <= frame_time();
+    bring_forward(wake, std::max(*change, frame_time()));
+  }
   if (services_.sound.is_sounding()) bring_forward(wake, now_ + audio_refill_ms);
   if (services_.files.watching()) bring_forward(wake, next_watch_);
   return static_cast<int>(std::max<Milliseconds>(0, *wake - services_.backend->now()));
@@ -54,9 +60,26 @@ void FrameLoop::run() {
   while (true) {
     const int rest = step();
     if (quitting_) return;
-    services_.backend->sleep(rest);
+    if (frame_wanted_) {
+      frame_ready_ = services_.backend->await_frame(rest);
+    } else {
+      services_.backend->sleep(rest);
+    }
   }
 }
+
+void FrameLoop::pace_frames() {
+  frame_ready_ = false;
+  // A display that asks for frames is waited for, and the clock steps in only should it stop asking.
+  if (services_.backend->paces_frames()) {
+    next_frame_ = static_cast<double>(now_) + 2 * frame_ms;
+  } else {
+    const double after_the_last = next_frame_ + frame_ms;
+    next_frame_ = after_the_last > static_cast<double>(now_) ? after_the_last : static_cast<double>(now_) + frame_ms;
+  }
+}
+
+Milliseconds FrameLoop::frame_time() const { return static_cast<Milliseconds>(std::ceil(next_frame_)); }
 
 void FrameLoop::run_until_idle() {
   Milliseconds last_busy = services_.backend->now();
@@ -80,16 +103,21 @@ void FrameLoop::sleep_until(Milliseconds time) {
 }
 
 std::optional<Milliseconds> FrameLoop::next_work() const {
+  std::optional<Milliseconds> time = next_task();
+  if (services_.animations.playing()) bring_forward(time, now_ + animation_step_ms);
+  return time;
+}
+
+std::optional<Milliseconds> FrameLoop::next_task() const {
   std::optional<Milliseconds> time = services_.timers.next_due();
   bring_forward(time, services_.queue.next_due());
-  if (services_.animations.playing()) bring_forward(time, now_ + frame_ms);
   return time;
 }
 
 bool FrameLoop::frame_due() const {
   // A long task that waits between two stretches of work does so to have its progress shown.
   const bool awaited = services_.queue.next_due().value_or(now_ + 1) <= now_;
-  return changed_ && (now_ >= next_frame_ || awaited);
+  return changed_ && (frame_ready_ || now_ >= next_frame_ || awaited);
 }
 
 template <class Work>

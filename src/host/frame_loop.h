@@ -35,6 +35,8 @@ class FrameLoop {
  private:
   /// Everything but drawing.
   void advance();
+  /// The next frame is due a whole frame's time after the last was due, so that a late one does not make all late.
+  void pace_frames();
   void serve_input();
   void handle(const DeviceEvent& event);
   void serve_queue();
@@ -50,6 +52,9 @@ class FrameLoop {
   bool frame_due() const;
   /// When advance() next has something to do without the player.
   std::optional<Milliseconds> next_work() const;
+  /// The same, less the frames of animations.
+  std::optional<Milliseconds> next_task() const;
+  Milliseconds frame_time() const;
   void sleep_until(Milliseconds time);
   void draw_world(const Canvas& canvas, MapView::Sharpening sharpening);
 
@@ -60,7 +65,11 @@ class FrameLoop {
   std::vector<VisibleText> texts_;
   std::vector<float> samples_;
   Milliseconds now_ = 0;
-  Milliseconds next_frame_ = 0;
+  /// In fractions of a millisecond, since frames are not a whole number of them apart.
+  double next_frame_ = 0;
+  /// Whether the display is ready for a frame, or something else is awaited before the next.
+  bool frame_ready_ = false;
+  bool frame_wanted_ = false;
   Milliseconds next_watch_ = 0;
   std::uint64_t world_revision_ = 0;
   bool changed_ = true;

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "host/panels/panels.h"
 #include "host/panels/text_panes.h"
 #include "host/queue/action_queue.h"
 #include "host/test_rig.h"
+#include "host/view/animations.h"
+#include "host/view/sprites.h"
 #include "host/viewport.h"
 #include "util/error.h"
 #include "util/log.h"
@@ -63,6 +67,55 @@ TEST_F(Frames, AnEndlessTimerDoesNotKeepTheGameFromIdling) {
   std::function<void()> tick = [&] { host.timers.after(500, tick); };
   tick();
   EXPECT_NO_THROW(host.run_until_idle());
+}
+
+TEST_F(Frames, FramesComeSixtyTimesASecondEvenWhenEachWakingIsLate) {
+  host.animations.fly(host.sprites.image("missiles/arrow"), {0, 0}, {20, 0}, 1, Playback::Background);
+  for (const auto end = backend.now() + 1000; backend.now() < end;) backend.sleep(host.step() + 5);
+  EXPECT_NEAR(backend.frames_presented(), 60, 1);
+}
+
+/// A display that refreshes sixty times a second, and asks for a frame each time.
+class Display final : public Backend {
+ public:
+  static constexpr double refresh_ms = 1000.0 / 60;
+
+  Size display_size() const override { return TestRig::screen; }
+  void present(const Image&) override { shown_at.push_back(now_); }
+  std::optional<DeviceEvent> poll() override {
+    if (now_ < 1000 || std::exchange(closed_, true)) return std::nullopt;
+    return DeviceEvent{.kind = DeviceEvent::Kind::Quit};
+  }
+  std::int64_t now() const override { return std::lround(now_); }
+  void sleep(int milliseconds) override { now_ = std::min(now_ + milliseconds, 1000.0); }
+  bool await_frame(int milliseconds) override {
+    const double refresh = std::floor(now_ / refresh_ms + 1) * refresh_ms;
+    if (refresh > now_ + milliseconds) {
+      sleep(milliseconds);
+      return false;
+    }
+    now_ = refresh;
+    return true;
+  }
+  bool paces_frames() const override { return true; }
+
+  std::vector<double> shown_at;
+
+ private:
+  double now_ = 0;
+  bool closed_ = false;
+};
+
+TEST(FrameLoop, DrawsAtEachRefreshOfADisplayThatAsksForFrames) {
+  auto display = std::make_unique<Display>();
+  const std::vector<double>& shown_at = display->shown_at;
+  Host host{{}, std::move(display)};
+  host.animations.fly(host.sprites.image("missiles/arrow"), {0, 0}, {20, 0}, 1, Playback::Background);
+  host.run();
+  ASSERT_GT(shown_at.size(), 55U);
+  for (std::size_t i = 2; i < shown_at.size(); ++i) {
+    ASSERT_NEAR(shown_at[i] - shown_at[i - 1], Display::refresh_ms, 0.01) << "frame " << i;
+  }
 }
 
 TEST(Viewport, ChoosesAScreenThatHoldsThePanes) {

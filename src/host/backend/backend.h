@@ -60,6 +60,14 @@ class Backend {
   virtual std::int64_t now() const = 0;
   /// Returns after `milliseconds`, or as soon as there is an event to poll.
   virtual void sleep(int milliseconds) = 0;
+  /// Sleeps likewise, but also returns when the display is ready for the next frame, and answers whether it is. A
+  /// display that keeps no time of its own is never ready: its frames are paced by the clock.
+  virtual bool await_frame(int milliseconds) {
+    sleep(milliseconds);
+    return false;
+  }
+  /// Whether await_frame() paces frames.
+  virtual bool paces_frames() const { return false; }
 
   virtual bool has_audio() const { return false; }
   /// How many mono samples the audio device should be given now.

@@ -23,6 +23,8 @@ void browser_print(const char* line, int length);
 bool browser_poll(BrowserEvent* event);
 /// Gives the thread back to the browser until then, or until an event comes.
 void browser_sleep(int milliseconds);
+/// The same, or until the browser is about to show a frame, which it answers.
+bool browser_await_frame(int milliseconds);
 
 int browser_width();
 int browser_height();

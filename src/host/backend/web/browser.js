@@ -17,6 +17,35 @@ mergeInto(LibraryManager.library, {
     events: [],
     wake: null,
 
+    // Answers 1 when it was the display that woke the program, ready for a frame.
+    sleep: function(milliseconds, untilFrame) {
+      return Asyncify.handleSleep((resume) => {
+        // A message comes back at once, where a timer takes 4 ms, or a second in a hidden tab.
+        const channel = Input.channel || (Input.channel = new MessageChannel());
+        channel.port1.onmessage = () => resume(0);
+        let timer;
+        let frame;
+        const stop = () => {
+          Input.wake = null;
+          clearTimeout(timer);
+          cancelAnimationFrame(frame);
+        };
+        Input.wake = () => {
+          stop();
+          channel.port2.postMessage(null);
+        };
+        if (milliseconds <= 0 || Input.events.length > 0) return Input.wake();
+        timer = setTimeout(Input.wake, milliseconds);
+        // Drawn within the browser's own frame, the picture is shown at the next refresh of the display.
+        if (untilFrame) {
+          frame = requestAnimationFrame(() => {
+            stop();
+            resume(1);
+          });
+        }
+      });
+    },
+
     push: function(kind, details) {
       Input.events.push(Object.assign({kind: Input.kinds.indexOf(kind), x: 0, y: 0, id: 0, notches: 0, key: ''},
                                       details));
@@ -100,22 +129,12 @@ mergeInto(LibraryManager.library, {
 
   browser_sleep__deps: ['$Input', '$Asyncify'],
   browser_sleep: function(milliseconds) {
-    Asyncify.handleSleep((resume) => {
-      // A message comes back at once, where a timer takes 4 ms, or a second in a hidden tab.
-      const channel = Input.channel || (Input.channel = new MessageChannel());
-      channel.port1.onmessage = () => resume();
-      let timer;
-      Input.wake = () => {
-        Input.wake = null;
-        clearTimeout(timer);
-        channel.port2.postMessage(null);
-      };
-      if (milliseconds > 0 && Input.events.length === 0) {
-        timer = setTimeout(Input.wake, milliseconds);
-      } else {
-        Input.wake();
-      }
-    });
+    Input.sleep(milliseconds, false);
+  },
+
+  browser_await_frame__deps: ['$Input', '$Asyncify'],
+  browser_await_frame: function(milliseconds) {
+    return Input.sleep(milliseconds, true);
   },
 
   browser_width: function() {

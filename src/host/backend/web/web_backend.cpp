@@ -35,6 +35,8 @@ class WebBackend final : public Backend {
 
   std::int64_t now() const override { return static_cast<std::int64_t>(emscripten_get_now() - start_); }
   void sleep(int milliseconds) override { browser_sleep(milliseconds); }
+  bool await_frame(int milliseconds) override { return browser_await_frame(milliseconds); }
+  bool paces_frames() const override { return true; }
 
   bool has_audio() const override { return browser_has_audio(); }
 
