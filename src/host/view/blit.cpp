@@ -143,8 +143,10 @@ void Surface::blit(const Picture& picture, Point at, const Gradient& gradient, c
     if (row.begin >= row.end) continue;
     const Color* pixels = picture.pixels().row(source_y);
     const auto pixel = [&](int x) {
-      return std::bit_cast<std::uint32_t>(
-          pixels[std::clamp(columns[static_cast<std::size_t>(x)], row.begin, row.end - 1)]);
+      std::uint32_t word;
+      std::memcpy(&word, pixels + std::clamp(columns[static_cast<std::size_t>(x)], row.begin, row.end - 1),
+                  sizeof word);
+      return word;
     };
 
     Color* target = image_->row(y) + area.x + begin;
