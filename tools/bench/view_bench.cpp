@@ -114,12 +114,32 @@ void ForestFrameWhileZooming(benchmark::State& state) {
   draw_frames(state, [](Camera& camera, int frames) { camera.zoom_by(frames % 10 < 5 ? 1.08 : 1 / 1.08, {}); });
 }
 
+/// The frames after a wheel notch, once the zoom has settled, which paint the ground anew a share at a time.
+void ForestFrameWhileSharpening(benchmark::State& state) {
+  constexpr Milliseconds settling_ms = 200;
+  Forest forest{{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))}};
+  forest.draw();
+  int notches = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    if (!forest.view.next_change()) {
+      state.PauseTiming();
+      forest.camera.zoom_by(++notches % 4 < 2 ? 1.12 : 1 / 1.12, {});
+      forest.draw();
+      forest.now += settling_ms;
+      state.ResumeTiming();
+    }
+    forest.draw();
+  }
+  state.counters["notches"] = notches;
+}
+
 /// A third of the cells are rock, drawn beside the floor.
 void CaveFrameWhileWalking(benchmark::State& state) { draw_frames(state, walk, Scene::Cave); }
 
 BENCHMARK(ForestFrame)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 BENCHMARK(ForestFrameWhileWalking)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 BENCHMARK(ForestFrameWhileZooming)->Args({1280, 720})->Unit(benchmark::kMillisecond);
+BENCHMARK(ForestFrameWhileSharpening)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 BENCHMARK(CaveFrameWhileWalking)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -22,7 +22,7 @@ constexpr float rim_reach = 0.24F;
 constexpr float brink_width = 0.032F;
 constexpr Tint foam_color{214, 232, 226};
 /// Of the pictures scaled roughly while zooming, about this many pixels are painted anew in each frame once it settles.
-constexpr int repainted_pixels_per_frame = 200'000;
+constexpr int repainted_pixels_per_frame = 100'000;
 
 double pixels_per_unit(int step) { return step * 2.0 / tile_size.h; }
 /// As the camera reckons it at that step.
