@@ -12,6 +12,8 @@ namespace tarnwick {
 namespace {
 
 constexpr double frame_ms = 1000.0 / 60;
+/// How much later than expected a display may ask for the next frame.
+constexpr double display_lateness_ms = 4;
 /// Advancing without drawing, animations are stepped by this.
 constexpr Milliseconds animation_step_ms = 16;
 constexpr Milliseconds audio_refill_ms = 20;
@@ -70,9 +72,10 @@ void FrameLoop::run() {
 
 void FrameLoop::pace_frames() {
   frame_ready_ = false;
-  // A display that asks for frames is waited for, and the clock steps in only should it stop asking.
+  // A display that asks for frames is waited for, but not beyond a little more than a frame's time: when drawing takes
+  // longer than that, the next frame follows at once, rather than at the refresh after.
   if (services_.backend->paces_frames()) {
-    next_frame_ = static_cast<double>(now_) + 2 * frame_ms;
+    next_frame_ = static_cast<double>(now_) + frame_ms + display_lateness_ms;
   } else {
     const double after_the_last = next_frame_ + frame_ms;
     next_frame_ = after_the_last > static_cast<double>(now_) ? after_the_last : static_cast<double>(now_) + frame_ms;

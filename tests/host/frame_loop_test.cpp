@@ -75,13 +75,18 @@ TEST_F(Frames, FramesComeSixtyTimesASecondEvenWhenEachWakingIsLate) {
   EXPECT_NEAR(backend.frames_presented(), 60, 1);
 }
 
-/// A display that refreshes sixty times a second, and asks for a frame each time.
+/// A display that refreshes sixty times a second, and asks for a frame each time. Drawing takes the time given.
 class Display final : public Backend {
  public:
   static constexpr double refresh_ms = 1000.0 / 60;
 
+  explicit Display(double drawing_ms) : drawing_ms_{drawing_ms} {}
+
   Size display_size() const override { return TestRig::screen; }
-  void present(const Image&) override { shown_at.push_back(now_); }
+  void present(const Image&) override {
+    shown_at.push_back(now_);
+    now_ += drawing_ms_;
+  }
   std::optional<DeviceEvent> poll() override {
     if (now_ < 1000 || std::exchange(closed_, true)) return std::nullopt;
     return DeviceEvent{.kind = DeviceEvent::Kind::Quit};
@@ -102,19 +107,28 @@ class Display final : public Backend {
   std::vector<double> shown_at;
 
  private:
+  double drawing_ms_;
   double now_ = 0;
   bool closed_ = false;
 };
 
-TEST(FrameLoop, DrawsAtEachRefreshOfADisplayThatAsksForFrames) {
-  auto display = std::make_unique<Display>();
-  const std::vector<double>& shown_at = display->shown_at;
-  Host host{{}, std::move(display)};
-  host.animations.fly(host.sprites.image("missiles/arrow"), {0, 0}, {20, 0}, 1, Playback::Background);
-  host.run();
-  ASSERT_GT(shown_at.size(), 55U);
-  for (std::size_t i = 2; i < shown_at.size(); ++i) {
-    ASSERT_NEAR(shown_at[i] - shown_at[i - 1], Display::refresh_ms, 0.01) << "frame " << i;
+TEST(FrameLoop, DrawsAtEachRefreshOfADisplayThatAsksForFramesOrAtOnceWhenDrawingTakesLonger) {
+  struct Case {
+    double drawing_ms;
+    double low;
+    double high;
+  };
+  for (const Case& case_ : {Case{5, Display::refresh_ms, Display::refresh_ms}, Case{20, 20, 22}}) {
+    auto display = std::make_unique<Display>(case_.drawing_ms);
+    const std::vector<double>& shown_at = display->shown_at;
+    Host host{{}, std::move(display)};
+    host.animations.fly(host.sprites.image("missiles/arrow"), {0, 0}, {20, 0}, 1, Playback::Background);
+    host.run();
+    ASSERT_GT(shown_at.size(), 40U);
+    for (std::size_t i = 2; i < shown_at.size(); ++i) {
+      ASSERT_GE(shown_at[i] - shown_at[i - 1], case_.low - 0.01) << case_.drawing_ms << " ms, frame " << i;
+      ASSERT_LE(shown_at[i] - shown_at[i - 1], case_.high + 0.01) << case_.drawing_ms << " ms, frame " << i;
+    }
   }
 }
 
