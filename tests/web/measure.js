@@ -21,6 +21,8 @@ async function busyMs(browser) {
 // walks, and the longest gap within it.
 function walkingRate(times) {
   const apart = 100;
+  // Once the party stands, its cursor pulses for some seconds, with frames this far apart: those are not the walk's.
+  const pulse = 45;
   let best = {from: 0, to: 0};
   for (let from = 0, to = 1; to <= times.length; ++to) {
     if (to === times.length || times[to] - times[to - 1] > apart) {
@@ -28,6 +30,7 @@ function walkingRate(times) {
       from = to;
     }
   }
+  while (best.to - best.from > 2 && times[best.to - 1] - times[best.to - 2] >= pulse) --best.to;
   const stretch = times.slice(best.from, best.to);
   const gaps = stretch.slice(1).map((time, index) => time - stretch[index]);
   const seconds = (stretch.at(-1) - stretch[0]) / 1000;
