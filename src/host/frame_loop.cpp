@@ -72,10 +72,11 @@ void FrameLoop::run() {
 
 void FrameLoop::pace_frames() {
   frame_ready_ = false;
-  // A display that asks for frames is waited for, but not beyond a little more than a frame's time: when drawing takes
-  // longer than that, the next frame follows at once, rather than at the refresh after.
+  // A display that asks for frames is waited for, if not for long. When drawing took longer than a refresh of the
+  // display, the next frame follows at once, rather than at the refresh after.
   if (services_.backend->paces_frames()) {
-    next_frame_ = static_cast<double>(now_) + frame_ms + display_lateness_ms;
+    const double refresh = static_cast<double>(now_) + frame_ms;
+    next_frame_ = static_cast<double>(services_.backend->now()) < refresh ? refresh + display_lateness_ms : refresh;
   } else {
     const double after_the_last = next_frame_ + frame_ms;
     next_frame_ = after_the_last > static_cast<double>(now_) ? after_the_last : static_cast<double>(now_) + frame_ms;
