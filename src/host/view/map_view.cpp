@@ -51,9 +51,11 @@ bool is_creature(const MapEntity& entity) {
   return entity.layer() == Layer::Creature || entity.layer() == Layer::Lying;
 }
 
-/// What a tap on its picture picks. Anything else is picked by the ground under the pointer.
+/// What a tap on its picture picks. Anything else is picked by the ground under the pointer, and so is a secret door,
+/// which would otherwise give itself away from every point of the wall that it looks like.
 bool is_picked_by_its_picture(const MapEntity& entity) {
-  return !entity.is_marker() && (is_creature(entity) || entity.layer() == Layer::Portal);
+  if (entity.is_marker() || entity.tag() == Tag::SecretDoor) return false;
+  return is_creature(entity) || entity.layer() == Layer::Portal;
 }
 
 bool is_masonry(const MapEntity& entity) {

@@ -116,6 +116,7 @@ TEST(MapView, ATapOnATallPictureMeansItsCreatureOrDoorAndNotTheFloorBehind) {
   stage.put({10, 6}, Layer::Portal, tall);
   stage.put({7, 13}, Layer::Object, tall);
   stage.put({6, 6}, Layer::Cursor, tall);
+  stage.put({16, 8}, Layer::Portal, tall)->set_tag(Tag::SecretDoor);
 
   EXPECT_EQ(tap({9, 9}), Stage::middle);
   EXPECT_EQ(tap({9, 11}), (Point{9, 11})) << "beside the picture";
@@ -123,6 +124,7 @@ TEST(MapView, ATapOnATallPictureMeansItsCreatureOrDoorAndNotTheFloorBehind) {
   EXPECT_EQ(tap({13, 13}), (Point{14, 14})) << "the one in front";
   EXPECT_EQ(tap({6, 12}), (Point{6, 12})) << "furniture goes by the floor";
   EXPECT_EQ(tap({5, 5}), (Point{5, 5})) << "a cursor";
+  EXPECT_EQ(tap({15, 7}), (Point{15, 7})) << "a secret door looks like any wall";
 
   stage.light.set_enabled(true);
   stage.light.set_ambient(0);
