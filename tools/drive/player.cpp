@@ -67,13 +67,13 @@ std::optional<Point> Player::point_on(Point cell) {
   // The middle of the cell first, then ever further out towards its corners, which lie halfway to its neighbours.
   constexpr int steps = 4;
   const Camera& camera = app_.host.camera;
-  const Point middle = camera.screen_point(cell);
-  const Spot along_x = to_spot(camera.screen_point(cell + Point{1, 0}) - middle) * (0.5 / steps);
-  const Spot along_y = to_spot(camera.screen_point(cell + Point{0, 1}) - middle) * (0.5 / steps);
+  const Spot middle = camera.world_point(cell);
+  const Spot along_x = to_spot(flat_point({1, 0})) * (0.5 / steps);
+  const Spot along_y = to_spot(flat_point({0, 1})) * (0.5 / steps);
   for (int reach = 0; reach < steps; ++reach) {
     for (const Point step : Rect{-reach, -reach, 2 * reach + 1, 2 * reach + 1}) {
       if (std::max(std::abs(step.x), std::abs(step.y)) != reach) continue;
-      const Point point = middle + rounded(along_x * step.x + along_y * step.y);
+      const Point point = rounded(camera.to_screen(middle + along_x * step.x + along_y * step.y));
       if (app_.host.cell_at(point) == cell) return point;
     }
   }
