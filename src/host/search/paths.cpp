@@ -147,11 +147,11 @@ void Paths::expand_towards(Point goal, Point cell, int least_total, int step_lim
   const int steps_allowed = step_limit - steps;
   const std::uint32_t search = search_;
   for (const Way& way : ways_[static_cast<std::size_t>(bearing(cell, goal))]) {
-    const Point next = cell + way.step;
-    if (!inside && !nodes_.contains(next)) continue;
+    if (!inside && !nodes_.contains(cell + way.step)) continue;
     Node& node = here[way.offset];
     const int best = node.search == search ? node.cost : closed;
     if (best <= cost_so_far + 1) continue;
+    const Point next = cell + way.step;
     const int steps_left = steps_between(next, goal);
     if (steps_left > steps_allowed) continue;
     const int price = cost(cell, next);
