@@ -15,8 +15,8 @@ namespace tarnwick {
 
 class Map;
 
-/// The price of a step to a neighbour on the map; 0 blocks it. Paths::walled blocks every step into `to`, whichever
-/// neighbour it comes from, and spares a search from asking the other neighbours.
+/// The price of a step to a neighbour on the map; 0 blocks it. Paths::walled blocks every step into `to`, from
+/// whichever neighbour, so that a search for a way asks the other neighbours nothing about it.
 using StepCost = FunctionRef<int(Point from, Point to)>;
 
 /// The total cost after going from `from` to its neighbour `from + step`, or Paths::closed.
