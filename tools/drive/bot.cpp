@@ -306,6 +306,7 @@ class Bot {
         const Routes bold{game_, barred_};
         if (go_down(bold)) return;
       }
+      if (fetch_a_key(wary)) return;
     }
     const Routes routes{game_, cells_to_avoid()};
     // Sticking to a goal keeps the bot from going back and forth over stairs.
@@ -322,6 +323,26 @@ class Bot {
     const auto goal = goal_on_the_way_down(routes);
     if (goal) head_for(routes, *goal);
     return goal.has_value();
+  }
+
+  /// A locked door may stand between the party and the necromancer, and the party may not yet know which. Any key it
+  /// lacks could be that door's.
+  bool fetch_a_key(const Routes& routes) {
+    const auto* found = first(routes.cells(), [&](Point cell) { return holds_a_new_key(cell); });
+    if (found) head_for(routes, *found);
+    return found != nullptr;
+  }
+
+  bool holds_a_new_key(Point cell) const {
+    if (game_.map.entities(cell).empty() || looted_.contains(cell)) return false;
+    const auto is_new_key = [&](const EntityRef& item) {
+      const auto code = item->lock.view().keycode;
+      return code && !any_of(game_.main_party.keys, [&](const EntityRef& key) { return key->lock->keycode == code; });
+    };
+    return any_of(entities_at(game_, cell), [&](const EntityRef& entity) {
+      return !entity->character && entity->container && can_unlock(game_, *entity) &&
+             any_of(entity->container->inventory, is_new_key);
+    });
   }
 
   void head_for(const Routes& routes, Point goal) {
