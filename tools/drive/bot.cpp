@@ -298,25 +298,24 @@ class Bot {
   }
 
   void travel() {
-    if (is_time_to_go_down()) {
-      // Round whoever is too strong if the bot can, and through them if it must.
-      const Routes wary{game_, cells_to_avoid()};
-      if (go_down(wary)) return;
-      if (game_.time.now() >= bold_again_at_) {
-        const Routes bold{game_, barred_};
-        if (go_down(bold)) return;
-      }
-      if (fetch_a_key(wary)) return;
+    // Round whoever is too strong if the bot can, and through them if it must.
+    const Routes wary{game_, cells_to_avoid()};
+    if (is_time_to_go_down() && (go_down(wary) || fetch_a_key(wary))) return;
+    if (is_time_to_go_down() && game_.time.now() >= bold_again_at_) {
+      const Routes bold{game_, barred_};
+      if (go_down(bold) || fetch_a_key(bold)) return;
     }
-    const Routes routes{game_, cells_to_avoid()};
     // Sticking to a goal keeps the bot from going back and forth over stairs.
-    if (!goal_ || !is_goal(*goal_) || !routes.reaches(*goal_)) goal_ = choose_goal(routes);
+    if (!goal_ || !is_goal(*goal_) || !wary.reaches(*goal_)) goal_ = choose_goal(wary);
     nothing_left_near_home_ = !goal_;
     if (!goal_) {
-      // The party may have found a key meanwhile.
-      return barred_.clear();
+      // The party may have found a key meanwhile. Time passes only while the party acts, so waiting to be bold again
+      // would be waiting for ever.
+      barred_.clear();
+      bold_again_at_ = game_.time.now();
+      return;
     }
-    head_for(routes, *goal_);
+    head_for(wary, *goal_);
   }
 
   bool go_down(const Routes& routes) {
