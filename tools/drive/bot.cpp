@@ -44,7 +44,10 @@ constexpr int rounds_of_exploring = 3000;
 constexpr int detour = 8;
 /// After a defeat the bot gathers strength for so long before it goes through a band it would rather walk round.
 constexpr int time_to_recover = 1000;
-constexpr std::array attack_spells{"iceray", "acid", "bolt_2", "bolt"};
+/// Strongest first; flash, which only blinds most foes, last.
+constexpr std::array attack_spells{"banish", "fireball", "iceray", "acid", "drain", "bolt_2", "bolt", "flash"};
+/// Whom banish sends out of the world.
+constexpr std::array banishable{"extraplanar", "undead", "demon", "earth", "water", "air", "fire"};
 constexpr auto healing_spell = "heal";
 
 EntityRef necromancer(const Game& game) {
@@ -167,8 +170,10 @@ class Bot {
 
   bool cast_at(const Entity& foe) {
     if (Distance(foe, actor()) > spell_range) return false;
-    const auto* ident =
-        first(attack_spells, [&](const char* each) { return value_of(actor().character->spellbook, each) > 0; });
+    const auto fits = [&](std::string_view each) {
+      return value_of(actor().character->spellbook, each) > 0 && (each != "banish" || has_item(banishable, foe.race));
+    };
+    const auto* ident = first(attack_spells, fits);
     if (!ident) return false;
     const bool cast = hands_.cast(game_.spells.at(*ident), foe.cell());
     hands_.clear_the_view();
