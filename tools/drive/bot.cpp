@@ -314,11 +314,8 @@ class Bot {
     if (!goal_ || !is_goal(*goal_) || !wary.reaches(*goal_)) goal_ = choose_goal(wary);
     nothing_left_near_home_ = !goal_;
     if (!goal_) {
-      // The party may have found a key meanwhile. Time passes only while the party acts, so waiting to be bold again
-      // would be waiting for ever.
-      barred_.clear();
-      bold_again_at_ = game_.time.now();
-      return;
+      // The party may have found a key meanwhile.
+      return barred_.clear();
     }
     head_for(wary, *goal_);
   }
