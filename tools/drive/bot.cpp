@@ -73,9 +73,19 @@ int might(const std::vector<EntityRef>& members) {
   return sum;
 }
 
+/// A ring goes on a bare hand, or else in place of the right hand's.
+const EntityRef& ring_to_replace(const Character& record) {
+  const auto& equip = record.equip;
+  return equip[Slot::RingRight] && !equip[Slot::RingLeft] ? equip[Slot::RingLeft] : equip[Slot::RingRight];
+}
+
 bool is_upgrade(const Entity& item, const Entity& member) {
   const auto slot = item.item.view().slot;
-  if (!slot || slot == Slot::Light || slot == Slot::Ring) return slot == Slot::Ring;
+  if (!slot || slot == Slot::Light) return false;
+  if (slot == Slot::Ring) {
+    const EntityRef& worn = ring_to_replace(*member.character);
+    return !worn || worth(item) > worth(*worn);
+  }
   const EntityRef& worn = member.character->equip[*slot];
   return !worn || (worn->item->category == item.item->category && worth(item) > worth(*worn));
 }
