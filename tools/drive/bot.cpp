@@ -258,15 +258,16 @@ class Bot {
     if (std::exchange(deaths_seen_, game_.env.deaths) != game_.env.deaths) {
       feared_.merge(opponents_);
       bold_again_at_ = game_.time.now() + time_to_recover;
+      daring_ = false;
     }
     opponents_.clear();
   }
 
   bool lost_a_member() const { return game_.main_party.size() < full_strength_; }
 
-  /// Whoever has beaten the party before, or looks too strong for it.
+  /// Whoever has beaten the party before, or looks too strong for it unless the party has nothing else left to try.
   bool is_dangerous(const Party& party) const {
-    return feared_.contains(party.ident) || might(party.members) > odds * might(game_.main_party.members);
+    return feared_.contains(party.ident) || (!daring_ && might(party.members) > odds * might(game_.main_party.members));
   }
 
   std::set<Point> cells_to_avoid() const {
@@ -324,8 +325,11 @@ class Bot {
     if (!goal_ || !is_goal(*goal_) || !wary.reaches(*goal_)) goal_ = choose_goal(wary);
     nothing_left_near_home_ = !goal_;
     if (!goal_) {
-      // The party may have found a key meanwhile.
-      return barred_.clear();
+      // The party may have found a key meanwhile. No time passes while it stands still, so it waits for no courage
+      // to try a band that only looks too strong; one that beats it is feared from then on.
+      barred_.clear();
+      daring_ = true;
+      return;
     }
     head_for(wary, *goal_);
   }
@@ -436,6 +440,7 @@ class Bot {
   std::map<Point, int> failures_;
   std::optional<Point> goal_;
   bool nothing_left_near_home_ = false;
+  bool daring_ = false;
   int bold_again_at_ = 0;
   std::map<Point, std::set<Point>> set_out_from_;
   std::set<EntityRef> considered_;
