@@ -34,6 +34,7 @@ constexpr int longest_stride = 6;
 constexpr int tries_at_a_cell = 3;
 constexpr int homesickness = 3;
 constexpr double wide_berth = 11;
+constexpr int dread_radius = 2;
 /// How much stronger than the party a band may look before the bot walks round it.
 constexpr double odds = 1.0;
 constexpr double hungry_below = 0.6;
@@ -132,6 +133,7 @@ class Bot {
   }
 
   void fight() {
+    if (!fight_began_at_) fight_began_at_ = actor().cell();
     for (const PartyRef& party : game_.env.teams) {
       if (!party->is_main()) opponents_.insert(party->ident);
     }
@@ -254,13 +256,16 @@ class Bot {
   }
 
   /// Whoever has beaten the party is left alone until nothing else remains to be done.
+  /// So is the place where that fight began: a trap or an ambush there brings the same foes under a new name.
   void learn_from_defeat() {
     if (std::exchange(deaths_seen_, game_.env.deaths) != game_.env.deaths) {
       feared_.merge(opponents_);
+      if (fight_began_at_) dreaded_.insert(*fight_began_at_);
       bold_again_at_ = game_.time.now() + time_to_recover;
       daring_ = false;
     }
     opponents_.clear();
+    fight_began_at_.reset();
   }
 
   bool lost_a_member() const { return game_.main_party.size() < full_strength_; }
@@ -272,6 +277,9 @@ class Bot {
 
   std::set<Point> cells_to_avoid() const {
     std::set<Point> cells = barred_;
+    for (const Point place : dreaded_) {
+      for (const Point cell : square_around(place, dread_radius)) cells.insert(cell);
+    }
     for (const auto& [ident, party] : game_.npc.parties) {
       if (!game_.main_party.is_hostile(*party) || !is_dangerous(*party)) continue;
       for (const EntityRef& foe : party->members) {
@@ -441,6 +449,8 @@ class Bot {
   std::optional<Point> goal_;
   bool nothing_left_near_home_ = false;
   bool daring_ = false;
+  std::optional<Point> fight_began_at_;
+  std::set<Point> dreaded_;
   int bold_again_at_ = 0;
   std::map<Point, std::set<Point>> set_out_from_;
   std::set<EntityRef> considered_;
