@@ -43,8 +43,9 @@ constexpr int spell_range = 6;
 /// Then the party goes down for the necromancer, and takes only what lies by its way.
 constexpr int rounds_of_exploring = 3000;
 constexpr int detour = 8;
-/// After a defeat the bot gathers strength for so long before it goes through a band it would rather walk round.
-constexpr int time_to_recover = 1000;
+/// After a defeat the bot gathers strength for so many moves before it goes through a band it would rather walk round.
+/// Moves and not rounds, since no time passes while the party has nothing to do, and a reload turns the clock back.
+constexpr int moves_to_recover = 1000;
 /// Strongest first; flash, which only blinds most foes, last.
 constexpr std::array attack_spells{"banish", "fireball", "iceray", "acid", "drain", "bolt_2", "bolt", "flash"};
 /// Whom banish sends out of the world.
@@ -96,6 +97,7 @@ class Bot {
   explicit Bot(Player& player) : game_{player.app().game}, hands_{player} {}
 
   void make_a_move() {
+    recovery_left_ = std::max(recovery_left_ - 1, 0);
     hands_.clear_the_view();
     if (!game_.env.actor) return;
     if (game_.env.combat) return fight();
@@ -261,7 +263,7 @@ class Bot {
     if (std::exchange(deaths_seen_, game_.env.deaths) != game_.env.deaths) {
       feared_.merge(opponents_);
       if (fight_began_at_) dreaded_.insert(*fight_began_at_);
-      bold_again_at_ = game_.time.now() + time_to_recover;
+      recovery_left_ = moves_to_recover;
       daring_ = false;
     }
     opponents_.clear();
@@ -325,7 +327,7 @@ class Bot {
     // Round whoever is too strong if the bot can, and through them if it must.
     const Routes wary{game_, cells_to_avoid()};
     if (is_time_to_go_down() && (go_down(wary) || fetch_a_key(wary))) return;
-    if (is_time_to_go_down() && game_.time.now() >= bold_again_at_) {
+    if (is_time_to_go_down() && recovery_left_ == 0) {
       const Routes bold{game_, barred_};
       if (go_down(bold) || fetch_a_key(bold)) return;
     }
@@ -451,7 +453,7 @@ class Bot {
   bool daring_ = false;
   std::optional<Point> fight_began_at_;
   std::set<Point> dreaded_;
-  int bold_again_at_ = 0;
+  int recovery_left_ = 0;
   std::map<Point, std::set<Point>> set_out_from_;
   std::set<EntityRef> considered_;
 };
