@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/platform.h"
+#include "util/geometry.h"
 
 namespace tarnwick {
 
@@ -77,6 +78,9 @@ class Host {
   void run_until_idle();
   /// Runs, without drawing, for that long.
   void run_for(int milliseconds);
+  /// The map cell that a tap at that screen point means: that of a creature or door whose picture is there, or else
+  /// the one whose ground is.
+  Point cell_at(Point screen_point);
   /// Draws the screen as it is now, with every picture as sharp as it is once a zoom has settled.
   const Image& draw();
   /// The texts of the frame last drawn, bottom first, less those that are off the screen or painted over.

@@ -66,6 +66,8 @@ void Interface::show_spells() {
 
 bool Interface::editing() const { return tarnwick::editing(ui_); }
 
+bool Interface::shows_progress() const { return ui_.consolescreen->visible(); }
+
 void Interface::apply_directive(const Outcome& outcome) {
   const auto last_used = ui_.clicked.lock();
   if (outcome == Directive::Show) {

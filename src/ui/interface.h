@@ -23,6 +23,7 @@ class Interface : public Frontend, public EntryPoints {
   void end_turn() override;
   void show_spells() override;
   bool editing() const override;
+  bool shows_progress() const override;
 
   void apply_directive(const Outcome& outcome) override;
   void action_finished(bool was_spell) override;

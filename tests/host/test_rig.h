@@ -63,6 +63,7 @@ class Listener : public EntryPoints {
  public:
   std::vector<std::string> take() { return std::exchange(heard_, {}); }
   bool in_editor = false;
+  bool in_progress = false;
 
   void InputEnter(const InputEvent& event) override {
     const char* names[] = {"press", "release", "press2", "release2", "motion", "position", "key", "key up"};
@@ -76,6 +77,7 @@ class Listener : public EntryPoints {
   void end_turn() override { heard_.emplace_back("end_turn"); }
   void show_spells() override { heard_.emplace_back("show_spells"); }
   bool editing() const override { return in_editor; }
+  bool shows_progress() const override { return in_progress; }
 
  private:
   std::vector<std::string> heard_;

@@ -39,10 +39,11 @@ struct Wood {
     map.insert(tree);
   }
 
+  /// As a walker's search prices a step: a tree walls its cell off.
   auto step_cost() const {
     return [this](Point, Point to) {
       const MapEntity* entity = map.bottom_entity(to);
-      return map.has_ground(to) && (!entity || entity->passable() >= 50) ? 1 : 0;
+      return map.has_ground(to) && (!entity || entity->passable() >= 50) ? 1 : Paths::walled;
     };
   }
 

@@ -34,6 +34,7 @@ constexpr int longest_stride = 6;
 constexpr int tries_at_a_cell = 3;
 constexpr int homesickness = 3;
 constexpr double wide_berth = 11;
+constexpr int dread_radius = 2;
 /// How much stronger than the party a band may look before the bot walks round it.
 constexpr double odds = 1.0;
 constexpr double hungry_below = 0.6;
@@ -42,9 +43,13 @@ constexpr int spell_range = 6;
 /// Then the party goes down for the necromancer, and takes only what lies by its way.
 constexpr int rounds_of_exploring = 3000;
 constexpr int detour = 8;
-/// After a defeat the bot gathers strength for so long before it goes through a band it would rather walk round.
-constexpr int time_to_recover = 1000;
-constexpr std::array attack_spells{"iceray", "acid", "bolt_2", "bolt"};
+/// After a defeat the bot gathers strength for so many moves before it goes through a band it would rather walk round.
+/// Moves and not rounds, since no time passes while the party has nothing to do, and a reload turns the clock back.
+constexpr int moves_to_recover = 1000;
+/// Strongest first; flash, which only blinds most foes, last.
+constexpr std::array attack_spells{"banish", "fireball", "iceray", "acid", "drain", "bolt_2", "bolt", "flash"};
+/// Whom banish sends out of the world.
+constexpr std::array banishable{"extraplanar", "undead", "demon", "earth", "water", "air", "fire"};
 constexpr auto healing_spell = "heal";
 
 EntityRef necromancer(const Game& game) {
@@ -70,9 +75,19 @@ int might(const std::vector<EntityRef>& members) {
   return sum;
 }
 
+/// A ring goes on a bare hand, or else in place of the right hand's.
+const EntityRef& ring_to_replace(const Character& record) {
+  const auto& equip = record.equip;
+  return equip[Slot::RingRight] && !equip[Slot::RingLeft] ? equip[Slot::RingLeft] : equip[Slot::RingRight];
+}
+
 bool is_upgrade(const Entity& item, const Entity& member) {
   const auto slot = item.item.view().slot;
-  if (!slot || slot == Slot::Light || slot == Slot::Ring) return slot == Slot::Ring;
+  if (!slot || slot == Slot::Light) return false;
+  if (slot == Slot::Ring) {
+    const EntityRef& worn = ring_to_replace(*member.character);
+    return !worn || worth(item) > worth(*worn);
+  }
   const EntityRef& worn = member.character->equip[*slot];
   return !worn || (worn->item->category == item.item->category && worth(item) > worth(*worn));
 }
@@ -82,6 +97,7 @@ class Bot {
   explicit Bot(Player& player) : game_{player.app().game}, hands_{player} {}
 
   void make_a_move() {
+    recovery_left_ = std::max(recovery_left_ - 1, 0);
     hands_.clear_the_view();
     if (!game_.env.actor) return;
     if (game_.env.combat) return fight();
@@ -119,6 +135,7 @@ class Bot {
   }
 
   void fight() {
+    if (!fight_began_at_) fight_began_at_ = actor().cell();
     for (const PartyRef& party : game_.env.teams) {
       if (!party->is_main()) opponents_.insert(party->ident);
     }
@@ -167,8 +184,10 @@ class Bot {
 
   bool cast_at(const Entity& foe) {
     if (Distance(foe, actor()) > spell_range) return false;
-    const auto* ident =
-        first(attack_spells, [&](const char* each) { return value_of(actor().character->spellbook, each) > 0; });
+    const auto fits = [&](std::string_view each) {
+      return value_of(actor().character->spellbook, each) > 0 && (each != "banish" || has_item(banishable, foe.race));
+    };
+    const auto* ident = first(attack_spells, fits);
     if (!ident) return false;
     const bool cast = hands_.cast(game_.spells.at(*ident), foe.cell());
     hands_.clear_the_view();
@@ -239,23 +258,30 @@ class Bot {
   }
 
   /// Whoever has beaten the party is left alone until nothing else remains to be done.
+  /// So is the place where that fight began: a trap or an ambush there brings the same foes under a new name.
   void learn_from_defeat() {
     if (std::exchange(deaths_seen_, game_.env.deaths) != game_.env.deaths) {
       feared_.merge(opponents_);
-      bold_again_at_ = game_.time.now() + time_to_recover;
+      if (fight_began_at_) dreaded_.insert(*fight_began_at_);
+      recovery_left_ = moves_to_recover;
+      daring_ = false;
     }
     opponents_.clear();
+    fight_began_at_.reset();
   }
 
   bool lost_a_member() const { return game_.main_party.size() < full_strength_; }
 
-  /// Whoever has beaten the party before, or looks too strong for it.
+  /// Whoever has beaten the party before, or looks too strong for it unless the party has nothing else left to try.
   bool is_dangerous(const Party& party) const {
-    return feared_.contains(party.ident) || might(party.members) > odds * might(game_.main_party.members);
+    return feared_.contains(party.ident) || (!daring_ && might(party.members) > odds * might(game_.main_party.members));
   }
 
   std::set<Point> cells_to_avoid() const {
     std::set<Point> cells = barred_;
+    for (const Point place : dreaded_) {
+      for (const Point cell : square_around(place, dread_radius)) cells.insert(cell);
+    }
     for (const auto& [ident, party] : game_.npc.parties) {
       if (!game_.main_party.is_hostile(*party) || !is_dangerous(*party)) continue;
       for (const EntityRef& foe : party->members) {
@@ -298,30 +324,50 @@ class Bot {
   }
 
   void travel() {
-    if (is_time_to_go_down()) {
-      // Round whoever is too strong if the bot can, and through them if it must.
-      const Routes wary{game_, cells_to_avoid()};
-      if (go_down(wary)) return;
-      if (game_.time.now() >= bold_again_at_) {
-        const Routes bold{game_, barred_};
-        if (go_down(bold)) return;
-      }
+    // Round whoever is too strong if the bot can, and through them if it must.
+    const Routes wary{game_, cells_to_avoid()};
+    if (is_time_to_go_down() && (go_down(wary) || fetch_a_key(wary))) return;
+    if (is_time_to_go_down() && recovery_left_ == 0) {
+      const Routes bold{game_, barred_};
+      if (go_down(bold) || fetch_a_key(bold)) return;
     }
-    const Routes routes{game_, cells_to_avoid()};
     // Sticking to a goal keeps the bot from going back and forth over stairs.
-    if (!goal_ || !is_goal(*goal_) || !routes.reaches(*goal_)) goal_ = choose_goal(routes);
+    if (!goal_ || !is_goal(*goal_) || !wary.reaches(*goal_)) goal_ = choose_goal(wary);
     nothing_left_near_home_ = !goal_;
     if (!goal_) {
-      // The party may have found a key meanwhile.
-      return barred_.clear();
+      // The party may have found a key meanwhile. No time passes while it stands still, so it waits for no courage
+      // to try a band that only looks too strong; one that beats it is feared from then on.
+      barred_.clear();
+      daring_ = true;
+      return;
     }
-    head_for(routes, *goal_);
+    head_for(wary, *goal_);
   }
 
   bool go_down(const Routes& routes) {
     const auto goal = goal_on_the_way_down(routes);
     if (goal) head_for(routes, *goal);
     return goal.has_value();
+  }
+
+  /// A locked door may stand between the party and the necromancer, and the party may not yet know which. Any key it
+  /// lacks could be that door's.
+  bool fetch_a_key(const Routes& routes) {
+    const auto* found = first(routes.cells(), [&](Point cell) { return holds_a_new_key(cell); });
+    if (found) head_for(routes, *found);
+    return found != nullptr;
+  }
+
+  bool holds_a_new_key(Point cell) const {
+    if (game_.map.entities(cell).empty() || looted_.contains(cell)) return false;
+    const auto is_new_key = [&](const EntityRef& item) {
+      const auto code = item->lock.view().keycode;
+      return code && !any_of(game_.main_party.keys, [&](const EntityRef& key) { return key->lock->keycode == code; });
+    };
+    return any_of(entities_at(game_, cell), [&](const EntityRef& entity) {
+      return !entity->character && entity->container && can_unlock(game_, *entity) &&
+             any_of(entity->container->inventory, is_new_key);
+    });
   }
 
   void head_for(const Routes& routes, Point goal) {
@@ -404,7 +450,10 @@ class Bot {
   std::map<Point, int> failures_;
   std::optional<Point> goal_;
   bool nothing_left_near_home_ = false;
-  int bold_again_at_ = 0;
+  bool daring_ = false;
+  std::optional<Point> fight_began_at_;
+  std::set<Point> dreaded_;
+  int recovery_left_ = 0;
   std::map<Point, std::set<Point>> set_out_from_;
   std::set<EntityRef> considered_;
 };

@@ -60,10 +60,9 @@ bool Hands::press(Control& within, std::string_view text) {
 
 bool Hands::tap_cell(Point cell) {
   const Panels& panels = ui_.host.panels;
-  const Point point = ui_.host.camera.screen_point(cell);
+  const Point point = player_.point_on(cell).value_or(ui_.host.camera.screen_point(cell));
   if (panels.screen_rect().contains(point) && panels.covers(point)) press(*ui_.menu, "x");
-  if (!panels.screen_rect().contains(point) || panels.covers(point) || ui_.host.camera.cell_at(point) != cell)
-    return false;
+  if (!panels.screen_rect().contains(point) || panels.covers(point) || ui_.host.cell_at(point) != cell) return false;
   player_.click(point);
   return true;
 }

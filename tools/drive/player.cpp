@@ -1,6 +1,7 @@
 #include "player.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "game/base/entity.h"
@@ -58,7 +59,25 @@ void Player::tap(std::string_view text) {
 
 void Player::tap_cell(Point offset) {
   require(app_.game.env.actor, "there is no current actor");
-  click(app_.host.camera.screen_point(app_.game.env.actor->cell() + offset));
+  const Point cell = app_.game.env.actor->cell() + offset;
+  click(point_on(cell).value_or(app_.host.camera.screen_point(cell)));
+}
+
+std::optional<Point> Player::point_on(Point cell) {
+  // The middle of the cell first, then ever further out towards its corners, which lie halfway to its neighbours.
+  constexpr int steps = 4;
+  const Camera& camera = app_.host.camera;
+  const Spot middle = camera.world_point(cell);
+  const Spot along_x = to_spot(flat_point({1, 0})) * (0.5 / steps);
+  const Spot along_y = to_spot(flat_point({0, 1})) * (0.5 / steps);
+  for (int reach = 0; reach < steps; ++reach) {
+    for (const Point step : Rect{-reach, -reach, 2 * reach + 1, 2 * reach + 1}) {
+      if (std::max(std::abs(step.x), std::abs(step.y)) != reach) continue;
+      const Point point = rounded(camera.to_screen(middle + along_x * step.x + along_y * step.y));
+      if (app_.host.cell_at(point) == cell) return point;
+    }
+  }
+  return std::nullopt;
 }
 
 void Player::press_key(Key key) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -22,8 +23,10 @@ class Player {
   void click(Point point);
   /// The topmost such text. Runs of blanks and line breaks count as one blank, here and in sees().
   void tap(std::string_view text);
-  /// The map cell at that offset from the current actor.
+  /// The map cell at that offset from the current actor, where it shows past whatever stands in front of it.
   void tap_cell(Point offset);
+  /// A point of the screen where a tap means that cell, when some part of it is not hidden by a creature or a door.
+  std::optional<Point> point_on(Point cell);
   void press_key(Key key);
   /// Any one event, as the device would report it.
   void send(const DeviceEvent& event);

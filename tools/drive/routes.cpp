@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/action/action_registry.h"
 #include "game/base/cells.h"
 #include "game/base/env.h"
 #include "game/base/game.h"
@@ -22,6 +23,14 @@ EntityRef shut_door_at(const Game& game, Point cell) {
   const EntityRef door = entity_at(game, cell, Layer::Portal);
   const bool is_door = door && (door->tag() == Tag::Door || door->tag() == Tag::SecretDoor);
   return is_door && door->state != State::Open ? door : nullptr;
+}
+
+bool can_unlock(const Game& game, Entity& locked) {
+  if (locked.state != State::Locked) return true;
+  const auto offers = [&](const ActionRegistry& deeds, std::string_view key) {
+    return deeds.make(key, game.env.actor, locked.ref())->validate().offered();
+  };
+  return offers(game.actions, "unlock") || offers(game.skills, "pick_lock");
 }
 
 Routes::Routes(const Game& game, const std::set<Point>& barred)
@@ -45,8 +54,9 @@ Routes::Routes(const Game& game, const std::set<Point>& barred)
       const bool is_straight = cell.x == from.x || cell.y == from.y;
       if (const EntityRef stairs = stairs_at(game, cell)) {
         if (!barred.contains(*stairs->route->location)) walk(*stairs->route->location, cell);
-      } else if (shut_door_at(game, cell) ? is_straight
-                                          : CheckMoveCost(game, from, cell) > 0 && CheckPassableObjects(game, cell)) {
+      } else if (const EntityRef door = shut_door_at(game, cell);
+                 door ? is_straight && can_unlock(game, *door)
+                      : CheckMoveCost(game, from, cell) > 0 && CheckPassableObjects(game, cell)) {
         walk(cell, from);
       }
     }

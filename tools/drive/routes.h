@@ -11,7 +11,8 @@ namespace tarnwick {
 /// The bot's map of the world: how to get from the current actor to anywhere, through doors and over stairs.
 class Routes {
  public:
-  /// Never steps on a cell of `barred`, nor takes stairs there or to there.
+  /// Never steps on a cell of `barred`, nor takes stairs there or to there, nor goes through a door that the party
+  /// cannot unlock.
   Routes(const Game& game, const std::set<Point>& barred);
 
   /// Nearest first. Whatever can be reached from a neighbouring cell
@@ -36,5 +37,7 @@ class Routes {
 EntityRef stairs_at(const Game& game, Point cell);
 /// A door that is not open, or a secret one.
 EntityRef shut_door_at(const Game& game, Point cell);
+/// Whether the party holds the key to a locked door or chest, or can pick its lock; true when it is not locked.
+bool can_unlock(const Game& game, Entity& locked);
 
 }  // namespace tarnwick

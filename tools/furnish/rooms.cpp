@@ -101,10 +101,18 @@ class Furnisher {
     std::vector<Point> spots;
     for (int x = random_.roll(2); x < plan_.inside().right(); x += 2) spots.push_back({x, 0});
     for (int y = random_.roll(2); y < plan_.inside().bottom(); y += 2) spots.push_back({0, y});
+    std::vector<WallFitting> fittings = theme_.fittings;
     std::size_t next = 0;
     for (const Point cell : shuffled(random_, spots)) {
-      const WallFitting& fitting = theme_.fittings[next++ % theme_.fittings.size()];
-      attempt([&] { plan_.put(cell.x == 0 ? fitting.left : fitting.top, cell); });
+      if (fittings.empty()) return;
+      next %= fittings.size();
+      const WallFitting& fitting = fittings[next];
+      const bool hung = attempt([&] { plan_.put(cell.x == 0 ? fitting.left : fitting.top, cell); });
+      if (hung && fitting.once) {
+        fittings.erase(fittings.begin() + static_cast<std::ptrdiff_t>(next));
+      } else {
+        ++next;
+      }
     }
   }
 

@@ -14,7 +14,7 @@ const WallFitting shelf = sided("wallshelf01");
 const WallFitting torch = sided("torchwall01");
 const WallFitting candles = sided("candleswall");
 const WallFitting lamp = sided("lampwall");
-const WallFitting fireplace = sided("fireplace");
+const WallFitting fireplace{.left = "fireplaceS", .top = "fireplaceW", .once = true};
 const WallFitting hole = sided("hole");
 const WallFitting curtain = sided("curtainred");
 const WallFitting rack{"wallrack02S", "wallrack01W"};

@@ -11,6 +11,8 @@ namespace tarnwick {
 struct WallFitting {
   std::string left;
   std::string top;
+  /// A room has one of these at most, however many places its walls have.
+  bool once = false;
 };
 
 /// What a kind of room is furnished with.
@@ -23,7 +25,7 @@ struct Theme {
   std::vector<Sketch> centrepieces;
   /// These stand against the walls.
   std::vector<Sketch> furniture;
-  /// Hung in turn, so the first are in every room.
+  /// Hung in turn, so the first are in every room, and again from the start while places are left.
   std::vector<WallFitting> fittings;
   /// Lights and litter, which are in nobody's way.
   std::vector<std::string> oddments;

@@ -52,7 +52,25 @@ int cost_of_passing(const Entity& obstacle, int base_cost, const Entity* mover) 
   if (mover && mover->ai && obstacle.tag() == Tag::Door) return base_cost;
   if (obstacle.step_cost) return *obstacle.step_cost;
   const bool passes = mover ? obstacle.passable() >= lets_walkers_pass : obstacle.passable() > solid;
-  return passes ? base_cost : blocked;
+  return passes ? base_cost : Paths::walled;
+}
+
+// CheckMoveCost, but a block that holds whichever side the step comes from answers Paths::walled, so that a search
+// asks the cell no more.
+int price_of_step(const Game& game, Point from, Point to, const Entity* mover) {
+  const Map& map = game.map;
+  if (to.x < 1 || to.y < 1 || !has_footing(map, to)) return Paths::walled;
+
+  if (const Entity* standing = peek(map, to, Layer::Creature)) {
+    if (!mover) return 1;
+    if (mover->party()) return standing->party() == mover->party() ? swap_cost : Paths::walled;
+  } else if (mover && map.entity_at(to, Layer::Lying) && mover->party()) {
+    return swap_cost;
+  }
+
+  const int base_cost = cost_of_height(map, from, to, mover);
+  const auto* lowest = static_cast<const Entity*>(map.bottom_entity(to));
+  return lowest && base_cost != blocked ? cost_of_passing(*lowest, base_cost, mover) : base_cost;
 }
 
 }  // namespace
@@ -110,19 +128,8 @@ int CheckCover(const Game& game, Point cell) {
 }
 
 int CheckMoveCost(const Game& game, Point from, Point to, const Entity* mover) {
-  const Map& map = game.map;
-  if (to.x < 1 || to.y < 1 || !has_footing(map, to)) return blocked;
-
-  if (const Entity* standing = peek(map, to, Layer::Creature)) {
-    if (!mover) return 1;
-    if (mover->party()) return standing->party() == mover->party() ? swap_cost : blocked;
-  } else if (mover && map.entity_at(to, Layer::Lying) && mover->party()) {
-    return swap_cost;
-  }
-
-  const int base_cost = cost_of_height(map, from, to, mover);
-  const auto* lowest = static_cast<const Entity*>(map.bottom_entity(to));
-  return lowest && base_cost != blocked ? cost_of_passing(*lowest, base_cost, mover) : base_cost;
+  const int price = price_of_step(game, from, to, mover);
+  return price == Paths::walled ? blocked : price;
 }
 
 std::vector<SeenCell> cells_in_sight(const Game& game, Point origin, double radius) {
@@ -136,7 +143,7 @@ std::vector<Point> cells_in_spell_reach(const Game& game, Point origin, double r
 std::vector<Point> find_path(const Game& game, Point from, Point to, const Entity* mover,
                              std::optional<int> step_limit) {
   return game.host.paths.find(
-      from, to, [&](Point a, Point b) { return CheckMoveCost(game, a, b, mover); }, step_limit);
+      from, to, [&](Point a, Point b) { return price_of_step(game, a, b, mover); }, step_limit);
 }
 
 std::vector<ReachedCell> cells_in_range(const Game& game, Point centre, double range, const Entity* mover) {

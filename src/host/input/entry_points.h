@@ -45,6 +45,8 @@ class EntryPoints {
 
   /// While the editor is shown, hover motion and the shortcut keys go to InputEnter as well.
   virtual bool editing() const = 0;
+  /// While a world is made, saved or loaded, its progress screen keeps keys and swipes away from the game.
+  virtual bool shows_progress() const = 0;
 };
 
 }  // namespace tarnwick

@@ -57,7 +57,7 @@ void InputRouter::zoom(double factor, Point point) {
 }
 
 void InputRouter::swipe(SwipeDirection direction) {
-  if (!game_) return;
+  if (!game_ || game_->shows_progress()) return;
   switch (direction) {
     case SwipeDirection::Left: return game_->SwipeLeft();
     case SwipeDirection::Right: return game_->SwipeRight();
@@ -67,6 +67,7 @@ void InputRouter::swipe(SwipeDirection direction) {
 }
 
 void InputRouter::key_down(Key key) {
+  if (game_ && game_->shows_progress()) return;
   const bool dismisses = key == Key::Space || key == Key::Return || key == Key::Escape;
   if (dismisses && host_.text_panes.tap_page()) return;
   if (game_ && !editing() && run_shortcut(key)) return;

@@ -147,15 +147,20 @@ void Paths::expand_towards(Point goal, Point cell, int least_total, int step_lim
   const int steps_allowed = step_limit - steps;
   const std::uint32_t search = search_;
   for (const Way& way : ways_[static_cast<std::size_t>(bearing(cell, goal))]) {
-    const Point next = cell + way.step;
-    if (!inside && !nodes_.contains(next)) continue;
+    if (!inside && !nodes_.contains(cell + way.step)) continue;
     Node& node = here[way.offset];
     const int best = node.search == search ? node.cost : closed;
     if (best <= cost_so_far + 1) continue;
+    const Point next = cell + way.step;
     const int steps_left = steps_between(next, goal);
     if (steps_left > steps_allowed) continue;
     const int price = cost(cell, next);
-    if (price <= 0 || cost_so_far + price >= best) continue;
+    if (price <= 0) {
+      // Each of the eight neighbours of a tree would ask about it again.
+      if (price == walled && node.search != search) node = {.search = search, .cost = walled};
+      continue;
+    }
+    if (cost_so_far + price >= best) continue;
     node = {.search = search, .cost = cost_so_far + price, .steps = steps, .direction = way.direction};
     enqueue(next, cost_so_far + price + steps_left - least_total);
   }

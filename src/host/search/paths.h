@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -14,7 +15,8 @@ namespace tarnwick {
 
 class Map;
 
-/// The price of a step to a neighbour on the map; 0 blocks it.
+/// The price of a step to a neighbour on the map; 0 blocks it. Paths::walled blocks every step into `to`, from
+/// whichever neighbour, so that a search for a way asks the other neighbours nothing about it.
 using StepCost = FunctionRef<int(Point from, Point to)>;
 
 /// The total cost after going from `from` to its neighbour `from + step`, or Paths::closed.
@@ -31,6 +33,7 @@ struct ReachedCell {
 class Paths {
  public:
   static constexpr int closed = 99999;
+  static constexpr int walled = std::numeric_limits<int>::min();
 
   explicit Paths(const Map& map) : map_{map} {}
 
@@ -51,7 +54,8 @@ class Paths {
     std::uint8_t direction = 0;
   };
 
-  /// What a search knows of a cell. It counts only while `search` is the running one, so nothing needs clearing.
+  /// What a search knows of a cell. It counts only while `search` is the running one, so nothing needs clearing. A
+  /// walled cell costs `walled`, less than any way to it, so that no neighbour asks about it again.
   struct Node {
     std::uint32_t search = 0;
     int cost = 0;

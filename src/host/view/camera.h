@@ -49,6 +49,7 @@ class Camera {
   int pixel_step() const { return step_; }
   double pixels_per_unit() const { return step_ * 2.0 / tile_size.h; }
   Point to_pixels(Spot world) const;
+  Point pixel_at(Point screen_point) const { return rounded(to_spot(screen_point) * scale_); }
   /// The centre of the cell's ground.
   Point cell_pixel(Point cell) const;
   int height_in_pixels(double level) const { return round_int(level * level_height * pixels_per_unit()); }

@@ -54,6 +54,13 @@ bool is_creature(const MapEntity& entity) {
   return entity.layer() == Layer::Creature || entity.layer() == Layer::Lying;
 }
 
+/// What a tap on its picture picks. Anything else is picked by the ground under the pointer, and so is a secret door,
+/// which would otherwise give itself away from every point of the wall that it looks like.
+bool is_picked_by_its_picture(const MapEntity& entity) {
+  if (entity.is_marker() || entity.tag() == Tag::SecretDoor) return false;
+  return is_creature(entity) || entity.layer() == Layer::Portal;
+}
+
 bool is_masonry(const MapEntity& entity) {
   return entity.layer() >= Layer::Wall && entity.layer() <= Layer::WallObject;
 }
@@ -71,6 +78,11 @@ bool is_cave_floor(const Map& map, Point cell) {
 int rock_units(Point cell) {
   const auto mixed = static_cast<std::uint32_t>(cell.x) * 73856093U ^ static_cast<std::uint32_t>(cell.y) * 19349663U;
   return rock_height + static_cast<int>(mixed % 3) * rock_height_step;
+}
+
+/// Whether the picture, drawn at the origin, hides what lies under that pixel. Shadows do not.
+bool is_opaque_at(const Picture& picture, Point pixel) {
+  return picture.bounds().contains(pixel) && picture.pixels()[pixel - picture.bounds().origin()].a > shadow_alpha;
 }
 
 /// The plane through the tint of a cell's centre and those of two corners, which lie `offsets` pixels from it.
@@ -122,6 +134,21 @@ class MapView::Painter {
     for (const Figure& figure : figures_) draw_figure(surface, figure);
     animations_.draw_over_map(canvas);
     for (const Figure& creature : creatures_) draw_meters_over(surface, creature);
+  }
+
+  Point cell_at(Point screen_point, Sprites& sprites) {
+    const Point pixel = camera_.pixel_at(screen_point);
+    displacements_ = animations_.displacements();
+    std::optional<Figure> front;
+    for (const Point cell : camera_.cells_in(reach_of({pixel.x, pixel.y, 1, 1}))) {
+      for (const MapEntity& entity : map_.entities(cell)) {
+        if (!is_picked_by_its_picture(entity)) continue;
+        const auto figure = placed(entity, [&](Point seen) { return is_shown_now(entity, seen); });
+        if (!figure || (front && figure->order() < front->order())) continue;
+        if (is_opaque_at(picture_of(frame_of(entity, sprites), sprites), pixel - figure->pixel)) front = figure;
+      }
+    }
+    return front ? front->cell : camera_.cell_at(screen_point);
   }
 
   std::optional<std::int64_t> next_change() const {
@@ -225,27 +252,48 @@ class MapView::Painter {
   }
 
   void collect(const MapEntity& entity) {
+    auto figure = placed(entity, [&](Point cell) {
+      return is_creature(entity) ? shading_.cell(cell).in_sight : shading_.cell(cell).presence > 0;
+    });
+    if (!figure) return;
+    loop_shown_ = loop_shown_ || (!entity.lying && sprites_->frame_count(entity.shown_sprite()) > 1);
+    figure->sprite = frame_of(entity, *sprites_);
+    figures_.push_back(*figure);
+    if (is_creature(entity) && !entity.is_marker()) creatures_.push_back(*figure);
+  }
+
+  /// Where the entity stands in this frame, when it is shown: a creature on its way to a cell is seen from either.
+  template <typename Shown>
+  std::optional<Figure> placed(const MapEntity& entity, Shown is_shown) const {
     Figure figure{depth_of(entity.cell()), &entity, entity.cell(), camera_.cell_pixel(entity.cell())};
-    bool in_sight = shading_.cell(figure.cell).in_sight;
+    bool shown = is_shown(figure.cell);
     for (const Animations::Displacement& moved : displacements_) {
       if (moved.entity != &entity) continue;
       figure.pixel = figure.pixel + rounded(moved.offset * camera_.pixels_per_unit());
       figure.depth = std::max(figure.depth, depth_of(moved.towards));
-      in_sight = in_sight || shading_.cell(moved.towards).in_sight;
+      shown = shown || (is_creature(entity) && is_shown(moved.towards));
     }
-    const bool always_shown = entity.is_marker() || entity.tag() == Tag::MainParty;
-    if (!always_shown && !(is_creature(entity) ? in_sight : shading_.cell(figure.cell).presence > 0)) return;
-
-    figure.sprite = current_frame(entity);
-    figures_.push_back(figure);
-    if (is_creature(entity) && !entity.is_marker()) creatures_.push_back(figure);
+    if (!shown && !entity.is_marker() && entity.tag() != Tag::MainParty) return std::nullopt;
+    return figure;
   }
 
-  SpriteId current_frame(const MapEntity& entity) {
+  /// As the shading will have it once it has caught up with the light.
+  bool is_shown_now(const MapEntity& entity, Point cell) const {
+    if (!light_.enabled() || light_.displayed_level(cell)) return true;
+    return !is_creature(entity) && light_.explored(cell);
+  }
+
+  SpriteId frame_of(const MapEntity& entity, Sprites& sprites) const {
     const SpriteId sprite = entity.shown_sprite();
-    if (entity.lying) return sprites_->lying(sprite);
-    loop_shown_ = loop_shown_ || sprites_->frame_count(sprite) > 1;
-    return sprites_->frame(sprite, std::min(now_, loops_rest_at_) / loop_frame_ms);
+    if (entity.lying) return sprites.lying(sprite);
+    return sprites.frame(sprite, std::min(now_, loops_rest_at_) / loop_frame_ms);
+  }
+
+  /// Standing pictures are drawn at full size on their cell, anything else smaller and centred on it.
+  const Picture& picture_of(SpriteId sprite, Sprites& sprites) const {
+    const bool stands = sprites.stands(sprite);
+    return sprites.picture(sprite, camera_.pixels_per_unit() * (stands ? 1 : ground_item_size),
+                           stands ? Anchor::Ground : Anchor::Centre);
   }
 
   void draw_figure(const Surface& surface, const Figure& figure) {
@@ -260,7 +308,7 @@ class MapView::Painter {
                                         : sprites_->outline(figure.sprite, scale, anchor);
       surface.blit(outline, figure.pixel, tint_of(outline_color(entity.outline).faded(0.85)));
     }
-    const Picture& picture = picture_of(figure.sprite, scale, anchor);
+    const Picture& picture = drawn_picture(figure.sprite, scale, anchor);
     if (entity.is_marker()) {
       surface.blit(picture, figure.pixel, Tint{} * (entity.layer() < Layer::Wall ? 1 : preview_opacity));
     } else if (is_creature(entity)) {
@@ -351,17 +399,18 @@ class MapView::Painter {
     constexpr Point body[] = {{-5, -20}, {5, -20}, {0, -34}};
     return std::any_of(std::begin(body), std::end(body), [&](Point part) {
       const Point pixel = feet + Point{pixels(part.x), pixels(part.y)};
-      return picture.bounds().contains(pixel) && picture.pixels()[pixel - picture.bounds().origin()].a > shadow_alpha;
+      return is_opaque_at(picture, pixel);
     });
   }
 
-  const Picture& picture_of(SpriteId sprite, double scale, Anchor anchor) {
+  /// Scaled roughly while zooming.
+  const Picture& drawn_picture(SpriteId sprite, double scale, Anchor anchor) {
     return zooming_ ? sprites_->rough_picture(sprite, scale, anchor) : sprites_->picture(sprite, scale, anchor);
   }
 
   void draw_meters_over(const Surface& surface, const Figure& creature) {
     if (!creature.entity->meters_shown) return;
-    const int top = picture_of(creature.sprite, camera_.pixels_per_unit(), Anchor::Ground).bounds().y;
+    const int top = drawn_picture(creature.sprite, camera_.pixels_per_unit(), Anchor::Ground).bounds().y;
     draw_meters(surface, creature.entity->meters(), creature.pixel + Point{0, top}, camera_.pixels_per_unit());
   }
 
@@ -395,6 +444,8 @@ MapView::~MapView() = default;
 void MapView::draw(const Canvas& canvas, std::int64_t now, Sharpening sharpening) {
   painter_->draw(canvas, now, sharpening);
 }
+
+Point MapView::cell_at(Point screen_point, Sprites& sprites) { return painter_->cell_at(screen_point, sprites); }
 
 std::optional<std::int64_t> MapView::next_change() const { return painter_->next_change(); }
 

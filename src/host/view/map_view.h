@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 
+#include "util/geometry.h"
+
 namespace tarnwick {
 
 class Animations;
@@ -11,6 +13,7 @@ class Camera;
 class Canvas;
 class Light;
 class Map;
+class Sprites;
 
 /// The isometric picture of the map, with its effects and missiles.
 class MapView {
@@ -24,6 +27,11 @@ class MapView {
   /// Covers the canvas's whole image. While the zoom changes, and for a few frames after it settles, some pictures are
   /// scaled roughly from the zoom that they were made at, since making them anew takes many frames' time.
   void draw(const Canvas& canvas, std::int64_t now, Sharpening sharpening = Sharpening::OverFrames);
+
+  /// The cell that a tap at that screen point means: that of the creature or door whose picture stands in front
+  /// there, as it would be drawn now, or else the cell whose ground is there. Tall pictures reach over the cells behind
+  /// their own, and a player who taps one means the thing, not the floor behind it.
+  Point cell_at(Point screen_point, Sprites& sprites);
 
   /// When the picture last drawn will have changed by itself, because light is fading, a cursor pulses or pictures are
   /// to be sharpened. Cursors come to rest a few seconds after the last change to the scene, so that a still screen

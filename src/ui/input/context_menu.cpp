@@ -1,5 +1,7 @@
 #include "ui/input/context_menu.h"
 
+#include <algorithm>
+
 #include "game/action/action_registry.h"
 #include "game/base/cells.h"
 #include "game/base/entity_info.h"
@@ -107,8 +109,19 @@ class MenuFiller {
     Inventory& contents = *entity.container;
     if (!contents.show_inventory && (!contents.stay_open || (contents.hide_empty && contents.inventory.empty())))
       return;
-    if (menu_.insert_container(entity)) insert_if_valid("hide_inventory", entity);
+    if (menu_.insert_container(entity)) {
+      insert_if_valid("hide_inventory", entity);
+      explain_a_switch(entity);
+    }
     if (!std::exchange(contents.explored, true)) entity.changed();
+  }
+
+  /// A secret door's grid shows its switch as a picture alone, which a newcomer would not take for the way in.
+  void explain_a_switch(const Entity& door) {
+    const std::vector<EntityRef>& contents = door.container.view().inventory;
+    const auto opens_the_door = [](const EntityRef& item) { return item->fixture.view().secret_door; };
+    if (std::none_of(contents.begin(), contents.end(), opens_the_door)) return;
+    menu_.insert_text(door.state == State::Open ? "tap the @switch@ to close it" : "tap the @switch@ to open it");
   }
 
   void generate_far(Entity& entity) {

@@ -4,6 +4,7 @@
 #include "game/character/perception.h"
 #include "game/character/round.h"
 #include "game/magic/casting_scene.h"
+#include "host/panels/text_panes.h"
 
 namespace tarnwick {
 namespace {
@@ -142,6 +143,21 @@ TEST(Banish, RemovesTheUnearthlyWithTheirLightAndNoCorpse) {
   EXPECT_TRUE(entities_at(scene.game, {4, 1}).empty());
   EXPECT_FALSE(demon.light_source);
   EXPECT_FALSE(demon.party());
+}
+
+TEST(Banish, SpeaksTheClosingWordsOfACreatureThatHasThem) {
+  CastingScene scene{"@.ee"};
+  for (Entity* boss : {&scene.enemy(0), &scene.enemy(1)}) {
+    boss->race = "demon";
+    boss->ai.ensure();
+  }
+  scene.enemy(1).character->death_text = "The end.";
+  scene.dice({1});
+  scene.cast("banish", 1, {{3, 1}});
+  EXPECT_TRUE(scene.host.text_panes.text().empty());
+  scene.dice({1});
+  scene.cast("banish", 1, {{4, 1}});
+  EXPECT_EQ(scene.host.text_panes.text(), "The end.");
 }
 
 TEST(Quicken, IsUsedUpBeforeTheExtraTurnAndEndsTheCastersOwn) {

@@ -8,6 +8,7 @@ namespace tarnwick {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 struct PlayerInput : testing::Test, TestRig {
   PlayerInput() { host.connect(&game); }
@@ -32,6 +33,15 @@ TEST_F(PlayerInput, ShortcutsAndHoveringAreTheEditorsWhileItIsShown) {
   key(Key::Right);
   move({6, 6});
   EXPECT_THAT(game.take(), ElementsAre("key", "motion"));
+}
+
+TEST_F(PlayerInput, NoKeyOrSwipeReachesTheGameWhileAProgressScreenIsUp) {
+  game.in_progress = true;
+  game.in_editor = true;
+  for (const Key pressed : {Key::Backquote, Key::N, Key::Right, Key::Q, Key::Space}) key(pressed);
+  host.device.swipe_sensitivity = 2;
+  stroke({795, 300}, {600, 300});
+  EXPECT_THAT(game.take(), IsEmpty());
 }
 
 TEST_F(PlayerInput, AFingerPressesOnceItRestsMovesOrLifts) {

@@ -159,6 +159,37 @@ TEST(MapView, ACreatureShowsThroughATreeButOnlyWhileInSight) {
   EXPECT_GT(above(stage, Stage::middle, 20).g, 40);
 }
 
+TEST(MapView, ATapOnATallPictureMeansItsCreatureOrDoorAndNotTheFloorBehind) {
+  Stage stage;
+  stage.lay_ground(grey);
+  stage.light.set_enabled(false);
+  const SpriteId tall = stage.save("creatures/ogre", standing_block({40, 90}, rgb(0xff0000)));
+  const auto tap = [&](Point cell) { return stage.view.cell_at(stage.camera.screen_point(cell), stage.sprites); };
+  stage.put(Stage::middle, Layer::Creature, tall);
+  stage.put({13, 13}, Layer::Creature, tall);
+  stage.put({14, 14}, Layer::Creature, tall);
+  stage.put({10, 6}, Layer::Portal, tall);
+  stage.put({7, 13}, Layer::Object, tall);
+  stage.put({6, 6}, Layer::Cursor, tall);
+  stage.put({16, 8}, Layer::Portal, tall)->set_tag(Tag::SecretDoor);
+
+  EXPECT_EQ(tap({9, 9}), Stage::middle);
+  EXPECT_EQ(tap({9, 11}), (Point{9, 11})) << "beside the picture";
+  EXPECT_EQ(tap({9, 5}), (Point{10, 6})) << "a door";
+  EXPECT_EQ(tap({13, 13}), (Point{14, 14})) << "the one in front";
+  EXPECT_EQ(tap({6, 12}), (Point{6, 12})) << "furniture goes by the floor";
+  EXPECT_EQ(tap({5, 5}), (Point{5, 5})) << "a cursor";
+  EXPECT_EQ(tap({15, 7}), (Point{15, 7})) << "a secret door looks like any wall";
+
+  stage.light.set_enabled(true);
+  stage.light.set_ambient(0);
+  stage.light.set_view_point({0, 19});
+  stage.light.update();
+  for (const Point cell : Rect{8, 4, 4, 4}) stage.minimap.reveal(cell);
+  EXPECT_EQ(tap({9, 9}), (Point{9, 9})) << "a creature out of sight";
+  EXPECT_EQ(tap({9, 5}), (Point{10, 6})) << "a door that was seen";
+}
+
 TEST(MapView, AnEffectPlaysItsFramesOnceOverItsCellWhereverTheCameraGoes) {
   Stage stage;
   stage.save("effects/puff_01", Image{{20, 20}, rgb(0xff0000)});

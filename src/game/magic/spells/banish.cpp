@@ -61,6 +61,9 @@ class Banish : public Cast {
     float_text(game(), creature, "banished!", palette::red);
     remove_from_play(game(), creature);
     if (Party* party = creature.party()) party->remove_member(creature);
+    // The necromancer sent away is as good as slain: without his closing words the game could never be won.
+    const std::string& closing = creature.character->death_text;
+    if (!closing.empty() && in_main_party(actor())) narrate(game(), closing);
   }
 
   void wrench(Entity& creature) const {
