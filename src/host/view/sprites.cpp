@@ -215,7 +215,7 @@ const Picture& Sprites::rough_picture(SpriteId sprite, double scale, Anchor anch
 const Picture& Sprites::rough_outline(SpriteId sprite, double scale, Anchor anchor) {
   Entry& entry = decoded(sprite);
   Scaled& shown = entry.roughly_at(scale, anchor);
-  if (&shown != &*entry.rough) return outline_of(shown);
+  if (!entry.rough || &shown != &*entry.rough) return outline_of(shown);
   if (!shown.outline) {
     Scaled& from = *entry.nearest(scale, anchor);
     shown.outline = outline_of(from).roughly_scaled(scale / from.scale);

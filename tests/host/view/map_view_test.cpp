@@ -44,6 +44,8 @@ struct Woods : Stage {
       map.set_level(cell, (cell.x * 7 + cell.y * 3) % 5 * 0.5);
       if ((cell.x * 3 + cell.y) % 11 == 0) put(cell, Layer::Object, tree);
     }
+    put(middle, Layer::Creature, save("creatures/imp", standing_block({40, 90}, rgb(0xc0c0ff))))->outline =
+        Outline::Hostile;
     light.set_enabled(false);
     screen = Image{{640, 400}, rgb(0)};
     camera.set_viewport(screen.size(), 1);
