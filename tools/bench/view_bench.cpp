@@ -138,7 +138,7 @@ void CaveFrameWhileWalking(benchmark::State& state) { draw_frames(state, walk, S
 
 BENCHMARK(ForestFrame)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 BENCHMARK(ForestFrameWhileWalking)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
-BENCHMARK(ForestFrameWhileZooming)->Args({1280, 720})->Unit(benchmark::kMillisecond);
+BENCHMARK(ForestFrameWhileZooming)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 BENCHMARK(ForestFrameWhileSharpening)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 BENCHMARK(CaveFrameWhileWalking)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
