@@ -37,6 +37,9 @@ class GenerateAction : public Action {
   void build() {
     const Sound::Muted muted{game().host.sound};
     for (bool stands = false; !stands;) {
+      // The screen keeps input away from the world in the making from the first frame on, before the generator's
+      // first line, and again after a failed attempt has hidden it.
+      game().frontend().show_progress("");
       wait_for_frame(game());
       empty_world();
       stands = generator_.generate();

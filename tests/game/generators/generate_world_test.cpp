@@ -17,9 +17,11 @@ namespace {
 /// Leaves ground and a party behind, and then fails as often as it was told to.
 class Flaky : public Generator {
  public:
-  Flaky(Game& game, int failures) : Generator{game, "flaky"}, failures_{failures} {}
+  Flaky(Game& game, ScriptedFrontend& frontend, int failures)
+      : Generator{game, "flaky"}, frontend_{frontend}, failures_{failures} {}
 
   bool generate() override {
+    EXPECT_TRUE(frontend_.shows_progress) << "input reached the game before the generator ran";
     EXPECT_FALSE(game().map.has_ground({1, 1}));
     EXPECT_TRUE(game().npc.parties.empty());
     game().map.set_tile({1, 1}, game().tiles.at("grass01"));
@@ -32,6 +34,7 @@ class Flaky : public Generator {
   }
 
  private:
+  ScriptedFrontend& frontend_;
   int failures_;
 };
 
@@ -43,7 +46,7 @@ class NewWorld : public testing::Test {
   bool saved_when_finished = false;
 
   void generate(int failures) {
-    Flaky generator{scene.game, failures};
+    Flaky generator{scene.game, scene.frontend, failures};
     const auto on_finished = [&](const GenerationReport& result) {
       report = result;
       saved_when_finished = file_exists(world_folder(scene.game) + "world.save");
