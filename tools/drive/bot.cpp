@@ -35,6 +35,8 @@ constexpr int tries_at_a_cell = 3;
 constexpr int homesickness = 3;
 constexpr double wide_berth = 11;
 constexpr int dread_radius = 2;
+/// Far enough for a lit foe to be lost from view.
+constexpr double out_of_sight = 2 * sight_radius;
 /// How much stronger than the party a band may look before the bot walks round it.
 constexpr double odds = 1.0;
 constexpr double hungry_below = 0.6;
@@ -200,10 +202,10 @@ class Bot {
   }
 
   /// Out of reach of a foe that the bot can neither strike nor reach, a fight ends by itself once both sides have lost
-  /// track of each other.
+  /// track of each other. Foes that do not come on are left behind until the party no longer sees them.
   bool back_off(const std::vector<EntityRef>& foes) {
     const auto safety = [&](Point cell) {
-      double nearest = wide_berth;
+      double nearest = out_of_sight;
       for (const EntityRef& foe : foes) nearest = std::min(nearest, Distance(cell, foe->cell()));
       return nearest;
     };
