@@ -100,6 +100,7 @@ class Bot {
 
   void make_a_move() {
     recovery_left_ = std::max(recovery_left_ - 1, 0);
+    count_the_rounds();
     hands_.clear_the_view();
     if (!game_.env.actor) return;
     if (game_.env.combat) return fight();
@@ -109,6 +110,12 @@ class Bot {
     if (!any_of(std::vector{game_.main_party.members}, [&](const EntityRef& member) { return look_after(*member); })) {
       travel();
     }
+  }
+
+  /// The rounds the bot has played, which go on counting when a reload turns the clock back.
+  void count_the_rounds() {
+    const int now = game_.time.now();
+    rounds_played_ += std::max(now - std::exchange(clock_seen_, now), 0);
   }
 
   void forget() {
@@ -322,7 +329,7 @@ class Bot {
 
   /// Once the party has explored for long enough, or has run out of what it dares to do near home.
   bool is_time_to_go_down() const {
-    return game_.time.now() >= rounds_of_exploring || (!goal_ && nothing_left_near_home_);
+    return rounds_played_ >= rounds_of_exploring || (!goal_ && nothing_left_near_home_);
   }
 
   void travel() {
@@ -456,6 +463,8 @@ class Bot {
   std::optional<Point> fight_began_at_;
   std::set<Point> dreaded_;
   int recovery_left_ = 0;
+  int clock_seen_ = game_.time.now();
+  int rounds_played_ = 0;
   std::map<Point, std::set<Point>> set_out_from_;
   std::set<EntityRef> considered_;
 };
