@@ -35,6 +35,8 @@ constexpr int tries_at_a_cell = 3;
 constexpr int homesickness = 3;
 constexpr double wide_berth = 11;
 constexpr int dread_radius = 2;
+/// Far enough for a lit foe to be lost from view.
+constexpr double out_of_sight = 2 * sight_radius;
 /// How much stronger than the party a band may look before the bot walks round it.
 constexpr double odds = 1.0;
 constexpr double hungry_below = 0.6;
@@ -98,6 +100,7 @@ class Bot {
 
   void make_a_move() {
     recovery_left_ = std::max(recovery_left_ - 1, 0);
+    count_the_rounds();
     hands_.clear_the_view();
     if (!game_.env.actor) return;
     if (game_.env.combat) return fight();
@@ -107,6 +110,12 @@ class Bot {
     if (!any_of(std::vector{game_.main_party.members}, [&](const EntityRef& member) { return look_after(*member); })) {
       travel();
     }
+  }
+
+  /// The rounds the bot has played, which go on counting when a reload turns the clock back.
+  void count_the_rounds() {
+    const int now = game_.time.now();
+    rounds_played_ += std::max(now - std::exchange(clock_seen_, now), 0);
   }
 
   void forget() {
@@ -200,10 +209,10 @@ class Bot {
   }
 
   /// Out of reach of a foe that the bot can neither strike nor reach, a fight ends by itself once both sides have lost
-  /// track of each other.
+  /// track of each other. Foes that do not come on are left behind until the party no longer sees them.
   bool back_off(const std::vector<EntityRef>& foes) {
     const auto safety = [&](Point cell) {
-      double nearest = wide_berth;
+      double nearest = out_of_sight;
       for (const EntityRef& foe : foes) nearest = std::min(nearest, Distance(cell, foe->cell()));
       return nearest;
     };
@@ -320,7 +329,7 @@ class Bot {
 
   /// Once the party has explored for long enough, or has run out of what it dares to do near home.
   bool is_time_to_go_down() const {
-    return game_.time.now() >= rounds_of_exploring || (!goal_ && nothing_left_near_home_);
+    return rounds_played_ >= rounds_of_exploring || (!goal_ && nothing_left_near_home_);
   }
 
   void travel() {
@@ -454,6 +463,8 @@ class Bot {
   std::optional<Point> fight_began_at_;
   std::set<Point> dreaded_;
   int recovery_left_ = 0;
+  int clock_seen_ = game_.time.now();
+  int rounds_played_ = 0;
   std::map<Point, std::set<Point>> set_out_from_;
   std::set<EntityRef> considered_;
 };
