@@ -55,9 +55,10 @@ bool is_creature(const MapEntity& entity) {
 }
 
 /// What a tap on its picture picks. Anything else is picked by the ground under the pointer, and so is a secret door,
-/// which would otherwise give itself away from every point of the wall that it looks like.
+/// which would otherwise give itself away from every point of the wall that it looks like, and so are the party's own
+/// heroes, so that a tap just behind one still walks there.
 bool is_picked_by_its_picture(const MapEntity& entity) {
-  if (entity.is_marker() || entity.tag() == Tag::SecretDoor) return false;
+  if (entity.is_marker() || entity.tag() == Tag::SecretDoor || entity.tag() == Tag::MainParty) return false;
   return is_creature(entity) || entity.layer() == Layer::Portal;
 }
 
