@@ -57,6 +57,9 @@ class Game {
 
   /// A game has been started or loaded.
   bool IsInGame = false;
+  /// The editor has wiped the world, so that only a full load can bring the saved game back: a reload mends no more
+  /// than what changed since the save.
+  bool world_wiped = false;
   /// The ident of the action whose start was logged last.
   std::string running_action_name;
   /// Passed from the running action to its runner.

@@ -146,6 +146,7 @@ class LoadAction : public Loader {
 
  private:
   void work() override {
+    game().world_wiped = false;
     game().frontend().hide_hud();
     hold(time_to_show_loading);
     if (folder_exists(root_ + "snapshot/")) {
@@ -314,6 +315,7 @@ void load_world_only(Game& game, std::function<void(std::vector<Point>)> then) {
 void ReloadGame(Game& game) {
   game.env.skip_save_game = true;
   game.env.end_combat();
+  if (game.world_wiped) return queue_last(game, std::make_shared<LoadAction>(game, game_folder(game)));
   queue_last(game, std::make_shared<ReloadAction>(game));
 }
 

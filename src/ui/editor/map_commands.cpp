@@ -54,6 +54,7 @@ void wipe_map(Game& game) {
   game.env.actor = nullptr;
   clear_world(game);
   clear_all(game);
+  game.world_wiped = true;
 }
 
 void clean_area(Game& game) {

@@ -174,6 +174,29 @@ TEST(Saves, WhatAKilledSaveLeftIsDeletedBeforeTheNextLoad) {
   EXPECT_EQ(list_files(saved.folder(), "writing"), std::vector<std::string>{});
 }
 
+TEST(Saves, AReloadAfterTheWorldWasWipedBringsBackItsCreaturesWithTheirParties) {
+  TemporaryFolder folder;
+  Scene scene{{"@1.e"}, {.data_folder = folder.path()}};
+  Game& game = scene.game;
+  game.env.map = Grid<EnvCell>{game.map.size()};
+  game.IsInGame = true;
+  SaveGame(game, true);
+  scene.settle();
+
+  game.main_party.remove_all();
+  clear_world(game);
+  game.world_wiped = true;
+  ReloadGame(game);
+  scene.settle();
+
+  EXPECT_EQ(game.main_party.size(), 2);
+  const EntityRef enemy = entity_at(game, {4, 1}, Layer::Creature);
+  ASSERT_TRUE(enemy);
+  ASSERT_TRUE(enemy->party());
+  EXPECT_TRUE(enemy->party()->is_member(*enemy));
+  EXPECT_FALSE(game.world_wiped);
+}
+
 TEST(Saves, AFightIsTakenUpInTheSameOrderAndAtTheSameTurn) {
   Scene scene{"@1e"};
   Env& env = scene.game.env;
