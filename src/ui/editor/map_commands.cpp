@@ -4,13 +4,16 @@
 #include "game/base/env.h"
 #include "game/base/game.h"
 #include "game/character/containers.h"
+#include "game/character/health.h"
 #include "game/character/map_checks.h"
+#include "game/character/npc.h"
 #include "game/character/party.h"
 #include "game/generators/forest/plots.h"
 #include "game/generators/templates/template_library.h"
 #include "game/persistence/save_game.h"
 #include "host/host.h"
 #include "host/light/light.h"
+#include "host/search/paths.h"
 #include "host/view/camera.h"
 #include "ui/editor/removal.h"
 #include "ui/editor/template_files.h"
@@ -20,6 +23,7 @@ namespace tarnwick {
 namespace {
 
 constexpr Rect test_dungeon_plot{0, 0, 64, 64};
+constexpr double party_range = 10;
 
 void see_from(Game& game, Point cell) {
   game.host.light.set_view_point(cell);
@@ -46,6 +50,26 @@ void warp_char(Game& game, Point cell) {
   game.host.camera.center_on(cell);
 }
 
+PartyRef party_for(Game& game, const Entity& creature) {
+  for (const ReachedCell& reached : cells_in_range(game, creature.cell(), party_range)) {
+    const EntityRef other = standing_creature_at(game, reached.cell);
+    if (!other || !other->party() || other->race != creature.race) continue;
+    game.log.line("Joining an {} party.", creature.race);
+    return other->party()->ref();
+  }
+  return game.npc.new_party();
+}
+
+void gather_strays(Game& game) {
+  std::vector<EntityRef> strays;
+  for (const Point cell : game.map.bounds()) {
+    for (const EntityRef& entity : entities_at(game, cell)) {
+      if (can_be_harmed(*entity) && !entity->party()) strays.push_back(entity);
+    }
+  }
+  for (const EntityRef& stray : strays) party_for(game, *stray)->insert_member(stray);
+}
+
 void wipe_map(Game& game) {
   // With nobody left in the party, no save can put the empty map in the place of the game. They leave before the
   // fight ends, or its end would ask for an autosave that finds them gone.
@@ -68,6 +92,7 @@ void clean_area(Game& game) {
 void build_test_dungeon(Game& game) {
   scanned_templates(game);
   put_building(Forest{game}, {}, test_dungeon_plot);
+  gather_strays(game);
 }
 
 bool delete_selection(Workbench& bench) {

@@ -14,6 +14,11 @@ void warp_char(Game& game, Point cell);
 
 /// Leaves no ground, no entity, no creature party and no hero.
 void wipe_map(Game& game);
+/// The party of a creature of that race within reach of it, or else a new one.
+PartyRef party_for(Game& game, const Entity& creature);
+/// Puts every living creature on the map that is in no party into one, as if the brush had placed it: a template may
+/// hold creatures, and it holds no parties.
+void gather_strays(Game& game);
 /// Flattens and empties the cells that have no ground.
 void clean_area(Game& game);
 /// Puts a large building of template rooms in the map's corner, over whatever is there.

@@ -56,6 +56,7 @@ void open_template(Workbench& bench, const std::string& path) {
   AreaBlock block = load_template(bench.game, path);
   wipe_map(bench.game);
   block.apply_area(bench.game, {0, 0}, 0);
+  gather_strays(bench.game);
   move_into_the_room(bench);
 }
 
@@ -72,6 +73,7 @@ void browse_templates(Workbench& bench, bool backwards) {
   require(!templates.rooms.empty(), "There are no room templates.");
   wipe_map(bench.game);
   templates.cycle_templates(bench.game, false, backwards);
+  gather_strays(bench.game);
   move_into_the_room(bench);
 }
 

@@ -231,6 +231,19 @@ TEST_F(Editing, NoUndoBringsBackACreatureOfTheMapThatATemplateReplaced) {
   EXPECT_FALSE(kobold->on_map());
 }
 
+TEST_F(Editing, ACreatureThatATemplateBringsJoinsAPartyOfItsRace) {
+  draw(game.creatures, "kobold01", {{6, 6}, {7, 6}});
+  const std::string exported = export_template(game, path() + "custom/");
+
+  open_template(editor().bench, exported);
+  const EntityRef one = standing_creature_at(game, {5, 5});
+  const EntityRef other = standing_creature_at(game, {6, 5});
+  ASSERT_TRUE(one && other);
+  ASSERT_TRUE(one->party());
+  EXPECT_EQ(one->party(), other->party());
+  EXPECT_TRUE(game.npc.get(one->party()->ident));
+}
+
 TEST_F(Editing, KeysLeaveTheMapAloneWhileItIsHidden) {
   draw(game.objects, "wall1brickEW", {{5, 5}});
   key(Key::Backquote);

@@ -13,18 +13,6 @@
 namespace tarnwick {
 namespace {
 
-constexpr double party_range = 10;
-
-PartyRef party_for(Game& game, const Entity& creature) {
-  for (const ReachedCell& reached : cells_in_range(game, creature.cell(), party_range)) {
-    const EntityRef other = standing_creature_at(game, reached.cell);
-    if (!other || !other->party() || other->race != creature.race) continue;
-    game.log.line("Joining an {} party.", creature.race);
-    return other->party()->ref();
-  }
-  return game.npc.new_party();
-}
-
 class EntityBrush : public Brush {
  public:
   explicit EntityBrush(Workbench& bench)
