@@ -94,7 +94,7 @@ void Equip::draw(Drawing& drawing) {
       drawing.sprite(host().sprites.image("equip/", placeholder), RectInset(cell, 3, 3), {.opacity = 0.85});
     }
   }
-  if (selected) drawing.outline(cell_rect(*selected), palette::highlight);
+  if (selected) drawing.outline(cell_rect(*selected), palette::text);
 }
 
 bool Equip::click(Point point) {
@@ -106,7 +106,7 @@ bool Equip::click(Point point) {
 
   if (const EntityRef item = item_at_location(location)) {
     prepare_menu(*item);
-    open_item_menu(ui(), *item, screen_for_location(location + Point{1, 1}));
+    open_item_menu(ui(), *item, screen_for_location(location + Point{1, 1}), show_menu_modal);
   } else {
     ui().submenu->hide();
   }

@@ -16,6 +16,8 @@ class Equip : public CellGrid {
   /// Whose deeds the item menu offers; the current actor's when null.
   EntityRef actor;
   std::optional<Point> selected;
+  /// The item menu shuts out the rest of the screen while it is open.
+  bool show_menu_modal = false;
 
   /// Clears the selection.
   void set_character(EntityRef character);

@@ -10,6 +10,7 @@ namespace tarnwick {
 InventoryPanel::InventoryPanel(Ui& ui, Point origin, int width) : Control{ui} {
   container_ = add<Container>(pack_size);
   equip_ = add<Equip>();
+  container_->show_menu_modal = equip_->show_menu_modal = true;
   const Size grid = equip_->frame().size();
   const int gap = (width - 2 * grid.w) / 3;
   container_->set_origin({gap, 0});

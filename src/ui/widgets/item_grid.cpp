@@ -17,10 +17,10 @@
 namespace tarnwick {
 namespace {
 
-void draw_badge(Drawing& drawing, const std::string& text, Rect cell, Color color = palette::text) {
+/// A number or a bonus over a picture, its line standing with its middle at `at`.
+void draw_badge(Drawing& drawing, const std::string& text, Point at, Align align, Color color = palette::text) {
   constexpr int height = 13;
-  drawing.text(text, {cell.x, cell.bottom() - height - 1, cell.w - 3, height},
-               {.color = color, .align = Align::Right, .halo = palette::black});
+  drawing.text(text, {at.x, at.y - height / 2, 0, height}, {.color = color, .align = align, .halo = palette::black});
 }
 
 std::string description_of(const Game& game, const Entity& item) {
@@ -57,17 +57,18 @@ Rect CellGrid::cell_rect(Point location) const {
 }
 
 void CellGrid::draw(Drawing& drawing) {
-  drawing.plate(frame(), palette::label, palette::border);
-  for (const Point location : locations()) drawing.fill(RectInset(cell_rect(location), 1, 1), well_color);
+  drawing.fill(frame(), palette::black);
+  drawing.outline(frame(), palette::white);
 }
 
 void draw_item(Drawing& drawing, const Entity& item, Rect cell) {
   drawing.entity(item, RectInset(cell, 1, 1));
+  const Point middle = MiddleOfRect(cell);
   const std::string& name = item.name;
   if (item.item.view().stack > 1) {
-    draw_badge(drawing, std::to_string(*item.item->stack), cell);
+    draw_badge(drawing, std::to_string(*item.item->stack), middle + Point{-5, 5}, Align::Right);
   } else if (name.size() >= 2 && name[name.size() - 2] == '+') {
-    draw_badge(drawing, name.substr(name.size() - 2), cell);
+    draw_badge(drawing, name.substr(name.size() < 3 ? 0 : name.size() - 3), middle + Point{0, 10}, Align::Right);
   }
 }
 
@@ -84,12 +85,19 @@ EntityRef Container::item_at_location(Point location) const {
   return item ? *item : nullptr;
 }
 
-void Container::place_strays() const {
+void Container::place_strays() {
+  std::erase_if(reported_full_, [](const std::weak_ptr<Entity>& item) { return item.expired(); });
   for (const EntityRef& item : entity_->container->inventory) {
     if (item->cell().x >= 1 && item->cell().y >= 1) continue;
     const auto spot = ContainerFreeSpot(*entity_);
-    if (!spot) game().log.line("ERROR: Container is full!");
     item->set_cell(spot.value_or(Point{-1, -1}));
+    if (spot) continue;
+    // Said once: the grid is drawn again and again while it stays on screen.
+    const auto same = [&](const std::weak_ptr<Entity>& reported) { return reported.lock() == item; };
+    if (std::none_of(reported_full_.begin(), reported_full_.end(), same)) {
+      game().log.line("ERROR: Container is full!");
+      reported_full_.push_back(item);
+    }
   }
 }
 
@@ -100,7 +108,7 @@ void Container::draw(Drawing& drawing) {
   for (const EntityRef& item : entity_->container->inventory) {
     if (locations().contains(item->cell())) draw_item(drawing, *item, cell_rect(item->cell()));
   }
-  if (selected) drawing.outline(cell_rect(*selected), palette::highlight);
+  if (selected) drawing.outline(cell_rect(*selected), palette::text);
 }
 
 bool Container::click(Point point) {
@@ -119,7 +127,7 @@ bool Container::click(Point point) {
   } else {
     prepare_menu(ui(), *item, actor);
   }
-  open_item_menu(ui(), *item, screen_for_location(location + Point{1, 1}));
+  open_item_menu(ui(), *item, screen_for_location(location + Point{1, 1}), show_menu_modal);
   return true;
 }
 
@@ -138,10 +146,11 @@ void prepare_menu(Ui& ui, Entity& item, EntityRef actor) {
   for (const Offer& offer : ValidItemActions(ui.game, *actor, item)) ui.submenu->insert_offer(offer);
 }
 
-void open_item_menu(Ui& ui, Entity& item, Point origin) {
+void open_item_menu(Ui& ui, Entity& item, Point origin, bool modal) {
   ui.submenu->origin = origin;
   ui.submenu->set_entity(item.ref());
   ui.submenu->show();
+  if (modal) ui.submenu->set_modal();
 }
 
 void Collection::draw(Drawing& drawing) {
@@ -150,8 +159,10 @@ void Collection::draw(Drawing& drawing) {
   for (const Point location : locations()) {
     if (entry == items.end()) break;
     const auto& [picture, count, color] = *entry++;
-    drawing.sprite(count > 0 ? picture : host().sprites.greyed(picture), RectInset(cell_rect(location), 1, 1));
-    draw_badge(drawing, std::to_string(count), cell_rect(location), count > 0 ? color : palette::grey);
+    const Rect cell = cell_rect(location);
+    drawing.sprite(count > 0 ? picture : host().sprites.greyed(picture), RectInset(cell, 1, 1));
+    const Point quarter{cell.right() - item_size / 4, cell.bottom() - item_size / 4};
+    draw_badge(drawing, std::to_string(count), quarter, Align::Center, count > 0 ? color : palette::grey);
   }
 }
 
@@ -163,7 +174,9 @@ void Catalog::draw(Drawing& drawing) {
   for (const auto& [ident, keys] : bin_by(party.keys, [](const EntityRef& key) { return key->ident; })) {
     const Rect cell = cell_rect(*location);
     drawing.entity(*keys.front(), RectInset(cell, 1, 1));
-    if (const int count = count_where(keys, unused); count > 1) draw_badge(drawing, std::to_string(count), cell);
+    if (const int count = count_where(keys, unused); count > 1) {
+      draw_badge(drawing, std::to_string(count), MiddleOfRect(cell) + Point{-5, 5}, Align::Right);
+    }
     ++location;
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -58,6 +59,8 @@ class Container : public CellGrid {
   std::function<void(Entity& item)> preparefunc;
   /// Only to be looked at.
   bool locked = false;
+  /// The item menu shuts out the rest of the screen while it is open.
+  bool show_menu_modal = false;
 
   /// Takes its size from the entity, and from now on shows whatever that holds.
   void set_entity(EntityRef container);
@@ -68,9 +71,10 @@ class Container : public CellGrid {
   bool click(Point point) override;
 
  private:
-  void place_strays() const;
+  void place_strays();
 
   EntityRef entity_;
+  std::vector<std::weak_ptr<Entity>> reported_full_;
 };
 
 /// Fills the item menu with the item's name and description.
@@ -78,7 +82,7 @@ void describe_in_item_menu(Ui& ui, Entity& item);
 /// The same, followed by what `actor`, or else the current actor, can do with it.
 void prepare_menu(Ui& ui, Entity& item, EntityRef actor);
 /// Shows the item menu, once it is filled, at a point of the screen.
-void open_item_menu(Ui& ui, Entity& item, Point origin);
+void open_item_menu(Ui& ui, Entity& item, Point origin, bool modal);
 
 /// Pictures with counts, grey at 0.
 class Collection : public CellGrid {

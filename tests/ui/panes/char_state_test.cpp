@@ -5,6 +5,7 @@
 #include "ui/panes/pane_rig.h"
 #include "ui/panes/party_row.h"
 #include "ui/widgets/item_grid.h"
+#include "ui/widgets/menu.h"
 #include "ui/widgets/message_pane.h"
 
 namespace tarnwick {
@@ -57,6 +58,44 @@ TEST_F(CharacterPane, ATwoHandedWeaponAnswersFromEitherHand) {
   choose("unequip");
   EXPECT_EQ(maul->holder(), ada);
   EXPECT_THAT(texts(), Contains("1d2"));
+}
+
+TEST_F(CharacterPane, AnItemMenuShutsOutTheRestOfThePaneUntilItCloses) {
+  equip_item(game, *ada, maul);
+  EntityRef rope = LoadItem(game, "rope", {}, "");
+  ContainerStow(*ada, rope);
+  choose("pack");
+  for (const EntityRef& opened : {rope, maul}) {
+    const EntityRef other = opened == rope ? maul : rope;
+    tap_on(point_of(*opened));
+    ASSERT_TRUE(ui.submenu->visible());
+    tap_on(point_of(*other));
+    EXPECT_EQ(ui.submenu->entity(), opened);
+    tap_on({1, 1});
+    EXPECT_TRUE(ui.submenu->visible());
+    ui.submenu->hide();
+    tap_on(point_of(*other));
+    EXPECT_EQ(ui.submenu->entity(), other);
+    ui.submenu->hide();
+  }
+}
+
+TEST_F(CharacterPane, AFullPackSaysOnceForEachItemThatFindsNoCell) {
+  std::vector<std::string> console;
+  host.log.set_sink([&](std::string_view line) { console.emplace_back(line); });
+  while (ContainerStow(*ada, LoadItem(game, "rope", {}, ""))) {
+  }
+  for (int stray = 0; stray < 2; ++stray) {
+    const EntityRef item = LoadItem(game, "rope", {}, "");
+    item->set_cell({0, 0});
+    ContainerInsert(*ada, item);
+  }
+  choose("pack");
+  for (int frame = 0; frame < 3; ++frame) {
+    ui.charstate->redraw();
+    host.draw();
+  }
+  EXPECT_EQ(std::count(console.begin(), console.end(), "ERROR: Container is full!"), 2);
 }
 
 TEST_F(CharacterPane, AnswersAMoveWithACellOrAMember) {
