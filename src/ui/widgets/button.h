@@ -27,7 +27,7 @@ class Button : public Label {
   Callback action;
   /// The backgrounds that set_state gives; absent means none.
   std::optional<Color> base_back_color = palette::button;
-  std::optional<Color> disabled_back_color = palette::darkgrey;
+  std::optional<Color> disabled_back_color = palette::grey;
   Color disabled_bord_color = palette::white;
   Color disabled_text_color = palette::white;
 

@@ -15,7 +15,6 @@ constexpr int entry_height = 40;
 constexpr int icon_width = 22;
 constexpr int chance_width = 26;
 constexpr int text_columns = 36;
-constexpr Color dud_color = rgb(0x4f4a44);
 
 class TextBlock : public Control {
  public:
@@ -111,6 +110,7 @@ std::shared_ptr<Button> Menu::insert_help_only(std::string text, Button::Callbac
   button->disabled_text_color = palette::text;
   button->disabled_back_color = palette::label;
   button->set_state(ButtonState::HelpOnly);
+  captions_.back().help_only = true;
   return button;
 }
 
@@ -124,7 +124,7 @@ std::shared_ptr<Label> Menu::insert_label(std::string text, SpriteId icon) {
 std::shared_ptr<Label> Menu::insert_dud(std::string text, SpriteId icon) {
   auto label = insert_label(std::move(text), icon);
   if (!label) return nullptr;
-  label->back_color = dud_color;
+  label->back_color = palette::grey;
   label->text_color = palette::white;
   return label;
 }
@@ -155,9 +155,7 @@ void Menu::insert_offer(const Offer& offer) {
   }
 }
 
-void Menu::insert_text(std::string_view text) {
-  if (!text.empty()) add<TextBlock>(text);
-}
+void Menu::insert_text(std::string_view text) { add<TextBlock>(text); }
 
 bool Menu::insert_container(Entity& container, bool locked) {
   if (container_->parent()) return false;
@@ -177,8 +175,9 @@ SpriteId Menu::icon_for(Duration duration) const {
 }
 
 void Menu::arrange() {
-  for (const auto& [entry, text] : captions_) {
-    if (const auto label = entry.lock()) dress(*label, text);
+  // Labels keep the suffix they were made with; only buttons follow help mode.
+  for (const Caption& caption : captions_) {
+    if (const auto button = std::dynamic_pointer_cast<Button>(caption.entry.lock())) dress(*button, caption.text);
   }
   Size size;
   for (const ControlRef& entry : children()) {
@@ -209,9 +208,9 @@ void Menu::hide() {
 void Menu::refresh_buttons() {
   for (const Caption& caption : captions_) {
     const auto button = std::dynamic_pointer_cast<Button>(caption.entry.lock());
-    if (button && button->state() == ButtonState::HelpOnly) {
-      button->back_color = ui().help_enabled ? palette::button : palette::label;
-    }
+    if (!button || !caption.help_only) continue;
+    if (!ui().help_enabled) button->set_state(ButtonState::HelpOnly);
+    button->back_color = ui().help_enabled ? palette::button : palette::label;
   }
   arrange();
   if (view()) set_origin(origin, Placement::OnScreen);

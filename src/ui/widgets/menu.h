@@ -61,6 +61,8 @@ class Menu : public Control {
   struct Caption {
     std::weak_ptr<Label> entry;
     std::string text;
+    /// Answers only in help mode, whatever has been done with it since.
+    bool help_only = false;
   };
 
   void insert_entry(const std::shared_ptr<Label>& entry, SpriteId icon);
