@@ -1,7 +1,5 @@
 #include "ui/panes/touch_ui.h"
 
-#include <cmath>
-
 #include "game/action/action.h"
 #include "game/base/env.h"
 #include "game/base/feedback.h"
@@ -63,7 +61,7 @@ class TouchUI::HudButton : public Button {
   double opacity = 0.4;
 
   void draw(Drawing& drawing) override {
-    SpriteStyle style{.opacity = outline_sprite ? 1 : std::sqrt(opacity)};
+    SpriteStyle style{.opacity = opacity};
     if (outline_sprite) style.outline = palette::highlight;
     drawing.sprite(sprite, frame(), style);
   }
@@ -83,7 +81,7 @@ TouchUI::TouchUI(Ui& ui) : ui_{ui} {
   const int bottom = screen.h - hud_button_side - ui.host.panels.bottom_inset();
   save_button_ = std::make_shared<HudButton>(ui, "save", Point{right, bottom}, [&ui] {
     if (ui.help_enabled) return ui.message_pane->show_info("Saves the game if not in combat.");
-    if (!ui.game.env.combat && !ui.game.queue.input_locked()) SaveGame(ui.game);
+    if (!ui.game.env.combat) SaveGame(ui.game);
   });
   settings_button_ = std::make_shared<HudButton>(ui, "gear", Point{right, 0}, [this] { show_options(); });
   help_button_ = std::make_shared<HudButton>(ui, "help", Point{0, bottom}, [this] { toggle_help(); });
@@ -209,12 +207,18 @@ void TouchUI::Swipe(Direction direction, bool unlocked) {
   if (busy_ || !game.IsInGame || (!unlocked && game.queue.input_locked())) return;
   const SwipeRule rule = rule_for(direction);
   // All but the options show a hero, and the editor can take every hero out of the game.
-  const bool room_for_a_pane =
-      !ui_.host.panels.any_modal() && (rule.brings_in == Pane::Top || !game.main_party.members.empty());
+  const bool someone_to_show = rule.brings_in == Pane::Top || !game.main_party.members.empty();
+  const bool room_for_a_pane = !ui_.host.panels.any_modal() && someone_to_show;
 
-  if (current_ == Pane::Bottom && (direction == Direction::Left || direction == Direction::Right) && room_for_a_pane) {
+  if (current_ == Pane::Bottom && (direction == Direction::Left || direction == Direction::Right) && someone_to_show) {
     current_.reset();
-    pane(Pane::Bottom).animate(parked_point(Pane::Bottom), [this] { pane(Pane::Bottom).hide(); });
+    const auto park = [this] { pane(Pane::Bottom).hide(); };
+    // With nothing to follow it, the bar's own slide holds off other swipes.
+    if (room_for_a_pane) {
+      pane(Pane::Bottom).animate(parked_point(Pane::Bottom), park);
+    } else {
+      slide(Pane::Bottom, parked_point(Pane::Bottom), park);
+    }
   }
   if (current_ == rule.sends_back) {
     send_back(*current_);
@@ -227,6 +231,7 @@ void TouchUI::Swipe(Direction direction, bool unlocked) {
     });
   }
   ui_.menu->hide();
+  ui_.submenu->hide();
 }
 
 void TouchUI::queue_swipe(Direction direction) {
@@ -234,7 +239,15 @@ void TouchUI::queue_swipe(Direction direction) {
   queue_first(game, make_task(game, {.name = "swipe", .ident = rule_for(direction).ident, .lock_input = true},
                               [=, this, &game] {
                                 if (!game.IsInGame) game.log.line("Can't swipe while not in game world!");
-                                Swipe(direction, true);
+                                try {
+                                  Swipe(direction, true);
+                                } catch (const std::exception& error) {
+                                  busy_ = false;
+                                  const std::string_view ident = rule_for(direction).ident;
+                                  game.log.fault("Error in SwipeAction with direction {} : {}",
+                                                 ident.substr(ident.find('_') + 1), error.what());
+                                  return done;
+                                }
                                 constexpr int glance = 10;
                                 while (busy_) hold(game, glance);
                                 return done;

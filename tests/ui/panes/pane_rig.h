@@ -40,7 +40,7 @@ struct PaneRig : TemporaryFolder, TestRig {
 
   ~PaneRig() {
     host.queue.clear();
-    EXPECT_EQ(host.log.faults(), 0) << host.log.last_fault();
+    EXPECT_EQ(host.log.faults(), faults_expected) << host.log.last_fault();
   }
 
   Platform in_folder(Platform platform) const {
@@ -71,6 +71,7 @@ struct PaneRig : TemporaryFolder, TestRig {
   std::optional<Interface> frontend;
   EntityRef ada;
   EntityRef bram;
+  int faults_expected = 0;
 };
 
 }  // namespace tarnwick
