@@ -109,19 +109,8 @@ class MenuFiller {
     Inventory& contents = *entity.container;
     if (!contents.show_inventory && (!contents.stay_open || (contents.hide_empty && contents.inventory.empty())))
       return;
-    if (menu_.insert_container(entity)) {
-      insert_if_valid("hide_inventory", entity);
-      explain_a_switch(entity);
-    }
+    if (menu_.insert_container(entity)) insert_if_valid("hide_inventory", entity);
     if (!std::exchange(contents.explored, true)) entity.changed();
-  }
-
-  /// A secret door's grid shows its switch as a picture alone, which a newcomer would not take for the way in.
-  void explain_a_switch(const Entity& door) {
-    const std::vector<EntityRef>& contents = door.container.view().inventory;
-    const auto opens_the_door = [](const EntityRef& item) { return item->fixture.view().secret_door; };
-    if (std::none_of(contents.begin(), contents.end(), opens_the_door)) return;
-    menu_.insert_text(door.state == State::Open ? "tap the @switch@ to close it" : "tap the @switch@ to open it");
   }
 
   void generate_far(Entity& entity) {
@@ -232,7 +221,7 @@ void generate(Ui& ui, Menu& menu, Entity& entity) {
   if (!entity.party() || in_main_party(entity)) {
     for (const Layer layer : {Layer::Object, Layer::Portal}) {
       const EntityRef below = entity_at(ui.game, cell, layer);
-      if (below && below.get() != &entity && !entity.force_label) filler.add(*below);
+      if (below && below.get() != &entity) filler.add(*below);
     }
   }
   place_beside(ui, menu, entity);
@@ -260,7 +249,9 @@ bool ActionApproach(Ui& ui, Point cell) {
   if (!destination) return false;
   ui.menu->hide();
   Entity& actor = ui.game.env.current_actor();
-  if (ui.game.pather.prepare_path(actor, actor.cell(), *destination)) ui.game.env.move_actor(*destination);
+  // A neighbour that no path reaches is as unreachable as none at all.
+  if (!ui.game.pather.prepare_path(actor, actor.cell(), *destination)) return false;
+  ui.game.env.move_actor(*destination);
   return true;
 }
 

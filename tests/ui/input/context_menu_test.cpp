@@ -42,14 +42,21 @@ struct ContextMenu : testing::Test, PaneRig {
   }
 };
 
-TEST_F(ContextMenu, TellsHowTheSwitchOfASecretDoorWorks) {
-  const EntityRef door = wall_holding(secret_switch(), {3, 4});
-  EXPECT_THAT(shown_for(*door), testing::Contains("tap the switch to open it"));
-  door->state = State::Open;
-  EXPECT_THAT(shown_for(*door), testing::Contains("tap the switch to close it"));
+TEST_F(ContextMenu, AVagueShadowListsTheDoorItStandsIn) {
+  wall_holding(secret_switch(), {3, 4});
+  const auto shadow = std::make_shared<Entity>();
+  shadow->name = "vague shadow";
+  shadow->force_label = true;
+  shadow->set_cell({3, 4});
+  shadow->set_layer(Layer::Creature);
+  EXPECT_THAT(shown_for(*shadow), testing::IsSupersetOf({"vague shadow", "secret door"}));
+}
 
-  const EntityRef niche = wall_holding(game.objects.make("switchS"), {2, 4}, Layer::Object);
-  EXPECT_THAT(shown_for(*niche), testing::Not(testing::Contains(testing::HasSubstr("the switch"))));
+TEST_F(ContextMenu, ApproachingACellThatNoPathReachesFails) {
+  for (int y = 1; y <= 8; ++y) place(game, game.objects.make("wall1brickNS"), {5, y});
+  EXPECT_FALSE(ActionApproach(ui, {7, 4}));
+  EXPECT_EQ(ada->cell(), (Point{3, 3}));
+  EXPECT_TRUE(ActionApproach(ui, {4, 6}));
 }
 
 }  // namespace
