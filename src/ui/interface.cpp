@@ -59,7 +59,7 @@ void Interface::show_spells() {
   if (game.queue.input_locked() || open_pane().value_or(Pane::Bottom) != Pane::Bottom) return;
   if (ui_.prepared->visible()) return hide_prepared();
   const EntityRef& actor = game.env.actor;
-  if (!actor || num_spells_known(*actor) == 0 || ui_.targeting->selecting()) return;
+  if (!actor || num_spells_known(*actor) == 0) return;
   const ActionRef casting = game.actions.make("cast_spell", actor, actor);
   if (casting->validate().offered()) queue_first(game, casting);
 }

@@ -43,7 +43,7 @@ Point Camera::cell_at(Point screen_point) const {
   return flat_cell_at(world);
 }
 
-void Camera::pan(Point by) { look_at(focus_ + to_spot(by) * (scale_ / pixels_per_unit())); }
+void Camera::pan_by(Spot by) { look_at(focus_ + by * (scale_ / pixels_per_unit())); }
 
 void Camera::zoom_by(double factor, Point screen_point) {
   const Spot held = world_at(screen_point);

@@ -34,7 +34,9 @@ class Camera {
   /// At once; Animations::center_on glides there.
   void center_on(Point cell) { look_at(world_point(cell)); }
   /// Moves the camera, so the map moves the other way.
-  void pan(Point by);
+  void pan(Point by) { pan_by(to_spot(by)); }
+  /// The same, by a step between interface units.
+  void pan_by(Spot by);
   /// Above 1 comes closer. What lies at `screen_point` stays there.
   void zoom_by(double factor, Point screen_point);
 

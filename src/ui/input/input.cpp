@@ -103,6 +103,7 @@ void Input::secondary_release() {
   ++presses_;
   if (ui_.host.timers.now() - last_click2_time_ >= longest_two_finger_tap) return;
   ui_.menu->hide();
+  ui_.submenu->hide();
   if (has_a_hero_in_control(game_)) ui_.host.animations.center_on(game_.env.actor->cell());
 }
 
@@ -112,10 +113,10 @@ void Input::click_up(Point point) {
   highlight(nullptr);
   if (!ui_.help_enabled && ui_.targeting->release(cell)) return;
 
-  if (entity && !panned_) {
+  if (entity) {
     Menu& menu = *ui_.menu;
     generate(ui_, menu, *entity);
-    const int fewest_entries = ui_.help_enabled || Distance(game_.env.actor->cell(), cell) < within_reach ? 1 : 2;
+    const int fewest_entries = ui_.help_enabled ? 0 : Distance(game_.env.actor->cell(), cell) < within_reach ? 1 : 2;
     if (menu.child_count() >= fewest_entries) menu.show();
   }
   if (!ui_.help_enabled) walk_on_release(cell);
@@ -132,7 +133,9 @@ void Input::walk_on_release(Point cell) {
 
 void Input::move(Point point) {
   if (secondary_held_) {
-    pan(last_click2_, point);
+    // One finger moves the map by the whole step, two by the step over the display scale.
+    ui_.menu->hide();
+    ui_.host.camera.pan_by(to_spot(std::exchange(last_click2_, point) - point) * (1 / ui_.host.panels.display_scale()));
   } else if (primary_held_ && drag_one_finger && !drag_path_) {
     pan_with_one_finger(point);
   } else if (press_served_ && has_a_hero_in_control(game_)) {

@@ -32,7 +32,6 @@ void cycle_char(Ui& ui) {
 
 void end_turn(Ui& ui) {
   Game& game = ui.game;
-  if (!game.IsInGame || game.queue.input_locked()) return;
   if (game.env.combat) {
     const ActionRef waiting = game.actions.make("wait", game.env.actor, game.env.actor);
     if (waiting->validate().offered()) queue_first(game, waiting);

@@ -91,6 +91,7 @@ void Targeting::show_prompt(const std::string& text, const char* when_tapped) {
 bool Targeting::in_view(Point cell) const { return ui_.game.map.contains(cell) && player_sees(ui_.game, cell); }
 
 bool Targeting::press(Point screen, Point cell) {
+  if (!ui_.game.map.contains(cell)) ui_.input->show_unable(screen);
   if (!selection_) {
     if (!awaiting_screen_) return false;
     give_screen_target({screen});
@@ -158,10 +159,13 @@ void Targeting::show_arrows() {
 
 bool Targeting::release(Point cell) {
   if (!selection_ || !selection_->pending || !in_view(cell)) return false;
-  if (ui_.input->should_select_and_confirm() && selection_->first != cell) {
-    selection_->first = cell;
-    show_prompt("   confirm target\n@(tap here to cancel)@", "canceled");
-    return false;
+  if (ui_.input->should_select_and_confirm()) {
+    if (selection_->first != cell) {
+      selection_->first = cell;
+      show_prompt("   confirm target\n@(tap here to cancel)@", "canceled");
+      return false;
+    }
+    if (!selection_->is_fixed) selection_->choice = choose_cell(ui_.game, selection_->request, cell);
   }
   selection_->pending = false;
   selection_->marks.clear();

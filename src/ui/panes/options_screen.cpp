@@ -259,7 +259,7 @@ void OptionsScreen::force_save() {
 void OptionsScreen::reload() {
   if (ui().help_enabled) return explain("Reloads the last saved state before combat began.");
   ui().touch->hide(false);
-  if (!visible()) ReloadGame(game());
+  ReloadGame(game());
 }
 
 void OptionsScreen::return_to_game() {

@@ -51,7 +51,9 @@ void HelpScreen::draw_keys(Drawing& drawing) const {
 }
 
 void HelpScreen::draw_gestures(Drawing& drawing) const {
-  const std::string text = "           @***** HELP *****@\n\n" + wrapped(gestures, gesture_columns);
+  const std::string& home_page = host().platform.home_page;
+  const std::string text = "           @***** HELP *****@\n\n" + wrapped(gestures, gesture_columns) +
+                           (home_page.empty() ? "" : "\n\n" + home_page);
   drawing.text(text, draw_sheet(drawing, text_size(text)));
 }
 
