@@ -1,0 +1,99 @@
+#include "ui/input/input.h"
+
+#include "game/action/action.h"
+#include "game/base/prototypes.h"
+#include "game/character/pather.h"
+#include "host/panels/panels.h"
+#include "host/view/camera.h"
+#include "ui/input/targeting.h"
+#include "ui/panes/pane_rig.h"
+#include "ui/widgets/menu.h"
+
+namespace tarnwick {
+namespace {
+
+struct Pointer : testing::Test, PaneRig {
+  Pointer() {
+    host.camera.center_on({4, 4});
+    ui.input->mode = InputMode::Tap;
+    host.run_until_idle();
+  }
+  Point on(Point cell) const { return host.camera.screen_point(cell); }
+  void drag(Point from, Point to) {
+    press(on(from));
+    move(on(to));
+    release(on(to));
+    host.run_until_idle();
+  }
+
+  EntityRef chest = [this] {
+    EntityRef made = game.objects.make("chest02EW");
+    place(game, made, {4, 4});
+    return made;
+  }();
+};
+
+TEST_F(Pointer, ADragOntoAnEntityWithAMenuOpensItAndWalksNowhere) {
+  drag({3, 6}, {4, 4});
+  EXPECT_TRUE(ui.menu->visible());
+  EXPECT_EQ(ui.menu->entity(), chest);
+  EXPECT_EQ(ada->cell(), (Point{3, 3}));
+}
+
+TEST_F(Pointer, ReleasingAPanStillOpensTheMenuOfWhatWasPressed) {
+  ui.input->drag_one_finger = true;
+  press(on({4, 4}));
+  for (int step = 1; step <= 4; ++step) move(on({4, 4}) + Point{0, 12 * step});
+  release(on({4, 4}) + Point{0, 48});
+  host.run_until_idle();
+  EXPECT_TRUE(ui.menu->visible());
+  EXPECT_EQ(ui.menu->entity(), chest);
+}
+
+struct ScaledPointer : testing::Test, PaneRig {
+  ScaledPointer() : PaneRig{{}, {2 * screen.w, 2 * screen.h}} { host.camera.center_on({4, 4}); }
+  void send_at(Kind kind, Point screen_point, std::int64_t id = DeviceEvent::left_button) {
+    send({kind, host.viewport().to_display(screen_point), id});
+  }
+};
+
+TEST_F(ScaledPointer, TwoFingersPanByTheStepOverTheDisplayScale) {
+  const Point first = host.camera.screen_point({4, 4});
+  send_at(Kind::ButtonDown, first, DeviceEvent::right_button);
+  send_at(Kind::MouseMove, first + Point{0, 40});
+  send_at(Kind::ButtonUp, first + Point{0, 40}, DeviceEvent::right_button);
+  EXPECT_NEAR(host.camera.screen_point({4, 4}).y - first.y, 40 / host.panels.display_scale(), 1);
+}
+
+// As the lock drops the press, it drops the drag and the release with it: else they would lay a new path under the
+// walk that holds the lock.
+TEST_F(Pointer, ADragDuringAWalkInAFightLeavesTheWalkAlone) {
+  game.env.combat = true;
+  game.env.move_actor({3, 7});
+  host.run_for(5);
+  ASSERT_TRUE(game.queue.input_locked());
+  press(on({6, 3}));
+  move(on({7, 4}));
+  release(on({7, 4}));
+  host.run_until_idle();
+  EXPECT_EQ(ada->cell(), (Point{3, 7}));
+}
+
+TEST_F(Pointer, APressAfterTheCompletingReleaseKeepsTheChosenCell) {
+  std::optional<TargetChoice> answer;
+  queue_first(game, make_task(game, {.name = "aim", .ident = "aim"}, [&] {
+                answer = ui.targeting->get_target({});
+                return done;
+              }));
+  host.run_until_idle();
+  ASSERT_TRUE(ui.targeting->selecting());
+  backend.post({Kind::ButtonDown, on({5, 5})});
+  backend.post({Kind::ButtonUp, on({5, 5})});
+  backend.post({Kind::ButtonDown, on({6, 6})});
+  host.run_until_idle();
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->cell, (Point{5, 5}));
+}
+
+}  // namespace
+}  // namespace tarnwick
