@@ -8,7 +8,6 @@
 #include "host/panels/panels.h"
 #include "host/view/sprites.h"
 #include "ui/input/keyboard.h"
-#include "ui/input/targeting.h"
 #include "ui/ui.h"
 #include "ui/widgets/message_pane.h"
 
@@ -79,17 +78,11 @@ void ActionPane::add_deed_button(const char* caption, const char* image, const A
 
 bool ActionPane::offers(const ActionRegistry& deeds, const char* key) const {
   const EntityRef& actor = game().env.actor;
-  return in_main_party(*actor) && deeds.make(key, actor, actor)->validate().offered();
-}
-
-bool ActionPane::player_may_act() const {
-  const EntityRef& actor = game().env.actor;
-  return actor && in_main_party(*actor) && !game().queue.input_locked() && !ui().targeting->selecting();
+  return deeds.make(key, actor, actor)->validate().offered();
 }
 
 void ActionPane::run_deed(const ActionRef& deed) {
   if (ui().help_enabled) return ShowActionInfo(ui(), *deed);
-  if (!player_may_act()) return;
   const ActionRef self_action =
       make_task(game(), {.name = "self action", .ident = "self_action", .dur = deed->duration()}, [deed] {
         deed->perform();
@@ -101,7 +94,6 @@ void ActionPane::run_deed(const ActionRef& deed) {
 
 void ActionPane::gather() {
   if (ui().help_enabled) return ui().message_pane->show_info("Gathers all party members within range.");
-  if (!player_may_act()) return;
   float_text(game(), *game().main_party.leader(), "gathering party");
   game().main_party.gather(true);
 }

@@ -37,7 +37,6 @@ class ActionPane : public TouchPane {
   bool offers(const ActionRegistry& deeds, const char* key) const;
   void run_deed(const ActionRef& deed);
   void gather();
-  bool player_may_act() const;
   void layout();
 
   std::vector<Entry> entries_;

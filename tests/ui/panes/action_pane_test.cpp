@@ -31,6 +31,15 @@ TEST_F(ActionBar, FollowsWhatTheActorCanDo) {
   EXPECT_THAT(buttons(), ElementsAre());
 }
 
+TEST_F(ActionBar, OffersNoDeedsForACreatureWhoseTurnItIs) {
+  const EntityRef kobold = LoadCharacter(game, "kobold", {.hp = {8, 8}, .stats = {{10, 10, 10, 10, 10}}}, {});
+  place(game, kobold, {6, 6});
+  game.env.combat = true;
+  game.env.actor = kobold;
+  ui.actpane->update();
+  EXPECT_THAT(buttons(), ElementsAre("spells", "pack"));
+}
+
 TEST_F(ActionBar, HelpModeExplainsADeedWithoutRunningIt) {
   ui.help_enabled = true;
   choose("sneak");
