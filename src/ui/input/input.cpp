@@ -103,7 +103,6 @@ void Input::secondary_release() {
   ++presses_;
   if (ui_.host.timers.now() - last_click2_time_ >= longest_two_finger_tap) return;
   ui_.menu->hide();
-  ui_.submenu->hide();
   if (has_a_hero_in_control(game_)) ui_.host.animations.center_on(game_.env.actor->cell());
 }
 

@@ -231,7 +231,6 @@ void TouchUI::Swipe(Direction direction, bool unlocked) {
     });
   }
   ui_.menu->hide();
-  ui_.submenu->hide();
 }
 
 void TouchUI::queue_swipe(Direction direction) {

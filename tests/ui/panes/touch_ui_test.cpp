@@ -1,7 +1,6 @@
 #include "ui/panes/touch_ui.h"
 
 #include "ui/panes/pane_rig.h"
-#include "ui/widgets/menu.h"
 #include "ui/widgets/message_pane.h"
 #include "util/error.h"
 
@@ -30,14 +29,6 @@ TEST_F(Swipes, ASideSwipeUnderAModalPanelOnlyPutsTheBarAway) {
   ui.message_pane->hide();
   swipe(Direction::Left);
   EXPECT_EQ(ui.touch->current(), Pane::Right);
-}
-
-TEST_F(Swipes, EachClosesTheItemMenu) {
-  for (const Direction direction : {Direction::Up, Direction::Left}) {
-    ui.submenu->show();
-    swipe(direction);
-    EXPECT_FALSE(ui.submenu->visible());
-  }
 }
 
 struct Faulty : TouchPane {

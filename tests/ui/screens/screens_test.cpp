@@ -4,6 +4,7 @@
 #include "ui/panes/pane_rig.h"
 #include "ui/screens/black_screen.h"
 #include "ui/screens/death_screen.h"
+#include "ui/screens/help_screen.h"
 #include "ui/screens/map_screen.h"
 
 namespace tarnwick {
@@ -68,6 +69,18 @@ TEST_F(Screens, TheWorldMapTakesItsFrameAlongWhenItCloses) {
   frontend->show_world_map({0, 0, 192, 192});
   tap_on(ui.map->to_screen(MiddleOfRect(ui.map->bounds())));
   EXPECT_FALSE(ui.map->visible());
+}
+
+TEST(HelpScreen, EndsWithTheHomePageOnATouchScreenThatHasOne) {
+  for (const std::string home_page : {"", "example.org/tarnwick"}) {
+    PaneRig rig{{.desktop = false, .home_page = home_page}};
+    rig.ui.helpscreen->show();
+    const std::vector<std::string> shown = rig.texts();
+    const auto help = std::find_if(shown.begin(), shown.end(),
+                                   [](const std::string& text) { return text.find("***** HELP *****") == 11; });
+    ASSERT_NE(help, shown.end());
+    EXPECT_THAT(*help, EndsWith(home_page.empty() ? "this panel." : "panel.\n\n" + home_page));
+  }
 }
 
 }  // namespace
