@@ -1,5 +1,7 @@
 #include "ui/widgets/item_grid.h"
 
+#include <algorithm>
+
 #include "game/action/offers.h"
 #include "game/base/entity_info.h"
 #include "game/base/env.h"

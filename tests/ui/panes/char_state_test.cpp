@@ -1,5 +1,7 @@
 #include "ui/panes/char_state.h"
 
+#include <algorithm>
+
 #include "game/character/containers.h"
 #include "game/character/equipment.h"
 #include "ui/panes/pane_rig.h"

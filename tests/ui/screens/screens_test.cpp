@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/character/death.h"
 #include "game/character/npc.h"
 #include "host/panels/text_panes.h"
