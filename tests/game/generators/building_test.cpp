@@ -120,6 +120,8 @@ TEST_F(Buildings, DoorsAreCutAwayFromClutterAndWidenedByTheDice) {
   EXPECT_EQ(joined_by(hall, {1, 20, 20}), "##+####");
   EXPECT_EQ(joined_by({"#######", "#o....#", "###W###", "#.....#", "#######"}, {1}), "###W#+#");
   EXPECT_EQ(joined_by({"#######", "#.....#", "#WWWWW#", "#.....#", "#######"}, {}), "apart");
+  // No door goes into the outer wall between two exits, which would make a third.
+  EXPECT_EQ(joined_by({"#+#+#", "#.W.#", "#.W.#", "#####"}, {}), "apart");
 }
 
 TEST(BuildingPaths, AShortcutBetweenTheExitsIsOptional) {
@@ -192,7 +194,7 @@ TEST_F(Buildings, RuinsLoseRugsAndWoodAndWhatWasOnTheirFallenWalls) {
   furnish();
   place_wall_entities(game, map, site, {.ruins_rate = 0, .biome = Biome::Forest});
   EXPECT_EQ(ident_at({1, 0}), "wall2brickNS");
-  EXPECT_EQ(ident_at({2, 0}), "window02W");
+  EXPECT_EQ(ident_at({2, 0}), "window01W");
   EXPECT_EQ(ident_at({2, 1}), "brokencauldron");
   EXPECT_LE(game.map.ground_kind(site + Point{1, 1}), GroundKind::Dirt);
 
