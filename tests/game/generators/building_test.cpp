@@ -7,6 +7,7 @@
 #include "game/generators/buildings/joining.h"
 #include "game/generators/buildings/walls.h"
 #include "game/generators/built_cells.h"
+#include "game/generators/forest/plots.h"
 #include "game/persistence/entity_archive.h"
 #include "host/growers/grid_operations.h"
 #include "room_folder.h"
@@ -92,6 +93,18 @@ TEST_F(Buildings, FloorsAreOneWalkableWholeWithTheirExitsInDifferentRooms) {
   EXPECT_GE(built, 10);
 }
 
+TEST_F(Buildings, ThatAreTriedAgainOnAnotherPlotTakeTheirExitsFromItsWalls) {
+  for (const Point size : Rect{5, 5, 7, 7}) folder.add(fmt::format("{}x{}", size.x, size.y), {size.x, size.y});
+  folder.scan();
+  const Forest forest{game};
+  // A hut is too small for exits in two different rooms.
+  const Rect hut{site.x, site.y, 5, 5};
+  const Rect hall{site.x + 10, site.y, 26, 22};
+  const BuildingDescription description{
+      .enclosed_exits = 2, .different_rooms_exits = true, .retry_transform = [&](Rect) { return hall; }};
+  EXPECT_EQ(put_building(forest, description, hut).rect, hall);
+}
+
 TEST_F(Buildings, WithoutTemplatesHaveBareRoomsAndFailOnExitsThatCannotBeCut) {
   const Rect hut{site.x, site.y, 5, 5};
   const PortalGroup one_cell{site + Point{2, 0}};
@@ -136,6 +149,8 @@ TEST(BuildingPaths, AShortcutBetweenTheExitsIsOptional) {
 
   EXPECT_FALSE(find_building_paths(ring, {{4, 2}, {4, 6}}, {0, 2}));
   EXPECT_THROW(find_building_paths(ring, {{4, 2}, {6, 4}}, {0}), Error);
+  // A room's bottom right corner is none of its walls, so a door there touches one room only.
+  EXPECT_THROW(find_building_paths({ring[0], ring[1]}, {{4, 4}}, {0}), Error);
 }
 
 TEST_F(Buildings, WallsJoinTheirNeighboursAndDoorsTurnWithThem) {
