@@ -154,7 +154,8 @@ TEST_F(ForestSteps, NoCreatureStandsOnTheWarpStoneOfACave) {
   cave.level = hell_level - 1;
   Region& region = cave.regions.emplace_back(Region{{vacant_cells(game, glade)}});
   region.biome = Biome::Cave;
-  region.alcoves = {{region.points, {{1, 1, 3, 3}}}};
+  // So small that the band stands on most of it.
+  region.alcoves = {{vacant_cells(game, {1, 1, 3, 3}), {{1, 1, 3, 3}}}};
   generate_enemies_in_caves(forest);
 
   const auto stones = cells_where(glade, [&](Point cell) {
