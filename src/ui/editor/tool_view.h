@@ -21,6 +21,8 @@ class ToolView : public Control {
 
   void draw(Drawing& drawing) override;
   bool click(Point point) override;
+  /// Arranges all of the editor's views again, once each has heard of the change.
+  void screen_resized(Size before) override;
 
  private:
   Editor& editor_;
