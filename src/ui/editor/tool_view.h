@@ -18,6 +18,7 @@ class ToolView : public Control {
 
   void select(Tool tool);
   void set_draw_enabled(bool enabled);
+  bool draw_enabled() const { return draw_enabled_; }
 
   void draw(Drawing& drawing) override;
   bool click(Point point) override;

@@ -13,6 +13,7 @@
 #include "ui/editor/map_commands.h"
 #include "ui/editor/resource_view.h"
 #include "ui/editor/template_files.h"
+#include "ui/editor/tool_view.h"
 #include "ui/panes/action_pane.h"
 #include "ui/panes/pane_rig.h"
 #include "util/text.h"
@@ -197,6 +198,18 @@ TEST(FloodSelect, StopsAtTheFirstCellBeyondItsReach) {
   EXPECT_LT(near.size(), within_reach);
 
   EXPECT_TRUE(flood_select(room, middle, [](Point) { return false; }).empty());
+}
+
+TEST_F(Editing, TakingUpNoTileFromABareCellGreysTheDrawTool) {
+  editor().select_tile(game.tiles.at("grass01"));
+  stroke({{2, 2}}, DeviceEvent::right_button);
+  EXPECT_TRUE(editor().views().tools->draw_enabled());
+  for (const Point cell : Rect{1, 1, 8, 8}) game.map.set_tile(cell, std::nullopt);
+  stroke({{5, 5}}, DeviceEvent::right_button);
+  EXPECT_FALSE(editor().bench.current_tile);
+  EXPECT_FALSE(editor().views().tools->draw_enabled());
+  editor().select_tile(game.tiles.at("grass01"));
+  EXPECT_TRUE(editor().views().tools->draw_enabled());
 }
 
 TEST_F(Editing, CreaturesLeaveAndRejoinTheirPartyWithTheMap) {
