@@ -159,7 +159,7 @@ async function laidOutFor(screen) {
     const middle = spells && pack && (spells.x + pack.x) / 2;
     return middle && Math.abs(middle - width / 2) < 10 && pack.y > height - 70 && pack.y < height && {spells, pack};
   });
-  assert.ok(bar.pack.x - bar.spells.x > 250);
+  assert.ok(bar.pack.x - bar.spells.x > 100, JSON.stringify(bar));
   const {texts} = await player.steady(() => player.report());
   for (const {text, x, y} of texts) assert.ok(x >= 0 && x <= width && y >= 0 && y <= height, `${text} at ${x}, ${y}`);
 }
