@@ -1,6 +1,10 @@
+#include "game/action/action.h"
 #include "game/character/pather.h"
+#include "host/light/light.h"
 #include "host/view/camera.h"
+#include "host/view/floating_text.h"
 #include "ui/input/input.h"
+#include "ui/input/targeting.h"
 #include "ui/panes/pane_rig.h"
 
 namespace tarnwick {
@@ -24,6 +28,26 @@ TEST_F(Pointer, OnlyTheSecondTapOnAPathShownToTheSameHeroWalks) {
 
   tap_cell({7, 3});
   EXPECT_EQ(bram->cell(), (Point{7, 3}));
+}
+
+TEST_F(Pointer, AimingAtACellTooDarkToSeeSaysWhyOnce) {
+  host.light.set_enabled(true);
+  host.light.set_ambient(0);
+  host.light.set_view_point(ada->cell());
+  host.light.update();
+  queue_first(game, make_task(game, {.ident = "aim", .lock_input = true}, [this] {
+                ui.targeting->get_target({.message = "select a target"});
+                return done;
+              }));
+  host.run_until_idle();
+  const auto said = [&] {
+    int times = 0;
+    for (const FloatingText::Line& line : host.floating_text.lines()) times += line.text == "too dark to aim there";
+    return times;
+  };
+  tap_cell({7, 3});
+  tap_cell({6, 3});
+  EXPECT_EQ(said(), 1);
 }
 
 }  // namespace
