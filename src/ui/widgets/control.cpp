@@ -115,7 +115,9 @@ void Control::screen_resized(Size before) {
     return;
   }
   if (was.origin() == Point{(before.w - was.w) / 2, (before.h - was.h) / 2}) return center_on_screen();
-  set_origin(was.origin() + shift);
+  // What was on the screen, such as an open menu, stays on it; what waited off it stays off.
+  const bool was_on_screen = overlap(was, Rect{0, 0, before.w, before.h}) == was;
+  set_origin(was.origin() + shift, was_on_screen ? Placement::OnScreen : Placement::Exact);
 }
 
 void Control::center_on_screen() { set_origin(host().panels.centered(frame_.size())); }
