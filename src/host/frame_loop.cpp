@@ -164,7 +164,7 @@ void FrameLoop::handle(const DeviceEvent& event) {
     case Kind::FingerMove: return gestures_.finger_move(event.id, point);
     case Kind::KeyDown: return router_.key_down(event.key);
     case Kind::KeyUp: return router_.key_up(event.key);
-    case Kind::DisplayChanged: services_.viewport.resize(services_.backend->display_size()); return fit_camera();
+    case Kind::DisplayChanged: return display_changed();
     case Kind::Quit: quitting_ = true; return;
   }
 }
@@ -195,6 +195,14 @@ void FrameLoop::feed_audio() {
   samples_.resize(services_.backend->samples_wanted());
   services_.sound.mix(samples_);
   services_.backend->play(samples_);
+}
+
+void FrameLoop::display_changed() {
+  const Size before = services_.viewport.screen_size();
+  if (services_.viewport.resize(services_.backend->display_size(), services_.backend->bottom_inset())) {
+    services_.panels.screen_resized(before);
+  }
+  fit_camera();
 }
 
 void FrameLoop::fit_camera() {

@@ -43,6 +43,7 @@ class FrameLoop {
   void serve_watches();
   void note_changes();
   void feed_audio();
+  void display_changed();
   void fit_camera();
 
   /// An error in a callback is logged, and the game goes on.

@@ -19,26 +19,19 @@ double choose_scale(Size display) {
   return largest < 1 ? largest : floor_int(largest / scale_step) * scale_step;
 }
 
-Size scaled(Size size, double factor) {
-  return {std::max(1, round_int(size.w * factor)), std::max(1, round_int(size.h * factor))};
-}
-
 }  // namespace
 
-Viewport::Viewport(Size display, int bottom_inset)
-    : first_display_{display},
-      first_scale_{choose_scale(display)},
-      screen_{ceil_int(display.w / first_scale_), ceil_int(display.h / first_scale_)},
-      bottom_inset_{ceil_int(bottom_inset / first_scale_)} {
-  resize(display);
-}
+Viewport::Viewport(Size display, int bottom_inset) { resize(display, bottom_inset); }
 
-void Viewport::resize(Size display) {
-  if (display.w <= 0 || display.h <= 0) return;
-  const double growth = largest_fit(first_display_, display);
+bool Viewport::resize(Size display, int bottom_inset) {
+  if (display.w <= 0 || display.h <= 0) return false;
+  const Size before = screen_;
+  scale_ = choose_scale(display);
+  screen_ = {ceil_int(display.w / scale_), ceil_int(display.h / scale_)};
+  bottom_inset_ = ceil_int(bottom_inset / scale_);
   display_ = display;
-  frame_ = scaled(first_display_, growth);
-  scale_ = first_scale_ * growth;
+  frame_ = display;
+  return screen_ != before;
 }
 
 Point Viewport::to_units(Point display_point) const {

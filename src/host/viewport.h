@@ -4,15 +4,16 @@
 
 namespace tarnwick {
 
-/// How the logical screen, in interface units, lies on the display. Its size is chosen once, from the display's
-/// first size; after that the picture is scaled to fit, and centred.
+/// How the logical screen, in interface units, lies on the display. It is chosen from the display's size, at start
+/// and again whenever the display changes size or turns, so that the interface always fills it.
 class Viewport {
  public:
   static constexpr Size least_screen{360, 520};
 
   /// Both in pixels.
   Viewport(Size display, int bottom_inset);
-  void resize(Size display);
+  /// Answers whether the screen, in units, changed.
+  bool resize(Size display, int bottom_inset);
 
   Size screen_size() const { return screen_; }
   /// The units at the bottom of the screen that the system keeps for itself.
@@ -29,10 +30,8 @@ class Viewport {
  private:
   Point margin() const { return {(display_.w - frame_.w) / 2, (display_.h - frame_.h) / 2}; }
 
-  Size first_display_;
-  double first_scale_;
   Size screen_;
-  int bottom_inset_;
+  int bottom_inset_ = 0;
   Size display_;
   Size frame_;
   double scale_ = 1;

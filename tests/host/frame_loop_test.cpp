@@ -141,13 +141,23 @@ TEST(Viewport, ChoosesAScreenThatHoldsThePanes) {
   for (const auto& [display, screen] : cases) EXPECT_EQ(Viewport(display, 0).screen_size(), screen);
 }
 
-TEST(Viewport, ScalesAndCentresThePictureAfterAResize) {
-  Viewport viewport{{800, 600}, 0};
-  viewport.resize({2000, 1200});
-  EXPECT_EQ(viewport.screen_size(), (Size{800, 600}));
-  EXPECT_EQ(viewport.frame_size(), (Size{1600, 1200}));
-  EXPECT_EQ(viewport.to_units({200, 0}), (Point{0, 0}));
-  EXPECT_EQ(viewport.to_units(viewport.to_display({799, 123})), (Point{799, 123}));
+TEST(Viewport, ChoosesTheScreenAgainWhenTheDisplayChangesSizeOrTurns) {
+  Viewport viewport{{1170, 2532}, 90};
+  EXPECT_EQ(viewport.bottom_inset(), 28);
+  struct Case {
+    Size display;
+    Size screen;
+  };
+  for (const Case& case_ : {Case{{2532, 1170}, {1126, 520}}, Case{{1170, 2532}, {360, 780}},
+                            Case{{1280, 800}, {854, 534}}, Case{{390, 844}, {390, 844}}}) {
+    viewport.resize(case_.display, 0);
+    EXPECT_EQ(viewport.screen_size(), case_.screen);
+    EXPECT_EQ(viewport.frame_size(), case_.display);
+    EXPECT_EQ(viewport.to_units({0, 0}), (Point{0, 0}));
+    EXPECT_EQ(viewport.to_units(viewport.to_display({case_.screen.w - 1, 123})), (Point{case_.screen.w - 1, 123}));
+  }
+  EXPECT_FALSE(viewport.resize({390, 844}, 0));
+  EXPECT_TRUE(viewport.resize({844, 390}, 0));
 }
 
 }  // namespace

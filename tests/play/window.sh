@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Clicks through the real window, from the main menu into the saved game. Run it under an X server of its own.
+# Resizes the real window, then clicks through it from the main menu into the saved game. Run it under an X server of
+# its own.
 # Usage: window.sh PROGRAM DATA_FOLDER
 set -euo pipefail
 log=$(mktemp)
@@ -22,5 +23,7 @@ until_logged() {
 }
 
 window=$(timeout 60 xdotool search --sync --name Tarnwick | head -n 1)
-until_logged "Loading game from" xdotool mousemove --window "$window" 640 477 click 1
+# Made taller and narrower, the window lays the menu out again in its middle.
+xdotool windowsize --sync "$window" 900 1000
+until_logged "Loading game from" xdotool mousemove --window "$window" 450 590 click 1
 until_logged "Running action save" xdotool windowfocus "$window" key s

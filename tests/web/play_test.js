@@ -43,7 +43,7 @@ async function continueGame() {
 }
 
 async function swipeFrom(edge) {
-  const {width, height} = phone;
+  const {width, height} = player.screen;
   const pointAt = {
     left: (inward) => ({x: inward, y: height / 2}),
     right: (inward) => ({x: width - inward, y: height / 2}),
@@ -145,6 +145,41 @@ test('on a phone each pane is swiped in and out', async () => {
   await player.until('a pulse', () => browser.evaluate('heard.pulses.length > 0'));
   await swipeFrom('bottom');
   await paneBecomes('the bar', (pane) => pane === 'bottom');
+  assert.deepEqual(player.errors, []);
+});
+
+// The bar spans the bottom of the screen as it is now, with the spellbook at its left and the pack at its right, and
+// nothing is drawn off the screen.
+async function laidOutFor(screen) {
+  const {width, height} = screen;
+  const bar = await player.until(`the bar laid out for ${width} x ${height}`, async () => {
+    const {texts} = await player.report();
+    const spells = texts.find(({text}) => text === 'spells');
+    const pack = texts.find(({text}) => text === 'pack');
+    const middle = spells && pack && (spells.x + pack.x) / 2;
+    return middle && Math.abs(middle - width / 2) < 10 && pack.y > height - 70 && pack.y < height && {spells, pack};
+  });
+  assert.ok(bar.pack.x - bar.spells.x > 100, JSON.stringify(bar));
+  const {texts} = await player.steady(() => player.report());
+  for (const {text, x, y} of texts) assert.ok(x >= 0 && x <= width && y >= 0 && y <= height, `${text} at ${x}, ${y}`);
+}
+
+test('a phone that is turned lays the game out again each time', async () => {
+  const portrait = {
+    width: 390, height: 844, deviceScaleFactor: 3, mobile: true, screenOrientation: {type: 'portraitPrimary', angle: 0}};
+  const landscape = {...portrait, width: 844, height: 390, screenOrientation: {type: 'landscapePrimary', angle: 90}};
+  player = new Player(browser, portrait);
+  await continueGame();
+  await swipeFrom('bottom');
+  await paneBecomes('the bar', (pane) => pane === 'bottom');
+  await laidOutFor(portrait);
+  await shot('rotate-portrait');
+  for (const [name, screen] of [['landscape', landscape], ['portrait-again', portrait]]) {
+    player.screen = screen;
+    await browser.send('Emulation.setDeviceMetricsOverride', screen);
+    await laidOutFor(screen);
+    await shot(`rotate-${name}`);
+  }
   assert.deepEqual(player.errors, []);
 });
 

@@ -13,7 +13,7 @@ namespace {
 
 const Program program{"tarnwick-drive",
                       "Plays the game from a script (- for standard input), with no window and on a virtual clock.\n"
-                      "Lines: tap TEXT, click X Y, cell DX DY, key NAME, expect TEXT, texts, shot FILE,\n"
+                      "Lines: tap TEXT, click X Y, cell DX DY, key NAME, resize W H, expect TEXT, texts, shot FILE,\n"
                       "did ACTION, logged TEXT (printed by the line before), bot ROUNDS, monkey EVENTS.\n"
                       "Unless told otherwise it uses seed 1 and an empty data folder, which it deletes afterwards.",
                       "SCRIPT"};

@@ -85,6 +85,11 @@ void Player::press_key(Key key) {
   send({.kind = Kind::KeyUp, .key = key});
 }
 
+void Player::resize(Size display) {
+  backend_.resize(display);
+  app_.host.run_until_idle();
+}
+
 void Player::send(const DeviceEvent& event) {
   backend_.post(event);
   app_.host.run_until_idle();

@@ -28,6 +28,8 @@ class Player {
   /// A point of the screen where a tap means that cell, when some part of it is not hidden by a creature or a door.
   std::optional<Point> point_on(Point cell);
   void press_key(Key key);
+  /// In pixels, as a window that the player resized or a phone turned.
+  void resize(Size display);
   /// Any one event, as the device would report it.
   void send(const DeviceEvent& event);
   /// Lets only a moment pass afterwards.

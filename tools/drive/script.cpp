@@ -69,6 +69,11 @@ constexpr Command commands[] = {
     {"click", [](Player& player, std::string_view point) { player.click(parse_point(point)); }},
     {"cell", [](Player& player, std::string_view offset) { player.tap_cell(parse_point(offset)); }},
     {"key", [](Player& player, std::string_view name) { player.press_key(parse_key(name)); }},
+    {"resize",
+     [](Player& player, std::string_view size) {
+       const Point pixels = parse_point(size);
+       player.resize({pixels.x, pixels.y});
+     }},
     {"expect", expect},
     {"bot", [](Player& player, std::string_view rounds) { run_bot(player, parse_number(rounds)); }},
     {"monkey", [](Player& player, std::string_view events) { run_monkey(player, parse_number(events)); }},

@@ -88,6 +88,10 @@ void CombatDriver::take_turn(EntityRef combatant) {
     begin_round(game(), *combatant);
   }
 
+  // The prompt goes as the hero comes in: the pauses that follow a creature's turn would otherwise show it through the
+  // start of the hero's.
+  TextPanes& panes = game().host.text_panes;
+  if (in_main_party(*combatant) && panes.prompt() == ai_working_prompt) panes.hide_prompt();
   env.set_actor(*combatant);
   pause(hide);
   if (!env.is_actor(*combatant)) {

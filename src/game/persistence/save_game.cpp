@@ -2,6 +2,7 @@
 
 #include "game/ai/ai.h"
 #include "game/base/env.h"
+#include "game/base/feedback.h"
 #include "game/base/frontend.h"
 #include "game/character/npc.h"
 #include "game/character/party.h"
@@ -156,6 +157,9 @@ std::string world_folder(const Game& game) { return game.host.platform.data_fold
 
 void SaveGame(Game& game, bool force_save_all, bool quiet) {
   game.archiver.last_save_time = game.host.timers.now();
+  // The player who asked is told why nothing happens.
+  if (game.env.combat && !quiet && game.env.actor)
+    float_text(game, *game.env.actor, "no saving in combat", palette::red);
   if (game.env.combat || !game.IsInGame || game.main_party.members.empty()) return;
   game.env.skip_save_game = false;
   queue_last(game, std::make_shared<SaveAction>(game, SaveRequest{game_folder(game), force_save_all, quiet}));

@@ -27,8 +27,8 @@ void Panel::hide() {
 
 void Panel::set_modal(bool modal) { modal_ = modal; }
 
-void Panel::stay_on_top() {
-  stays_on_top_ = true;
+void Panel::stay_on_top(bool on_top) {
+  stays_on_top_ = on_top;
   redraw();
 }
 

@@ -19,6 +19,8 @@ class PanelContent {
   virtual bool motion(Point) { return false; }
   virtual void click_entered(Point) {}
   virtual void click_exited() {}
+  /// The screen has changed size, or turned: the content lays itself out again, as at start.
+  virtual void screen_resized(Size /*before*/) {}
 };
 
 enum class Stacking { Beneath, Ordinary };
@@ -46,7 +48,7 @@ class Panel {
   /// A modal panel keeps the pointer from the map and from the panels under it, until it hides.
   void set_modal(bool modal = true);
   /// From now on the panel is drawn over the others, and works above modal ones unless it is modal itself.
-  void stay_on_top();
+  void stay_on_top(bool on_top = true);
 
   void redraw();
 

@@ -49,6 +49,15 @@ void Panels::leave_pressed() {
   if (pressed_ && std::exchange(over_pressed_, false)) pressed_->content_.click_exited();
 }
 
+void Panels::screen_resized(Size before) {
+  // A panel may make or drop others as it lays itself out: each is told once, if it is still there.
+  const std::vector<Panel*> panels = stack_;
+  for (Panel* panel : panels) {
+    if (holds(panel)) panel->content_.screen_resized(before);
+  }
+  redraw();
+}
+
 bool Panels::take_change() { return std::exchange(changed_, false); }
 
 void Panels::draw(Drawing& drawing) {

@@ -32,6 +32,9 @@ class Panels {
   void move(Point point);
   void release(Point point);
 
+  /// Tells every panel that the screen is no longer of that size.
+  void screen_resized(Size before);
+
   /// Asks for a new frame.
   void redraw() { changed_ = true; }
   /// Whether a new frame was asked for since the last call.

@@ -7,6 +7,7 @@
 #include "host/panels/drawing.h"
 #include "host/panels/panels.h"
 #include "host/panels/text_view.h"
+#include "host/queue/timers.h"
 
 namespace tarnwick {
 namespace {
@@ -29,19 +30,34 @@ class Banner final : public HostPane {
  public:
   enum class Edge { Top, Bottom };
 
-  Banner(Host& host, Panels& panels, Edge edge) : HostPane{panels}, panels_{panels}, edge_{edge}, view_{host} {}
+  Banner(Host& host, Panels& panels, Edge edge)
+      : HostPane{panels}, host_{host}, panels_{panels}, edge_{edge}, view_{host} {
+    // Narration asks nothing of the player: menus and panes lie over it.
+    if (edge == Edge::Bottom) panel().stay_on_top(false);
+  }
 
   void show(std::string text, Callback on_tap) {
     if (text.empty()) return hide();
     const Size size = fit_on_leather(view_, text, columns, margin);
     text_ = std::move(text);
     on_tap_ = std::move(on_tap);
-    const int lowest = panels_.screen_size().h - panels_.bottom_inset() - room_for_bar - size.h;
-    panel().set_rect({panels_.centered(size).x, edge_ == Edge::Top ? top : lowest, size.w, size.h});
-    panel().show();
+    place(size);
+    ++shown_;
+    if (edge_ == Edge::Top) return panel().show();
+    // It goes once it has had time to be read.
+    panel().show(Stacking::Beneath);
+    const int reading_ms = least_reading_ms + reading_ms_per_character * static_cast<int>(text_.size());
+    host_.timers.after(reading_ms, [this, shown = shown_] {
+      if (shown == shown_) hide();
+    });
+  }
+
+  void screen_resized(Size) override {
+    if (!text_.empty()) place(panel().rect().size());
   }
 
   void hide() {
+    ++shown_;
     text_.clear();
     on_tap_ = {};
     panel().hide();
@@ -70,11 +86,21 @@ class Banner final : public HostPane {
   static constexpr int margin = 4;
   static constexpr int top = 8;
   static constexpr int room_for_bar = 72;
+  static constexpr int least_reading_ms = 4000;
+  static constexpr int reading_ms_per_character = 60;
 
+  void place(Size size) {
+    const int lowest = panels_.screen_size().h - panels_.bottom_inset() - room_for_bar - size.h;
+    panel().set_rect({panels_.centered(size).x, edge_ == Edge::Top ? top : lowest, size.w, size.h});
+  }
+
+  Host& host_;
   Panels& panels_;
   Edge edge_;
   TextView view_;
   std::string text_;
+  /// Counts the lines shown and hidden, so that a line is not hidden in the time that was meant for an earlier one.
+  int shown_ = 0;
   Callback on_tap_;
 };
 

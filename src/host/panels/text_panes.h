@@ -22,7 +22,8 @@ class TextPanes {
   void show_prompt(std::string text, Callback on_tap = {});
   void hide_prompt();
 
-  /// A line of narration low on the screen. It behaves as the prompt does.
+  /// A line of narration low on the screen. A tap hides it as it does the prompt, and it also goes by itself once it
+  /// has had time to be read. Menus and panes lie over it.
   void show_story(std::string text, Callback on_tap = {});
   void hide_story();
 

@@ -56,9 +56,9 @@ bool is_creature(const MapEntity& entity) {
 
 /// What a tap on its picture picks. Anything else is picked by the ground under the pointer, and so is a secret door,
 /// which would otherwise give itself away from every point of the wall that it looks like, and so are the party's own
-/// heroes, so that a tap just behind one still walks there.
+/// heroes, so that a tap just behind one still walks there. A hero still hides whoever stands behind it.
 bool is_picked_by_its_picture(const MapEntity& entity) {
-  if (entity.is_marker() || entity.tag() == Tag::SecretDoor || entity.tag() == Tag::MainParty) return false;
+  if (entity.is_marker() || entity.tag() == Tag::SecretDoor) return false;
   return is_creature(entity) || entity.layer() == Layer::Portal;
 }
 
@@ -84,6 +84,29 @@ int rock_units(Point cell) {
 /// Whether the picture, drawn at the origin, hides what lies under that pixel. Shadows do not.
 bool is_opaque_at(const Picture& picture, Point pixel) {
   return picture.bounds().contains(pixel) && picture.pixels()[pixel - picture.bounds().origin()].a > shadow_alpha;
+}
+
+/// Whether the picture, drawn at the origin, shows something at that pixel. Shadows do not count, but a see-through
+/// ghost does.
+bool shows_at(const Picture& picture, Point pixel) {
+  constexpr int least_alpha = 64;
+  constexpr int darkest_color = 24;
+  if (!picture.bounds().contains(pixel)) return false;
+  const Color color = picture.pixels()[pixel - picture.bounds().origin()];
+  return color.a > shadow_alpha || (color.a > least_alpha && std::max({color.r, color.g, color.b}) >= darkest_color);
+}
+
+/// Whether a tap there means the picture: on it, or so near it that a finger meant it, such as between the bones of a
+/// skeleton or beside a bow's string.
+bool is_tapped_at(const Picture& picture, Point pixel) {
+  const int reach = std::max(2, picture.bounds().h / 40);
+  if (!RectInset(picture.bounds(), -reach, -reach).contains(pixel)) return false;
+  for (int dy = -reach; dy <= reach; ++dy) {
+    for (int dx = -reach; dx <= reach; ++dx) {
+      if (dx * dx + dy * dy <= reach * reach && shows_at(picture, pixel + Point{dx, dy})) return true;
+    }
+  }
+  return false;
 }
 
 /// The plane through the tint of a cell's centre and those of two corners, which lie `offsets` pixels from it.
@@ -146,10 +169,17 @@ class MapView::Painter {
         if (!is_picked_by_its_picture(entity)) continue;
         const auto figure = placed(entity, [&](Point seen) { return is_shown_now(entity, seen); });
         if (!figure || (front && figure->order() < front->order())) continue;
-        if (is_opaque_at(picture_of(frame_of(entity, sprites), sprites), pixel - figure->pixel)) front = figure;
+        if (is_tapped_at(picture_of(frame_of(entity, sprites), sprites), pixel - figure->pixel)) front = figure;
       }
     }
-    return front ? front->cell : camera_.cell_at(screen_point);
+    const Point ground = camera_.cell_at(screen_point);
+    if (!front) return ground;
+    if (front->entity->tag() != Tag::MainParty) return front->cell;
+    // A hero drawn in front lets a tap through to the ground behind it, but not to somebody whom it hides there.
+    for (const MapEntity& entity : map_.entities(ground)) {
+      if (&entity != front->entity && is_creature(entity) && !entity.is_marker()) return front->cell;
+    }
+    return ground;
   }
 
   std::optional<std::int64_t> next_change() const {

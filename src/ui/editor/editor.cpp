@@ -111,6 +111,9 @@ void Editor::click(MouseButton button, Point screen) {
 void Editor::click_up(MouseButton button) {
   held_buttons_.erase(button);
   if (held_buttons_.empty()) bench.history.close_stroke();
+  // The tile brush's second button takes up the tile under the cursor, and none from a bare cell: the draw tool then
+  // shows that it has nothing to draw.
+  update_tools();
 }
 
 void Editor::mouse_motion(Point screen) {

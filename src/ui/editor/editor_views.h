@@ -38,10 +38,11 @@ class EditorViews {
   void show_location(Point cell, double level);
   /// A message with the one option "ok".
   void tell(std::string_view message);
+  /// Puts every view at its edge of the screen.
+  void arrange();
 
  private:
   void set_visible(bool visible);
-  void arrange();
 
   Ui& ui_;
   std::shared_ptr<EditorLabel> loclabel_;

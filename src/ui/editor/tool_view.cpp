@@ -4,6 +4,7 @@
 #include "host/panels/drawing.h"
 #include "host/view/sprites.h"
 #include "ui/editor/editor.h"
+#include "ui/editor/editor_views.h"
 
 namespace tarnwick {
 
@@ -39,6 +40,15 @@ bool ToolView::click(Point point) {
   const Tool tool = editor_tools.at(static_cast<std::size_t>(point.y / button_size)).tool;
   if (tool != selected_) editor_.select_tool(tool);
   return true;
+}
+
+}  // namespace tarnwick
+
+namespace tarnwick {
+
+void ToolView::screen_resized(Size before) {
+  Control::screen_resized(before);
+  after(0, [this] { editor_.views().arrange(); });
 }
 
 }  // namespace tarnwick

@@ -18,9 +18,12 @@ class ToolView : public Control {
 
   void select(Tool tool);
   void set_draw_enabled(bool enabled);
+  bool draw_enabled() const { return draw_enabled_; }
 
   void draw(Drawing& drawing) override;
   bool click(Point point) override;
+  /// Arranges all of the editor's views again, once each has heard of the change.
+  void screen_resized(Size before) override;
 
  private:
   Editor& editor_;

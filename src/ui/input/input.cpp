@@ -112,19 +112,31 @@ void Input::click_up(Point point) {
   highlight(nullptr);
   if (!ui_.help_enabled && ui_.targeting->release(cell)) return;
 
+  bool menu_shown = false;
   if (entity) {
     Menu& menu = *ui_.menu;
     generate(ui_, menu, *entity);
     const int fewest_entries = ui_.help_enabled ? 0 : Distance(game_.env.actor->cell(), cell) < within_reach ? 1 : 2;
-    if (menu.child_count() >= fewest_entries) menu.show();
+    menu_shown = menu.child_count() >= fewest_entries;
+    if (menu_shown) menu.show();
   }
-  if (!ui_.help_enabled) walk_on_release(cell);
+  if (!ui_.help_enabled) walk_on_release(cell, menu_shown);
 }
 
-void Input::walk_on_release(Point cell) {
-  const bool confirmed = !should_select_and_confirm() || std::exchange(prepared_path_, cell) == cell;
+void Input::walk_on_release(Point cell, bool menu_shown) {
   // Without a destination the steps that remain are those of the walk under way.
-  if (!confirmed || !game_.pather.is_path_prepared() || !game_.pather.dest) return;
+  const bool previewed = game_.pather.is_path_prepared() && game_.pather.dest;
+  if (should_select_and_confirm()) {
+    // Only a second release that follows one which showed this actor the same path confirms it: a tap that showed no
+    // path, or opened a menu, or was made for another hero, asks for confirmation of nothing.
+    const PreparedPath now{cell, game_.env.actor.get()};
+    const bool shown_before = prepared_path_ == now;
+    prepared_path_.reset();
+    if (previewed && !menu_shown) prepared_path_ = now;
+    if (!shown_before || !previewed) return;
+  } else if (!previewed) {
+    return;
+  }
   prepared_path_.reset();
   game_.env.move_actor(cell);
   ui_.host.animations.center_on(game_.env.actor->cell());

@@ -39,7 +39,7 @@ class Input {
   void point_at(Point screen, bool only_if_moved);
   void highlight(EntityRef entity);
   void prepare_move_to_entity(const Entity& entity, Point screen);
-  void walk_on_release(Point cell);
+  void walk_on_release(Point cell, bool menu_shown);
   void pan_with_one_finger(Point point);
   void pan(Point& last, Point point);
   void arm_hold_test();
@@ -58,7 +58,13 @@ class Input {
   double total_pan_ = 0;
   bool panned_ = false;
   bool drag_path_ = false;
-  std::optional<Point> prepared_path_;
+  /// The cell of the last release that showed a path in a confirming mode, and whose path it was.
+  struct PreparedPath {
+    Point cell;
+    const Entity* actor;
+    bool operator==(const PreparedPath&) const = default;
+  };
+  std::optional<PreparedPath> prepared_path_;
   EntityRef last_highlight_;
 };
 

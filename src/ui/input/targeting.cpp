@@ -1,5 +1,7 @@
 #include "ui/input/targeting.h"
 
+#include <utility>
+
 #include "game/action/action.h"
 #include "game/action/targeting.h"
 #include "game/base/cells.h"
@@ -23,6 +25,8 @@ struct Targeting::Selection {
   std::optional<Point> first;
   std::optional<TargetChoice> choice;
   std::vector<Cursor> marks;
+  /// Whether the player was told that a cell was too dark to aim at, which is said once.
+  bool said_unseen = false;
 };
 
 Targeting::Targeting(Ui& ui) : ui_{ui} {}
@@ -101,6 +105,10 @@ bool Targeting::press(Point screen, Point cell) {
 
   if (!in_view(cell)) {
     ui_.input->show_unable(screen);
+    // Figures in the dark are still drawn: say why the one tapped cannot be aimed at.
+    if (ui_.game.map.contains(cell) && ui_.game.env.actor && !std::exchange(selection_->said_unseen, true)) {
+      float_text(ui_.game, *ui_.game.env.actor, "too dark to aim there", palette::red);
+    }
     selection_->marks.clear();
     selection_->choice.reset();
   } else if (!selection_->is_fixed) {

@@ -108,6 +108,12 @@ void ActionPane::update() {
   layout();
 }
 
+void ActionPane::screen_resized(Size before) {
+  set_size({host().panels.screen_size().w, bar_height});
+  layout();
+  TouchPane::screen_resized(before);
+}
+
 void ActionPane::layout() {
   int left = (frame().w - child_count() * button_size.w) / 2;
   for (const ControlRef& button : children()) {

@@ -21,6 +21,8 @@ class ActionPane : public TouchPane {
   void set_character(Entity&) override { update(); }
   void draw(Drawing& drawing) override;
   bool click(Point point) override;
+  /// The bar spans the screen.
+  void screen_resized(Size before) override;
 
  private:
   using Check = std::function<bool()>;

@@ -44,6 +44,20 @@ SwipeRule rule_for(Direction direction) {
   return {"swipe_up", Pane::Bottom, Pane::Top};
 }
 
+enum class Corner { TopRight, BottomRight, BottomLeft };
+
+Point corner_point(const Ui& ui, Corner corner) {
+  const Size screen = ui.host.panels.screen_size();
+  const int right = screen.w - hud_button_side;
+  const int bottom = screen.h - hud_button_side - ui.host.panels.bottom_inset();
+  switch (corner) {
+    case Corner::TopRight: return {right, 0};
+    case Corner::BottomRight: return {right, bottom};
+    case Corner::BottomLeft: break;
+  }
+  return {0, bottom};
+}
+
 std::string help_marker(const Ui& ui) { return ui.host.platform.data_folder + "onboardhelp"; }
 
 }  // namespace
@@ -51,12 +65,15 @@ std::string help_marker(const Ui& ui) { return ui.host.platform.data_folder + "o
 /// Only a picture, and it acts when it is pressed.
 class TouchUI::HudButton : public Button {
  public:
-  HudButton(Ui& ui, std::string_view image, Point corner, Callback on_press)
-      : Button{ui}, on_press_{std::move(on_press)} {
+  HudButton(Ui& ui, std::string_view image, Corner corner, Callback on_press)
+      : Button{ui}, corner_{corner}, on_press_{std::move(on_press)} {
     sprite = ui.host.sprites.image("ui/", image);
-    set_frame({corner.x, corner.y, hud_button_side, hud_button_side});
+    const Point at = corner_point(ui, corner);
+    set_frame({at.x, at.y, hud_button_side, hud_button_side});
     set_view();
   }
+
+  void screen_resized(Size) override { set_origin(corner_point(ui(), corner_)); }
 
   double opacity = 0.4;
 
@@ -72,19 +89,20 @@ class TouchUI::HudButton : public Button {
   }
 
  private:
+  Corner corner_;
   Callback on_press_;
 };
 
+void TouchPane::screen_resized(Size) { ui().touch->place(*this); }
+
 TouchUI::TouchUI(Ui& ui) : ui_{ui} {
-  const Size screen = ui.host.panels.screen_size();
-  const int right = screen.w - hud_button_side;
-  const int bottom = screen.h - hud_button_side - ui.host.panels.bottom_inset();
-  save_button_ = std::make_shared<HudButton>(ui, "save", Point{right, bottom}, [&ui] {
+  save_button_ = std::make_shared<HudButton>(ui, "save", Corner::BottomRight, [&ui] {
     if (ui.help_enabled) return ui.message_pane->show_info("Saves the game if not in combat.");
-    if (!ui.game.env.combat) SaveGame(ui.game);
+    // A save asked for in a fight is refused by the save itself, which says why.
+    SaveGame(ui.game);
   });
-  settings_button_ = std::make_shared<HudButton>(ui, "gear", Point{right, 0}, [this] { show_options(); });
-  help_button_ = std::make_shared<HudButton>(ui, "help", Point{0, bottom}, [this] { toggle_help(); });
+  settings_button_ = std::make_shared<HudButton>(ui, "gear", Corner::TopRight, [this] { show_options(); });
+  help_button_ = std::make_shared<HudButton>(ui, "help", Corner::BottomLeft, [this] { toggle_help(); });
   help_button_->view()->stay_on_top();
 }
 
@@ -95,6 +113,14 @@ void TouchUI::install(Pane edge, std::shared_ptr<TouchPane> new_pane) {
   if (edge == Pane::Top) installed.view()->stay_on_top();
   installed.set_origin(parked_point(edge));
   installed.set_visible(false);
+}
+
+void TouchUI::place(const TouchPane& placed) {
+  for (std::size_t index = 0; index < panes_.size(); ++index) {
+    if (panes_.at(index).get() != &placed) continue;
+    const auto edge = static_cast<Pane>(index);
+    pane(edge).set_origin(current_ == edge ? shown_point(edge) : parked_point(edge));
+  }
 }
 
 TouchPane& TouchUI::pane(Pane edge) const {

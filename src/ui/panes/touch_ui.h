@@ -17,6 +17,8 @@ class TouchPane : public Control {
 
   /// Called with the current actor before the pane slides in, and while it is open whenever the actor changes.
   virtual void set_character(Entity&) {}
+  /// Puts the pane where it is shown, or where it waits, on the screen's new edges.
+  void screen_resized(Size before) override;
 };
 
 /// The sliding panes and the three buttons in the screen's corners.
@@ -29,6 +31,8 @@ class TouchUI {
   /// Binds the pane to a panel and parks it.
   void install(Pane edge, std::shared_ptr<TouchPane> pane);
   TouchPane& pane(Pane edge) const;
+  /// Puts an installed pane where it belongs on the screen as it is now.
+  void place(const TouchPane& pane);
   /// A pane becomes current when it has slid in, and stays so until it has slid out.
   std::optional<Pane> current() const { return current_; }
   bool busy() const { return busy_; }

@@ -18,7 +18,11 @@ constexpr int room_below = 60;
 
 }  // namespace
 
-MapScreen::MapScreen(Ui& ui) : Control{ui} {
+MapScreen::MapScreen(Ui& ui) : Control{ui} { place(); }
+
+void MapScreen::screen_resized(Size) { place(); }
+
+void MapScreen::place() {
   const Size screen = host().panels.screen_size();
   const int room = screen.h - host().panels.bottom_inset() - room_below;
   const Size size{std::min(map_side + 2 * margin, screen.w), std::min(map_side + caption_height + 2 * margin, room)};

@@ -12,8 +12,10 @@ class MapScreen : public Control {
   void open(Rect cells);
 
   void draw(Drawing& drawing) override;
+  void screen_resized(Size before) override;
 
  private:
+  void place();
   Rect map_area() const;
 };
 

@@ -104,6 +104,22 @@ void Control::set_size(Size size) {
   redraw();
 }
 
+void Control::screen_resized(Size before) {
+  if (!view_) return;
+  const Panels& panels = host().panels;
+  const Rect was = view_->rect();
+  const Point shift{(panels.screen_size().w - before.w) / 2, (panels.screen_size().h - before.h) / 2};
+  if (was == Rect{0, 0, before.w, before.h}) {
+    set_size(panels.screen_size());
+    for (const ControlRef& child : children_) child->set_origin(child->frame_.origin() + shift);
+    return;
+  }
+  if (was.origin() == Point{(before.w - was.w) / 2, (before.h - was.h) / 2}) return center_on_screen();
+  // What was on the screen, such as an open menu, stays on it; what waited off it stays off.
+  const bool was_on_screen = overlap(was, Rect{0, 0, before.w, before.h}) == was;
+  set_origin(was.origin() + shift, was_on_screen ? Placement::OnScreen : Placement::Exact);
+}
+
 void Control::center_on_screen() { set_origin(host().panels.centered(frame_.size())); }
 
 void Control::size_to_fit() {

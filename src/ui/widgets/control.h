@@ -90,6 +90,9 @@ class Control : public PanelContent, public std::enable_shared_from_this<Control
   bool motion(Point point) override;
   void click_entered(Point point) override;
   void click_exited() override;
+  /// Keeps a control that filled the screen filling it, and moves any other as the middle of the screen moved, so
+  /// that what was centred stays centred and what was beside the middle stays beside it.
+  void screen_resized(Size before) override;
 
  protected:
   Ui& ui() const { return ui_; }

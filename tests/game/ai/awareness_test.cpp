@@ -8,6 +8,7 @@
 #include "game/base/env.h"
 #include "game/base/game_time.h"
 #include "game/character/health.h"
+#include "game/character/hostility.h"
 #include "game/character/party.h"
 #include "game/support/scene.h"
 #include "host/map/minimap.h"
@@ -172,6 +173,28 @@ TEST(AiUpdate, LeavesAPromptThatWasShownBeforeIt) {
   scene.game.ai.update_active();
   scene.settle();
   EXPECT_EQ(scene.host.text_panes.prompt(), "Night falls.");
+}
+
+TEST(AiUpdate, ThePromptIsGoneWhenAHerosTurnInAFightBegins) {
+  Scene scene{"@.e"};
+  give_minds(scene);
+  scene.hero().character->init_base = -100;
+  queue_first(scene.game, make_task(scene.game, {.ident = "test"}, [&scene] {
+                InitiateCombat(scene.game, scene.hero(), scene.enemy());
+                return done;
+              }));
+  const auto run_until = [&](const Entity& actor) {
+    for (int step = 0; step < 1000 && !(scene.game.env.combat && scene.game.env.is_actor(actor)); ++step) {
+      scene.host.run_for(5);
+    }
+    return scene.game.env.combat && scene.game.env.is_actor(actor);
+  };
+  ASSERT_TRUE(run_until(scene.enemy()));
+  scene.host.run_for(5);
+  EXPECT_EQ(scene.host.text_panes.prompt(), ai_working_prompt);
+  ASSERT_TRUE(run_until(scene.hero()));
+  scene.host.run_for(5);
+  EXPECT_NE(scene.host.text_panes.prompt(), ai_working_prompt);
 }
 
 }  // namespace

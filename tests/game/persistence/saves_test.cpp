@@ -212,6 +212,16 @@ TEST(Saves, AFightIsTakenUpInTheSameOrderAndAtTheSameTurn) {
   EXPECT_EQ(env.actor, order.at(1));
 }
 
+TEST(Saves, ASaveAskedForInAFightSaysWhyItIsRefused) {
+  Scene scene{"@1e"};
+  scene.act([&] { InitiateCombat(scene.game, scene.hero(), scene.enemy()); });
+  scene.floated();
+  scene.act([&] { SaveGame(scene.game); });
+  EXPECT_EQ(scene.floated(), std::vector<std::string>{"no saving in combat"});
+  scene.act([&] { SaveGameIfNeeded(scene.game, true); });
+  EXPECT_THAT(scene.floated(), testing::IsEmpty());
+}
+
 TEST(NewParty, TheSavedGameStaysWholeUntilTheNewOneReplacesIt) {
   SavedGame saved;
   Game& game = saved.game;

@@ -118,6 +118,26 @@ TEST_F(PanelStack, ATapOnThePromptHidesItBeforeItsCallbackAndGoesNoFurther) {
   EXPECT_THAT(game.take(), IsEmpty());
 }
 
+TEST_F(PanelStack, TheStoryLineLiesUnderOtherPanelsAndGoesOnceRead) {
+  Card menu{host, "menu", {0, 0, screen.w, screen.h}};
+  host.text_panes.show_story("The party closes its ranks around a gap.");
+  EXPECT_THAT(texts(), ElementsAre("menu"));
+  // Just above the room kept for the bar, where the line stands.
+  tap({screen.w / 2, screen.h - 80});
+  EXPECT_EQ(menu.presses, 1);
+  EXPECT_EQ(host.text_panes.story(), "The party closes its ranks around a gap.");
+  menu.panel.hide();
+  EXPECT_THAT(texts(), ElementsAre("The party closes its ranks around a gap."));
+
+  host.run_for(3000);
+  host.text_panes.show_story("A newer line is given its own time.");
+  host.run_for(3000);
+  EXPECT_EQ(host.text_panes.story(), "A newer line is given its own time.");
+  host.run_for(10000);
+  EXPECT_EQ(host.text_panes.story(), "");
+  EXPECT_THAT(texts(), IsEmpty());
+}
+
 TEST_F(PanelStack, TheFirstTapCompletesASpokenTextAndTheNextRunsTheHook) {
   int hooked = 0;
   host.text_panes.set_tap_hook([&] {

@@ -192,6 +192,33 @@ TEST(MapView, ATapOnATallPictureMeansItsCreatureOrDoorAndNotTheFloorBehind) {
   EXPECT_EQ(tap({9, 5}), (Point{10, 6})) << "a door that was seen";
 }
 
+TEST(MapView, ATapMeansTheFigureDrawnInFrontEvenWhereItIsThinOrSeeThrough) {
+  Stage stage;
+  stage.lay_ground(grey);
+  stage.light.set_enabled(false);
+  // Bones two pixels wide with four between them, a ghost that lets the floor show through, and a solid ogre.
+  Image bones = standing_block({40, 90}, palette::clear);
+  for (const Point p : Rect{0, 0, 40, 90}) {
+    if (p.x % 6 < 2 || p.y % 6 < 2) bones[p] = rgb(0xe0e0d0);
+  }
+  const auto tap = [&](Point cell) { return stage.view.cell_at(stage.camera.screen_point(cell), stage.sprites); };
+  stage.put({9, 9}, Layer::Creature, stage.save("creatures/skeleton", bones));
+  stage.put({13, 13}, Layer::Creature,
+            stage.save("creatures/ghost", standing_block({40, 90}, rgb(0xc0c0ff).faded(0.5))));
+  const SpriteId ogre = stage.save("creatures/ogre", standing_block({40, 90}, rgb(0xff0000)));
+  stage.put({5, 5}, Layer::Creature, ogre);
+  stage.put({6, 6}, Layer::Creature, ogre)->set_tag(Tag::MainParty);
+
+  int missed = 0;
+  for (const Point p : Rect{-3, -3, 7, 7}) {
+    missed += stage.view.cell_at(stage.camera.screen_point({8, 8}) + p, stage.sprites) != Point{9, 9};
+  }
+  EXPECT_EQ(missed, 0) << "taps between the bones";
+  EXPECT_EQ(tap({12, 12}), (Point{13, 13})) << "the ghost";
+  EXPECT_EQ(tap({5, 5}), (Point{6, 6})) << "a hero hides the ogre behind";
+  EXPECT_EQ(tap({4, 4}), (Point{5, 5})) << "the ogre above the hero's head";
+}
+
 TEST(MapView, AnEffectPlaysItsFramesOnceOverItsCellWhereverTheCameraGoes) {
   Stage stage;
   stage.save("effects/puff_01", Image{{20, 20}, rgb(0xff0000)});

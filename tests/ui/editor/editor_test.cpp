@@ -221,6 +221,18 @@ TEST(FloodSelect, StopsAtTheFirstCellBeyondItsReach) {
   EXPECT_TRUE(flood_select(room, middle, [](Point) { return false; }).empty());
 }
 
+TEST_F(Editing, TakingUpNoTileFromABareCellGreysTheDrawTool) {
+  editor().select_tile(game.tiles.at("grass01"));
+  stroke({{2, 2}}, DeviceEvent::right_button);
+  EXPECT_TRUE(editor().views().tools->draw_enabled());
+  for (const Point cell : Rect{1, 1, 8, 8}) game.map.set_tile(cell, std::nullopt);
+  stroke({{5, 5}}, DeviceEvent::right_button);
+  EXPECT_FALSE(editor().bench.current_tile);
+  EXPECT_FALSE(editor().views().tools->draw_enabled());
+  editor().select_tile(game.tiles.at("grass01"));
+  EXPECT_TRUE(editor().views().tools->draw_enabled());
+}
+
 TEST_F(Editing, CreaturesLeaveAndRejoinTheirPartyWithTheMap) {
   draw(game.creatures, "kobold01", {{6, 6}, {7, 6}});
   const EntityRef kobold = standing_creature_at(game, {6, 6});

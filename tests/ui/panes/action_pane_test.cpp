@@ -1,5 +1,6 @@
 #include "ui/panes/action_pane.h"
 
+#include "host/panels/panels.h"
 #include "ui/panes/pane_rig.h"
 #include "ui/widgets/message_pane.h"
 
@@ -50,6 +51,28 @@ TEST_F(ActionBar, HelpModeExplainsADeedWithoutRunningIt) {
 TEST_F(ActionBar, LeavesTheCornerButtonsWithinReach) {
   ui.help_enabled = true;
   tap_on({screen.w - 20, screen.h - 20});
+  EXPECT_THAT(texts(), testing::Contains("Saves the game if not in combat."));
+}
+
+TEST_F(ActionBar, TheBarAndTheCornerButtonsFollowTheScreenWhenItTurns) {
+  ui.touch->ShowMeek();
+  host.run_until_idle();
+  backend.resize({600, 800});
+  host.run_until_idle();
+  const Size turned = host.panels.screen_size();
+  ASSERT_EQ(turned, (Size{400, 534}));
+
+  host.draw();
+  const auto& shown = host.visible_texts();
+  const auto pack =
+      std::find_if(shown.begin(), shown.end(), [](const VisibleText& text) { return text.text == "pack"; });
+  ASSERT_NE(pack, shown.end());
+  EXPECT_GT(pack->rect.x, turned.w / 2);
+  EXPECT_LE(pack->rect.right(), turned.w);
+  EXPECT_GT(pack->rect.y, turned.h - 60);
+
+  ui.help_enabled = true;
+  tap_on({600 - 20, 800 - 20});
   EXPECT_THAT(texts(), testing::Contains("Saves the game if not in combat."));
 }
 

@@ -1,3 +1,4 @@
+#include "host/panels/panels.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/widget_rig.h"
 #include "util/error.h"
@@ -44,6 +45,29 @@ TEST_F(Controls, PlacingOnScreenLetsTheRightAndBottomMarginsWin) {
   EXPECT_EQ(placed({100, 100}, {-20, 0}), (Point{5, 5}));
   EXPECT_EQ(placed({880, 100}, {0, screen.h - 120}), (Point{-85, screen.h - 155}));
   EXPECT_EQ(pane->frame().origin(), Point{});
+}
+
+TEST_F(Controls, AResizedScreenKeepsWhatFilledItFullWhatWasCentredCentredAndWhatWasOnItOnIt) {
+  const auto full = make_bound<Box>(ui);
+  full->set_frame(host.panels.screen_rect());
+  const auto child = full->add<Box>();
+  child->set_frame({390, 290, 20, 20});
+  const auto centred = make_bound<Box>(ui);
+  centred->set_size({100, 50});
+  centred->center_on_screen();
+  const auto menu = make_bound<Box>(ui);
+  menu->set_frame({700, 100, 90, 100});
+  const auto parked = make_bound<Box>(ui);
+  parked->set_frame({-400, 100, 300, 200});
+
+  backend.resize({440, 600});
+  host.run_until_idle();
+  ASSERT_EQ(host.panels.screen_size(), (Size{440, 600}));
+  EXPECT_EQ(full->view()->rect(), host.panels.screen_rect());
+  EXPECT_EQ(child->frame().origin(), (Point{210, 290}));
+  EXPECT_EQ(centred->view()->rect(), (Rect{170, 275, 100, 50}));
+  EXPECT_EQ(menu->view()->rect(), (Rect{345, 100, 90, 100}));
+  EXPECT_EQ(parked->view()->rect(), (Rect{-580, 100, 300, 200}));
 }
 
 TEST_F(Controls, ASlideEasesOutOverSixteenSteps) {

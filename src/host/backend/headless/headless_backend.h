@@ -14,6 +14,11 @@ class HeadlessBackend final : public Backend {
   explicit HeadlessBackend(Size display_size = default_size) : display_size_{display_size} {}
 
   void post(const DeviceEvent& event) { events_.push_back(event); }
+  /// As a window that the player resized, or a phone that was turned: the change is told as an event.
+  void resize(Size display_size) {
+    display_size_ = display_size;
+    post({.kind = DeviceEvent::Kind::DisplayChanged});
+  }
   int frames_presented() const { return frames_presented_; }
 
   Size display_size() const override { return display_size_; }
