@@ -173,7 +173,8 @@ bool Targeting::release(Point cell) {
       show_prompt("   confirm target\n@(tap here to cancel)@", "canceled");
       return false;
     }
-    if (!selection_->is_fixed) selection_->choice = choose_cell(ui_.game, selection_->request, cell);
+    selection_->choice = selection_->is_fixed ? fixed_choice(ui_.game, selection_->request)
+                                              : choose_cell(ui_.game, selection_->request, cell);
   }
   selection_->pending = false;
   selection_->marks.clear();

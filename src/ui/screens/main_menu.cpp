@@ -36,10 +36,7 @@ MainMenu::MainMenu(Ui& ui)
   const auto add_button = [&](std::string text, Button::Callback action) {
     const Rect place{(frame().w - button_size.w) / 2, top + gap, button_size.w, button_size.h};
     top = place.bottom();
-    const auto button = add<Button>(std::move(text), std::move(action), place);
-    button->disabled_back_color = palette::back;
-    button->disabled_text_color = palette::grey;
-    return button;
+    return add<Button>(std::move(text), std::move(action), place);
   };
   load_game_button_ = add_button("Continue Game", [this] { load_game(); });
   new_game_button_ = add_button("New Game", [this] { new_game(); });

@@ -95,5 +95,23 @@ TEST_F(Pointer, APressAfterTheCompletingReleaseKeepsTheChosenCell) {
   EXPECT_EQ(answer->cell, (Point{5, 5}));
 }
 
+// A press off the map clears the choice; the confirming release on the fixed cell chooses it again.
+TEST_F(Pointer, TheConfirmingReleaseOnAFixedCellChoosesItAgain) {
+  ui.input->mode = InputMode::Confirm;
+  std::optional<TargetChoice> answer;
+  queue_first(game, make_task(game, {.name = "aim", .ident = "aim"}, [&] {
+                answer = ui.targeting->confirm_fixed_target({.source = ada->cell(), .range = 1});
+                return done;
+              }));
+  host.run_until_idle();
+  ASSERT_TRUE(ui.targeting->selecting());
+  backend.post({Kind::ButtonDown, on({-3, -3})});
+  backend.post({Kind::ButtonUp, on(ada->cell())});
+  host.run_until_idle();
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->cell, ada->cell());
+  EXPECT_THAT(answer->points, testing::Contains(ada->cell()));
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -9,6 +9,7 @@
 #include "ui/screens/death_screen.h"
 #include "ui/screens/generation_page.h"
 #include "ui/screens/help_screen.h"
+#include "ui/screens/main_menu.h"
 #include "ui/screens/map_screen.h"
 
 namespace tarnwick {
@@ -98,6 +99,19 @@ TEST(HelpScreen, EndsWithTheHomePageOnATouchScreenThatHasOne) {
     ASSERT_NE(help, shown.end());
     EXPECT_THAT(*help, EndsWith(home_page.empty() ? "this panel." : "panel.\n\n" + home_page));
   }
+}
+
+TEST_F(Screens, TheMainMenuGreysTheRoadsThatLeadNowhereYet) {
+  ui.mainmenuscreen->update_buttons();
+  std::vector<std::string> greyed;
+  for (const ControlRef& child : ui.mainmenuscreen->children()) {
+    const auto* button = dynamic_cast<const Button*>(child.get());
+    if (!button || button->state() != ButtonState::Disabled) continue;
+    EXPECT_EQ(button->back_color, palette::grey);
+    EXPECT_EQ(button->text_color, palette::white);
+    greyed.push_back(button->text);
+  }
+  EXPECT_THAT(greyed, testing::UnorderedElementsAre("Continue Game", "New Game"));
 }
 
 }  // namespace
