@@ -10,11 +10,11 @@
 namespace tarnwick {
 namespace {
 
-struct Pointer : testing::Test, PaneRig {
+struct Taps : testing::Test, PaneRig {
   void tap_cell(Point cell) { tap_on(host.viewport().to_display(host.camera.screen_point(cell))); }
 };
 
-TEST_F(Pointer, OnlyTheSecondTapOnAPathShownToTheSameHeroWalks) {
+TEST_F(Taps, OnlyTheSecondTapOnAPathShownToTheSameHeroWalks) {
   ui.input->mode = InputMode::Confirm;
   tap_cell({7, 3});
   EXPECT_EQ(ada->cell(), (Point{3, 3}));
@@ -30,7 +30,7 @@ TEST_F(Pointer, OnlyTheSecondTapOnAPathShownToTheSameHeroWalks) {
   EXPECT_EQ(bram->cell(), (Point{7, 3}));
 }
 
-TEST_F(Pointer, AimingAtACellTooDarkToSeeSaysWhyOnce) {
+TEST_F(Taps, AimingAtACellTooDarkToSeeSaysWhyOnce) {
   host.light.set_enabled(true);
   host.light.set_ambient(0);
   host.light.set_view_point(ada->cell());
