@@ -202,5 +202,16 @@ TEST(Races, ACreatureWithoutHelpOfItsOwnShowsItsRacesSheet) {
   EXPECT_TRUE(long_info(scene.game, *scene.game.creatures.find("koboldrogue02"))->ends_with("-\nNone"));
 }
 
+TEST(Races, AnEpicRacesSheetListsNoScoreBonusSinceItsScoresAreFixed) {
+  Scene scene{"@"};
+  for (const std::string_view race : {"angel", "demon", "vampyr"}) {
+    const std::string sheet = scene.game.pc_templates.at(race).long_info();
+    for (const std::string_view score : {"Strength", "Dexterity", "Constitution", "Intelligence"}) {
+      EXPECT_EQ(sheet.find(score), std::string::npos) << race << " " << score;
+    }
+    EXPECT_NE(sheet.find("Resist"), std::string::npos) << race;
+  }
+}
+
 }  // namespace
 }  // namespace tarnwick
