@@ -28,8 +28,12 @@ TEST(Gathering, LeavesWaitingMembersBehindUnlessForced) {
   EXPECT_LT(Distance(scene.hero(2), scene.hero()), 2);
   EXPECT_EQ(scene.hero().character->follower.lock().get(), &scene.hero(2));
 
+  // A member left lying is stood up, so that it does not stand on the creature layer while it lies.
+  scene.act([&] { set_prone(scene.game, scene.hero(1), true); });
   party.gather(true);
   scene.settle();
+  EXPECT_FALSE(scene.hero(1).character->prone);
+  EXPECT_EQ(scene.hero(1).layer(), Layer::Creature);
   EXPECT_LT(Distance(scene.hero(1), scene.hero()), 2);
   EXPECT_EQ(scene.hero().character->follower.lock().get(), &scene.hero(1));
   EXPECT_EQ(scene.hero(1).character->follower.lock().get(), &scene.hero(2));

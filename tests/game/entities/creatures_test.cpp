@@ -163,6 +163,20 @@ TEST(Creatures, AnElfWizardFightsOnAsAGhostOverItsCorpse) {
   });
 }
 
+TEST(Creatures, AnElfGhostRisesBesideWhoeverStandsOverTheWizard) {
+  Scene scene{"@...."};
+  const Point cell{5, 1};
+  const EntityRef wizard = put_without_mind(scene, "elfwizard", cell);
+  scene.act([&] { set_prone(scene.game, *wizard, true); });
+  const EntityRef bystander = put_without_mind(scene, "cube", cell);
+  scene.act([&] { die(scene.game, *wizard, &scene.hero()); });
+  EXPECT_EQ(standing_creature_at(scene.game, cell), bystander);
+  const EntityRef ghost = standing_creature_at(scene.game, {4, 1});
+  ASSERT_TRUE(ghost);
+  EXPECT_EQ(ghost->name, "elf ghost");
+  scene.game.ai.clear_active();
+}
+
 TEST(Creatures, AnElfWizardOfThePlayersPartyStaysDead) {
   Scene scene{"@.."};
   const EntityRef wizard = put_without_mind(scene, "elfwizard", {3, 1});
