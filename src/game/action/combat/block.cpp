@@ -14,7 +14,6 @@
 #include "game/character/movement.h"
 #include "game/character/party.h"
 #include "game/character/round.h"
-#include "game/persistence/entity_archive.h"
 #include "util/value.h"
 
 namespace tarnwick {
@@ -49,6 +48,16 @@ class Block : public Manoeuvre {
     hold(time_to_show);
   }
 
+  static std::string text_form(const Entity& mark) {
+    const Trigger& trigger = mark.trigger.view();
+    const EntityRef blocker = trigger.blocker.lock();
+    const Value fields = Value::record({{"ident", mark.ident},
+                                        {"blocker", blocker ? Value(blocker->name) : Value()},
+                                        {"time", trigger.time},
+                                        {"count", trigger.count}});
+    return Dump(fields, {.no_newlines = true});
+  }
+
   void arm(Trigger& mark) const {
     mark.blocker = actor_ref();
     mark.time = game().time.now();
@@ -65,9 +74,7 @@ class Block : public Manoeuvre {
       return;
     }
     mark->set_layer(layer);
-    if (game().log.enabled()) {
-      game().log.line("Inserting block entity {}", Dump(archive_entity(game(), *mark), {.no_newlines = true}));
-    }
+    if (game().log.enabled()) game().log.line("Inserting block entity {}", text_form(*mark));
     place(game(), mark, cell);
   }
 };
