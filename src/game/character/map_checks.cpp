@@ -77,14 +77,17 @@ int price_of_step(const Game& game, Point from, Point to, const Entity* mover) {
 
 Passage CheckOpacity(const Game& game, Point cell) {
   bool opaque = false;
+  std::optional<OcclusionMask> wall_mask;
   for (const MapEntity& entity : game.map.entities(cell)) {
     if (!entity.opacity) continue;
     if (*entity.opacity >= blocks_sight) {
       opaque = true;
+      if (entity.layer() == Layer::Wall && entity.visibility) wall_mask = entity.visibility;
     } else if (entity.layer() == Layer::Portal) {
       return Passage::Clear;
     }
   }
+  if (wall_mask) return Passage::wall(*wall_mask);
   return opaque ? Passage::Blocked : Passage::Clear;
 }
 

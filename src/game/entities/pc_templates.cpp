@@ -31,7 +31,9 @@ std::string PCTemplate::short_info() const {
 }
 
 std::string PCTemplate::long_info() const {
-  return sheet_section("Bonus", stat_mods, +1, bonuses) + "\n\n" + sheet_section("Penalty", stat_mods, -1, penalties);
+  // An epic character starts at its own scores, so the modifiers give it nothing to list.
+  const Scores listed = epic ? Scores{} : stat_mods;
+  return sheet_section("Bonus", listed, +1, bonuses) + "\n\n" + sheet_section("Penalty", listed, -1, penalties);
 }
 
 void PCTemplate::post_process(Character& character) const {

@@ -78,7 +78,8 @@ void Treasure::fill_container(Entity& container, int level) {
   require(container.name == "chest", "no treasure policy for a " + container.name);
   std::vector<EntityRef> gathered;
   for (const TreasureKind kind : shuffled(game_.random, chest_policy)) {
-    if (length(gathered) > ContainerSpace(container)) break;
+    // Only what the chest can hold leaves the pools; an item drawn beyond its space would be lost.
+    if (length(gathered) >= ContainerSpace(container)) break;
     if (d2.roll(game_.random) != 1) continue;
     if (EntityRef item = get_item(kind, level)) {
       game_.log.line("Got {} of level {}", name_of(kind), level);

@@ -38,14 +38,12 @@ struct Blow {
 };
 
 void bolt(const Blow& blow) {
-  if (!can_be_harmed(blow.target)) return;
-  blow.hurt(blow.target, blow.roll(d6), Effect::Electricity);
+  if (can_be_harmed(blow.target)) blow.hurt(blow.target, blow.roll(d6), Effect::Electricity);
   play_effect(blow.game, blow.target, "zap_blue");
 }
 
 void knockdown(const Blow& blow) {
   Entity& target = blow.target;
-  if (!can_be_harmed(target)) return;
   const int dc = 10 + blow.bonus() + mod(blow.wielder, "trip_attack");
   if (blow.roll(d20) + athletic_bonus(target) + mod(target, "stable") >= dc) return;
   set_prone(blow.game, target, true);
@@ -80,6 +78,7 @@ void vampire(const Blow& blow) {
 
 void blinding(const Blow& blow) {
   Entity& target = blow.target;
+  // Nothing would be left to go blind, and the effect and its text would show over a corpse.
   if (!can_be_harmed(target) || is_immune(target, Effect::Blind) || target.character->temp.blind) return;
   const int strength = 5 + blow.bonus();
   if (blow.roll(d20) + stat_bonus(target, Stat::Con) >= strength) return;

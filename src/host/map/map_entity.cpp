@@ -14,6 +14,7 @@ MapEntity& MapEntity::operator=(const MapEntity& other) {
   reindex(other.cell_, other.layer_, other.translucent_);
   sprites = other.sprites;
   opacity = other.opacity;
+  visibility = other.visibility;
   cover = other.cover;
   lying = other.lying;
   meters_shown = other.meters_shown;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/search/occlusion.h"
 #include "host/view/color.h"
 #include "host/view/sprite_id.h"
 #include "util/geometry.h"
@@ -104,6 +105,8 @@ class MapEntity : public std::enable_shared_from_this<MapEntity> {
   std::vector<SpriteId> sprites;
   /// 0 to 100. The light notices a change only with the next touch().
   std::optional<int> opacity;
+  /// Of a wall piece: what of its cell the wall's shape covers from sight.
+  std::optional<OcclusionMask> visibility;
   /// 0 to 100.
   std::optional<int> cover;
   bool lying = false;

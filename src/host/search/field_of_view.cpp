@@ -48,7 +48,7 @@ class ShadowCaster {
   Known examine(Point offset) const {
     const Point cell = origin_ + offset;
     if (offset.x * offset.x + offset.y * offset.y > radius_squared_ || !map_.has_ground(cell)) return Known::Void;
-    return test_(cell) == Passage::Clear ? Known::Clear : Known::Blocked;
+    return test_(cell).blocks() ? Known::Blocked : Known::Clear;
   }
 
   void sweep(Point outward, int depth, Slope from, Slope to) {

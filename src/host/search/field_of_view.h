@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "host/search/occlusion.h"
 #include "util/function_ref.h"
 #include "util/geometry.h"
 
@@ -9,8 +11,28 @@ namespace tarnwick {
 
 class Map;
 
-/// What a cell does to a line through it.
-enum class Passage { Clear, Blocked };
+/// What a cell does to a line through it. A wall may hand over its mask too; the shadow caster shades the whole
+/// cell behind a masked wall, as behind any other that blocks.
+class Passage {
+ public:
+  static const Passage Clear;
+  static const Passage Blocked;
+  static constexpr Passage wall(OcclusionMask mask) { return Passage{true, mask}; }
+
+  constexpr bool blocks() const { return blocks_; }
+  constexpr const std::optional<OcclusionMask>& mask() const { return mask_; }
+
+  friend bool operator==(const Passage&, const Passage&) = default;
+
+ private:
+  constexpr explicit Passage(bool blocks, std::optional<OcclusionMask> mask = {}) : blocks_{blocks}, mask_{mask} {}
+
+  bool blocks_;
+  std::optional<OcclusionMask> mask_;
+};
+
+inline constexpr Passage Passage::Clear{false};
+inline constexpr Passage Passage::Blocked{true};
 
 /// Asked at most once for each cell, and only about cells with ground: those without always block.
 using SightTest = FunctionRef<Passage(Point cell)>;

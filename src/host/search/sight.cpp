@@ -37,7 +37,7 @@ std::vector<SeenCell> Sight::beam(Point origin, Point step, double length, Sight
   if (step == Point{}) return cells;
   for (Point cell = origin + step; map_.has_ground(cell) && Distance(origin, cell) <= length; cell = cell + step) {
     cells.push_back({cell, light_.level(cell)});
-    if (test(cell) == Passage::Blocked) break;
+    if (test(cell).blocks()) break;
   }
   return cells;
 }

@@ -174,6 +174,11 @@ SpriteId Sprites::wall_set(int index) {
   return index >= 1 && index <= wall_set_count ? image(fmt::format("terrain/cliff{}", index)) : SpriteId{};
 }
 
+OcclusionMask Sprites::occlusion_mask(std::string_view shape) const {
+  const auto has = [&](char side) { return shape.find(side) != std::string_view::npos; };
+  return {.north = has('N'), .east = has('E'), .south = has('S'), .west = has('W')};
+}
+
 std::string Sprites::name(SpriteId sprite) const { return entry(sprite).name; }
 
 Size Sprites::size(SpriteId sprite) {

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "host/search/occlusion.h"
 #include "host/view/sprite_id.h"
 #include "util/geometry.h"
 
@@ -55,6 +56,8 @@ class Sprites {
 
   /// The face under a raised cell, for the wall sets 1 to 4. Any other set has no picture.
   SpriteId wall_set(int index);
+  /// Of a wall shape such as "NES": an arm towards each side that the shape names.
+  OcclusionMask occlusion_mask(std::string_view shape) const;
 
   /// As asked for, less the first folder: "grass01", "wall1/wallbrickEW". Of an animation, its name.
   std::string name(SpriteId sprite) const;

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/base/cells.h"
+#include "game/base/loaders.h"
 #include "game/support/scene.h"
 #include "host/map/map.h"
 #include "util/lists.h"
@@ -69,6 +71,23 @@ TEST(FindPath, ClimbsACliffOnlyStraightOn) {
   ASSERT_EQ(length(path), 3);
   EXPECT_TRUE(path[1].x == 3 || path[1].y == 3);
   EXPECT_THAT(find_path(scene.game, {1, 1}, {3, 3}, nullptr, std::nullopt), IsEmpty());
+}
+
+TEST(CheckOpacity, AnswersAWallsMaskAndLetsAnOpenDoorwayThrough) {
+  Scene scene{"@...."};
+  scene.put("wall1brickNES", {2, 1});
+  scene.put("doorironEW", {3, 1});
+  const EntityRef open = scene.put("doorironEW", {4, 1});
+  open->state = State::Open;
+  open->behaviour().sync(scene.game, *open);
+  place(scene.game, LoadObject(scene.game, {.opacity = 100}, {}), {4, 1});
+  place(scene.game, LoadObject(scene.game, {.opacity = 100}, {}), {5, 1});
+
+  EXPECT_EQ(CheckOpacity(scene.game, {1, 1}), Passage::Clear);
+  EXPECT_EQ(CheckOpacity(scene.game, {2, 1}), Passage::wall({.north = true, .east = true, .south = true}));
+  EXPECT_EQ(CheckOpacity(scene.game, {3, 1}), Passage::Blocked);
+  EXPECT_EQ(CheckOpacity(scene.game, {4, 1}), Passage::Clear);
+  EXPECT_EQ(CheckOpacity(scene.game, {5, 1}), Passage::Blocked);
 }
 
 }  // namespace

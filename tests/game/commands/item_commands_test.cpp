@@ -177,6 +177,22 @@ TEST(Equipping, FollowsTheRulesOfHands) {
   EXPECT_THAT(item_menu(scene, *greatsword), Contains("(can't wield)"));
 }
 
+TEST(Equipping, AnOffHandWeaponPutsAnUncursedTwoHanderInTheFirstFreeCell) {
+  Scene scene{"@"};
+  Entity& hero = scene.hero();
+  const EntityRef greatsword = scene.wear(hero, "greatsword01");
+  const EntityRef dagger = scene.give(hero, "dagger01");
+  const Point first_free = *ContainerFreeSpot(hero);
+
+  greatsword->item->cursed = true;
+  EXPECT_THAT(item_menu(scene, *dagger), Contains("(can't unequip cursed item)"));
+  greatsword->item->cursed = false;
+  scene.run("equip_offhand", hero, dagger);
+  EXPECT_EQ(slot_of(hero, *dagger), Slot::HandLeft);
+  EXPECT_EQ(greatsword->holder().get(), &hero);
+  EXPECT_EQ(greatsword->cell(), first_free);
+}
+
 TEST(Theft, IsNoticedOnlyByTheOwnersAndOnlyWhenTheyBeatTheThief) {
   struct Case {
     const char* faction;

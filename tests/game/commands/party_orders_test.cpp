@@ -4,6 +4,7 @@
 #include "game/ai/ai.h"
 #include "game/base/cells.h"
 #include "game/base/env.h"
+#include "game/character/health.h"
 #include "game/character/party.h"
 #include "game/character/perception.h"
 #include "game/commands/menus.h"
@@ -27,8 +28,12 @@ TEST(Gathering, LeavesWaitingMembersBehindUnlessForced) {
   EXPECT_LT(Distance(scene.hero(2), scene.hero()), 2);
   EXPECT_EQ(scene.hero().character->follower.lock().get(), &scene.hero(2));
 
+  // A member left lying is stood up, so that it does not stand on the creature layer while it lies.
+  scene.act([&] { set_prone(scene.game, scene.hero(1), true); });
   party.gather(true);
   scene.settle();
+  EXPECT_FALSE(scene.hero(1).character->prone);
+  EXPECT_EQ(scene.hero(1).layer(), Layer::Creature);
   EXPECT_LT(Distance(scene.hero(1), scene.hero()), 2);
   EXPECT_EQ(scene.hero().character->follower.lock().get(), &scene.hero(1));
   EXPECT_EQ(scene.hero(1).character->follower.lock().get(), &scene.hero(2));
@@ -62,13 +67,17 @@ TEST(PartyOrders, ChangeTheMarchingOrderButNeverForAStranger) {
 }
 
 TEST(PartyOrders, ARecruitLeavesItsOldPartyAndStopsActingOnItsOwn) {
-  Scene scene{"@."};
+  Scene scene{"@.e"};
   const EntityRef imp = scene.spawn("imp01", {2, 1}, "soldier");
   EXPECT_THAT(menu(scene, *imp), Not(Contains("recruit")));
   imp->character->wait_here = true;
   scene.run("recruit", scene.hero(), imp);
   EXPECT_TRUE(in_main_party(*imp));
-  EXPECT_THAT(scene.enemy_party().members, IsEmpty());
+  EXPECT_THAT(scene.enemy_party().members, ElementsAre(scene.enemy().ref()));
+  EXPECT_THAT(scene.game.ai.active(), IsEmpty());
+
+  // Nor does a blow give it a mind again.
+  scene.act([&] { receive_damage(scene.game, *imp, &scene.enemy(), Damage(1, Effect::Physical)); });
   EXPECT_THAT(scene.game.ai.active(), IsEmpty());
 }
 

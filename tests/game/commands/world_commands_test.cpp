@@ -46,6 +46,28 @@ TEST(Doors, ALockedOneNeedsItsKeyAndThenOffersOpenAndCloseInTurn) {
   }
 }
 
+TEST(Doors, AKeyFreesTheOtherLeafOfItsLockAndNoOtherDoorBeside) {
+  Scene scene{"...", "@..", "..."};
+  const auto door = [&](Point cell, State state, int keycode) {
+    const EntityRef leaf = scene.put("doorironEW", cell);
+    leaf->state = state;
+    leaf->lock.ensure().keycode = keycode;
+    return leaf;
+  };
+  const EntityRef unlocked = door({2, 2}, State::Locked, 7);
+  const EntityRef other_leaf = door({3, 2}, State::Locked, 7);
+  const EntityRef open = door({2, 1}, State::Open, 7);
+  const EntityRef other_lock = door({2, 3}, State::Locked, 9);
+  const EntityRef key = scene.put("key01", {1, 2});
+  key->lock.ensure().keycode = 7;
+  scene.run("take_item", scene.hero(), key);
+  scene.run("unlock", scene.hero(), unlocked);
+  EXPECT_EQ(unlocked->state, State::Closed);
+  EXPECT_EQ(other_leaf->state, State::Closed);
+  EXPECT_EQ(open->state, State::Open);
+  EXPECT_EQ(other_lock->state, State::Locked);
+}
+
 TEST(Containers, ThePacksOfThePartyAreHiddenRatherThanClosed) {
   Scene scene{"@1."};
   const EntityRef chest = scene.put("chest02EW", {3, 1});
@@ -130,12 +152,17 @@ TEST(Obelisks, BlessEveryMemberOnce) {
 }
 
 TEST(Summons, FillNoMoreCellsThanThereAreWithOneActiveParty) {
-  Scene scene{"@..."};
+  Scene scene{"@1.."};
   scene.run(trigger_summon(scene.game, {{3, 1}, {4, 1}}, 3, {{"imp01", "soldier"}}));
   const std::vector<EntityRef>& active = scene.game.ai.active();
   ASSERT_EQ(active.size(), 2U);
   EXPECT_EQ(party_of(*active.front()).members, active);
   EXPECT_EQ(active.front()->cell(), (Point{4, 1}));
+
+  // A cell that somebody has stepped onto meanwhile is passed over.
+  scene.run(trigger_summon(scene.game, {{2, 1}}, 1, {{"imp01", "soldier"}}));
+  EXPECT_EQ(scene.game.ai.active().size(), 2U);
+  EXPECT_EQ(creature_at(scene.game, {2, 1}), scene.hero(1).ref());
 }
 
 TEST(Summons, TheTomesCreatureSpeaksBeforeItAttacks) {

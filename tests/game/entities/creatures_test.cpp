@@ -163,6 +163,20 @@ TEST(Creatures, AnElfWizardFightsOnAsAGhostOverItsCorpse) {
   });
 }
 
+TEST(Creatures, AnElfGhostRisesBesideWhoeverStandsOverTheWizard) {
+  Scene scene{"@...."};
+  const Point cell{5, 1};
+  const EntityRef wizard = put_without_mind(scene, "elfwizard", cell);
+  scene.act([&] { set_prone(scene.game, *wizard, true); });
+  const EntityRef bystander = put_without_mind(scene, "cube", cell);
+  scene.act([&] { die(scene.game, *wizard, &scene.hero()); });
+  EXPECT_EQ(standing_creature_at(scene.game, cell), bystander);
+  const EntityRef ghost = standing_creature_at(scene.game, {4, 1});
+  ASSERT_TRUE(ghost);
+  EXPECT_EQ(ghost->name, "elf ghost");
+  scene.game.ai.clear_active();
+}
+
 TEST(Creatures, AnElfWizardOfThePlayersPartyStaysDead) {
   Scene scene{"@.."};
   const EntityRef wizard = put_without_mind(scene, "elfwizard", {3, 1});
@@ -200,6 +214,17 @@ TEST(Races, ACreatureWithoutHelpOfItsOwnShowsItsRacesSheet) {
             "\n\nBonus:\n--------------------\n+2 Strength\n+2 Attack\n+2 Power Strike\nRage 50% +6\n\n"
             "Penalty:\n--------------------\n-2 Dexterity\n-1 Initiative\n-2 Sneak");
   EXPECT_TRUE(long_info(scene.game, *scene.game.creatures.find("koboldrogue02"))->ends_with("-\nNone"));
+}
+
+TEST(Races, AnEpicRacesSheetListsNoScoreBonusSinceItsScoresAreFixed) {
+  Scene scene{"@"};
+  for (const std::string_view race : {"angel", "demon", "vampyr"}) {
+    const std::string sheet = scene.game.pc_templates.at(race).long_info();
+    for (const std::string_view score : {"Strength", "Dexterity", "Constitution", "Intelligence"}) {
+      EXPECT_EQ(sheet.find(score), std::string::npos) << race << " " << score;
+    }
+    EXPECT_NE(sheet.find("Resist"), std::string::npos) << race;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/action/offers.h"
 #include "game/base/behaviour.h"
 #include "game/base/entity_info.h"
+#include "game/base/game_time.h"
 #include "game/base/prototypes.h"
 #include "game/character/attributes.h"
 #include "game/character/equipment.h"
@@ -49,6 +50,27 @@ TEST(Books, TheSacredBookHasThreeBlessings) {
   EXPECT_EQ(skill_ranks(scene.hero(), Skill::Climb), 1);
   EXPECT_EQ(dr(scene.hero()), 1);
   EXPECT_EQ(er(scene.hero()), 1);
+}
+
+TEST(Books, AreStudiedByMembersOnlyAndAStudyThatComesToNothingTakesNoTime) {
+  Scene scene{"@1e"};
+  scene.frontend.pane = Pane::Right;
+  const int rounds = scene.game.time.rounds;
+  // The enemy is refused, and a tap on the prompt cancels.
+  for (const std::deque<Point>& taps : {std::deque<Point>{{3, 1}}, std::deque<Point>{}}) {
+    scene.frontend.taps = taps;
+    EXPECT_TRUE(use(scene, "study", "strmanual")->holder());
+    EXPECT_EQ(stat(scene.enemy(), Stat::Str), 10);
+    EXPECT_EQ(scene.game.time.rounds, rounds);
+    EXPECT_EQ(scene.frontend.pane, Pane::Right);
+  }
+  EXPECT_EQ(scene.floated(), std::vector<std::string>{"select a party member"});
+
+  scene.frontend.taps = {{2, 1}};
+  EXPECT_FALSE(use(scene, "study", "strmanual")->holder());
+  EXPECT_EQ(stat(scene.hero(1), Stat::Str), 11);
+  EXPECT_EQ(scene.game.time.rounds, rounds + 1);
+  EXPECT_EQ(scene.frontend.pane, Pane::Right);
 }
 
 TEST(Potions, GoToTheChosenCompanionAndAreKeptWhenNobodyIsChosen) {

@@ -63,6 +63,33 @@ TEST(Doors, BothLeavesOpenTogetherAndCloseApart) {
   EXPECT_EQ(right->state, State::Open);
 }
 
+TEST(Doors, OpenNoSecretDoorBesideThem) {
+  Scene scene{"@..", "..."};
+  const EntityRef door = scene.put("doorironEW", {2, 2});
+  const EntityRef secret = scene.game.objects.make("wall1brickEW");
+  secret->set_layer(Layer::Portal);
+  secret->set_tag(Tag::SecretDoor);
+  place(scene.game, secret, {3, 2});
+  step_by(scene, *door);
+  EXPECT_EQ(door->state, State::Open);
+  EXPECT_EQ(secret->state, State::Closed);
+  EXPECT_FALSE(CheckPassable(scene.game, secret->cell()));
+}
+
+TEST(Doors, GreenAcidEatsAWoodenDoorForGood) {
+  Scene scene{"@.."};
+  const EntityRef door = scene.put("doorwoodwoodEW", {2, 1});
+  const EntityRef acid = scene.game.items.make("green_acid");
+  ASSERT_EQ(acid->name, "green acid");
+  scene.act([&] { door->behaviour().pour_on(scene.game, *door, *acid); });
+  // Rebuilding it, as a load does, keeps it eaten away.
+  for (int rebuilt = 0; rebuilt < 2; ++rebuilt) {
+    EXPECT_EQ(door->opacity, 0);
+    EXPECT_TRUE(CheckPassable(scene.game, door->cell()));
+    door->behaviour().sync(scene.game, *door);
+  }
+}
+
 TEST(Lamps, ALitOneIsRebuiltShiningAndAFirePitThenBlocks) {
   Scene scene{"@.."};
   const EntityRef pit = scene.put("firepit", {3, 1});

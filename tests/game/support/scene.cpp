@@ -50,6 +50,11 @@ std::optional<ScreenTarget> ScriptedFrontend::get_screen_target(std::string_view
   return next_answer(drops);
 }
 
+void ScriptedFrontend::swipe(Direction direction, bool /*unlocked*/) {
+  if (direction == Direction::Right && pane == Pane::Right) pane.reset();
+  if (direction == Direction::Left && !pane) pane = Pane::Right;
+}
+
 Scene::Scene(std::initializer_list<std::string_view> rows, Platform platform) : host{std::move(platform)} {
   game.attach(frontend);
   host.floating_text.on_show = [this](const std::string& text) { floated_.push_back(text); };

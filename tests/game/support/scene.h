@@ -25,6 +25,8 @@ class ScriptedFrontend : public Frontend {
   std::string error_shown;
   /// Whether a progress screen is up, keeping input from the game.
   bool shows_progress = false;
+  /// The pane that is slid in; only the character pane comes and goes, by a right and a left swipe.
+  std::optional<Pane> pane;
 
   std::optional<TargetChoice> get_target(const TargetRequest& request) override;
   std::optional<TargetChoice> confirm_fixed_target(const TargetRequest& request) override;
@@ -35,6 +37,8 @@ class ScriptedFrontend : public Frontend {
   void hide_progress() override { shows_progress = false; }
   void show_generation_progress(std::string_view /*text*/) override { shows_progress = true; }
   void hide_generation_progress() override { shows_progress = false; }
+  std::optional<Pane> open_pane() const override { return pane; }
+  void swipe(Direction direction, bool unlocked) override;
 
  private:
   Game& game_;

@@ -83,5 +83,22 @@ TEST(TreasurePools, NoItemIsHandedOutTwiceAndNoChestOverflows) {
   }
 }
 
+TEST(TreasurePools, AChestDrawsNoMoreThanItsFreeCells) {
+  Scene scene{"@"};
+  Treasure& treasure = stocked(scene, TreasureMode::Outdoor);
+  for (const int free_cells : {0, 1, 2}) {
+    for (int level = 1; level <= 10; ++level) {
+      const EntityRef chest = scene.game.objects.make("chest02EW");
+      while (ContainerSpace(*chest) > free_cells) ContainerStow(*chest, scene.game.items.make("lockpicks"));
+      const std::size_t held = chest->container->inventory.size();
+      const std::size_t pooled = treasure.remaining_items().size();
+      treasure.fill_container(*chest, level);
+      EXPECT_GE(ContainerSpace(*chest), 0);
+      EXPECT_EQ(pooled - treasure.remaining_items().size(), chest->container->inventory.size() - held)
+          << free_cells << " free cells at level " << level;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/character/death.h"
 #include "game/character/health.h"
 #include "game/support/scene.h"
 
@@ -47,6 +48,16 @@ TEST(WeaponPowers, ASaveThatMeetsTheDifficultyHolds) {
     EXPECT_EQ(scene.enemy().character->prone, margin < 0);
     EXPECT_EQ(scene.enemy().character->temp.blind.value_or(0), margin < 0 ? 8 : 0);
   }
+}
+
+TEST(WeaponPowers, BlindNobodyWhomTheBlowHasKilled) {
+  Scene scene{"@e"};
+  scene.act([&] { die(scene.game, scene.enemy(), &scene.hero()); });
+  scene.floated();
+  strike(scene, {"knockdown", "blinding"}, {1, 1});
+  EXPECT_FALSE(scene.enemy().character->temp.blind);
+  EXPECT_FALSE(scene.enemy().character->prone);
+  EXPECT_THAT(scene.floated(), testing::IsEmpty());
 }
 
 TEST(WeaponPowers, AChainBoltSparesItsTargetThePartyAndTheDistant) {

@@ -51,7 +51,8 @@ struct Attack::Situation {
     const int stealth = skill(attacker, Skill::Sneak);
     threat -= std::max(floor_div(stealth, 5), 1);
     add(ceil_int(3.0 * stealth / 5));
-    note_advantage("sneak attack", stealth, false);
+    // The skill itself is shown, after a plus whatever its sign.
+    notes.emplace_back(fmt::format("sneak attack +{}", stealth), in_main_party(target) ? palette::red : palette::green);
   }
 
   void high_ground() {

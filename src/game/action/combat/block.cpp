@@ -14,6 +14,7 @@
 #include "game/character/movement.h"
 #include "game/character/party.h"
 #include "game/character/round.h"
+#include "util/value.h"
 
 namespace tarnwick {
 namespace {
@@ -27,10 +28,9 @@ class Block : public Manoeuvre {
 
   Outcome perform() override {
     show_reach();
-    Trigger& mark = *mark_on(actor().cell())->trigger;
-    mark.blocker = actor_ref();
-    mark.time = game().time.now();
-    mark.count = 1 + actor_mod("block_count");
+    EntityRef mark = game().objects.make("blocked");
+    arm(*mark->trigger);
+    put_mark(mark, actor().cell());
     return hide;
   }
 
@@ -48,18 +48,34 @@ class Block : public Manoeuvre {
     hold(time_to_show);
   }
 
-  /// The one that is there already, or a new one. In a doorway it lies on the object layer.
-  EntityRef mark_on(Point cell) {
+  static std::string text_form(const Entity& mark) {
+    const Trigger& trigger = mark.trigger.view();
+    const EntityRef blocker = trigger.blocker.lock();
+    const Value fields = Value::record({{"ident", mark.ident},
+                                        {"blocker", blocker ? Value(blocker->name) : Value()},
+                                        {"time", trigger.time},
+                                        {"count", trigger.count}});
+    return Dump(fields, {.no_newlines = true});
+  }
+
+  void arm(Trigger& mark) const {
+    mark.blocker = actor_ref();
+    mark.time = game().time.now();
+    mark.count = 1 + actor_mod("block_count");
+  }
+
+  /// A mark that is there already is renewed instead. In a doorway the mark lies on the object layer.
+  void put_mark(const EntityRef& mark, Point cell) {
     const auto is_mark = [](const EntityRef& entity) { return entity && entity->ident == "blocked"; };
     const EntityRef portal = entity_at(game(), cell, Layer::Portal);
     const Layer layer = portal && !is_mark(portal) ? Layer::Object : Layer::Portal;
-    if (EntityRef existing = entity_at(game(), cell, layer); is_mark(existing)) return existing;
-
-    EntityRef mark = game().objects.make("blocked");
+    if (const EntityRef existing = entity_at(game(), cell, layer); is_mark(existing)) {
+      arm(*existing->trigger);
+      return;
+    }
     mark->set_layer(layer);
-    game().log.line("Inserting block entity {}", mark->ident);
+    if (game().log.enabled()) game().log.line("Inserting block entity {}", text_form(*mark));
     place(game(), mark, cell);
-    return mark;
   }
 };
 

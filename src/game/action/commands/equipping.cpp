@@ -89,7 +89,8 @@ class EquipOffhand : public Action {
     const EntityRef& left = worn(wearer, Slot::HandLeft);
     if (!right || !holds(wearer, target()) || item.category != Category::Light || item.slot != Slot::HandRight)
       return false;
-    if (is_barred(wearer, item.slot) || is_barred(wearer, item.category)) return false;
+    if (is_barred(wearer, item.slot)) return false;
+    // Pushing a two-hander off would take off a cursed one as well.
     if (is_cursed(left) || (is_two_handed(right) && is_cursed(right))) return cursed_text;
     if (left && is_two_handed(right) && ContainerSpace(wearer) < 1) return no_space_text;
     return true;
@@ -97,9 +98,12 @@ class EquipOffhand : public Action {
 
   Outcome perform() override {
     if (!validate().offered()) return cancel;
+    // A two-hander goes to the first free cell; in a full pack, to the cell that the new weapon leaves.
+    if (ContainerSpace(actor()) > 0 && is_two_handed(worn(actor(), Slot::HandRight))) {
+      empty_hand(game(), actor(), Slot::HandRight);
+    }
     target().item->offhand = true;
     equip_item(game(), actor(), target().ref());
-    // Last, so that in a full pack it finds the cell that the new weapon has left.
     if (is_two_handed(worn(actor(), Slot::HandRight))) empty_hand(game(), actor(), Slot::HandRight);
     finish_equipping(game());
     return hide;

@@ -27,7 +27,12 @@ class Study : public Action {
     const bool pane_was_open = close_character_pane(game());
     const bool has_choice = game().main_party.size() > 1;
     const EntityRef reader = has_choice ? choose_reader() : game().main_party.leader();
-    if (!reader || !is_somewhere(target())) return hide;
+    if (!reader) {
+      // Nobody studied: no time passes and the pane comes back as it was.
+      if (pane_was_open) game().frontend().swipe(Direction::Left, true);
+      return cancel;
+    }
+    if (!is_somewhere(target())) return hide;
 
     teach(*reader);
     if (has_choice) show_lesson(*reader);
@@ -40,8 +45,9 @@ class Study : public Action {
     const auto choice = game().frontend().get_target({.message = select_a_character, .range = 0});
     if (!choice) return nullptr;
     EntityRef reader = creature_at(game(), choice->cell);
-    if (!reader) float_text(game(), actor(), "select a party member", palette::red);
-    return reader;
+    if (reader && in_main_party(*reader)) return reader;
+    float_text(game(), actor(), "select a party member", palette::red);
+    return nullptr;
   }
 
   void teach(Entity& reader) {

@@ -27,14 +27,17 @@ void herald(Game& game, Point cell, std::string_view effect, const Outcome& dire
   pause(game, directive);
 }
 
-EntityRef call_up(Game& game, const Summonable& kind, Party& party, Point cell) {
-  EntityRef creature = generate_creature(game, kind.proto);
-  require(creature, fmt::format("no creature '{}' to summon", kind.proto));
-  apply_build(game, *creature, kind.AI);
+EntityRef make_summoned(Game& game, std::string_view proto) {
+  EntityRef creature = generate_creature(game, proto);
+  require(creature, fmt::format("no creature '{}' to summon", proto));
+  return creature;
+}
+
+void bring_in(Game& game, const EntityRef& creature, std::string_view build, Party& party, Point cell) {
+  apply_build(game, *creature, build);
   game.ai.insert_active(*creature);
   place(game, creature, cell);
   party.insert_member(creature);
-  return creature;
 }
 
 class TriggerSummon : public Action {
@@ -50,11 +53,12 @@ class TriggerSummon : public Action {
     for (int count = 0; count < num_ && !spaces_.empty(); ++count) {
       const Summonable kind = random_item(game().random, protos_);
       game().log.line("Will summon {}", kind.proto);
+      const EntityRef creature = make_summoned(game(), kind.proto);
       const Point cell = spaces_.back();
       spaces_.pop_back();
       herald(game(), cell, "boltswirl_white", hide);
-      // A follower may have stepped there meanwhile.
-      if (is_free(game(), cell)) call_up(game(), kind, *party, cell);
+      // A follower may have stepped there meanwhile, and two cannot stand on one cell.
+      if (is_free(game(), cell)) bring_in(game(), creature, kind.AI, *party, cell);
     }
     return done;
   }
@@ -81,8 +85,8 @@ class SummonFromTome : public Action {
     close_character_pane(game());
     herald(game(), cells.front(), "firecracker_orange", hidemain);
     const Book& tome = *target().book;
-    const EntityRef creature =
-        call_up(game(), {tome.summoned, "battlemage"}, *game().npc.new_unlisted_party(), cells.front());
+    const EntityRef creature = make_summoned(game(), tome.summoned);
+    bring_in(game(), creature, "battlemage", *game().npc.new_unlisted_party(), cells.front());
     if (!tome.speech.empty()) threaten(creature, tome.speech);
     return hidemain;
   }

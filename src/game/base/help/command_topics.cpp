@@ -45,7 +45,8 @@ const HelpTopics& command_topics() {
       {"study",
        {"$long action. The character that you choose learns what the book teaches, for good. The book is used up."}},
       {"anvil",
-       {"A smith's anvil, still sound.", "If you $put both pieces of a broken sword on it, you can $reforge them."}},
+       {"Two pieces of a broken weapon whose auras share one colour can be made whole here: $put both on the anvil "
+        "and $reforge them."}},
       {"reforge",
        {"$long action. Joins @2@ sword pieces of the same aura into the weapon that they once were. Both must lie on "
         "the $anvil."}},

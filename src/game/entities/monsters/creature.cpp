@@ -6,6 +6,7 @@
 #include "game/character/attributes.h"
 #include "host/host.h"
 #include "host/view/sprites.h"
+#include "util/value.h"
 
 namespace tarnwick::bestiary {
 namespace {
@@ -23,7 +24,10 @@ SpriteNames variant_images(Game& game, std::string_view race, Variant request) {
   for (const std::string_view color : colors(race)) {
     const auto name = [&] { return fmt::format("{0}/{0}_{1}0{2}_{3}", race, request.kind, request.version, color); };
     while (!game.host.sprites.find("creatures/" + name())) {
-      if (--request.version < 1) fail(fmt::format("unable to load sprite {} {} {}", color, race, request.kind));
+      if (--request.version < 1) {
+        const Value dump = Value::record({{"kind", std::string{request.kind}}, {"version", request.version}});
+        fail("unable to load sprite " + Dump(dump));
+      }
     }
     images.push_back(name());
   }

@@ -108,7 +108,7 @@ void add_wizard(Game& game) {
       .er = 4,
       .skills = {{Spot, 7}, {Sneak, 9}, {Darkvision, 7}, {Climb, 7}},
       .equip = {melee(Medium, Superior), light_armor(Good), ranged(Superior), special("robe", Good)},
-      .loot = {{"wand", Good, 15}},
+      .loot = {{"spell", 5, 25}, {"wand", Good, 15}},
       .spells = {{"bolt", 3},
                  {"web", 1},
                  {"push", 2},
@@ -130,7 +130,7 @@ void add_wizard(Game& game) {
       .er = 5,
       .skills = {{Spot, 7}, {Sneak, 9}, {Darkvision, 7}, {Climb, 7}},
       .equip = {melee(Medium, Good), light_armor(Superior), ranged(Artifact), special("robe", Superior)},
-      .loot = {{"wand", Superior, 20}, {"staff", Artifact, 20}},
+      .loot = {{"spell", 10, 20}, {"wand", Superior, 20}, {"staff", Artifact, 20}},
       .spells = {{"bolt", 4}, {"bolt_2", 2}, {"web", 1}, {"push", 2}, {"iceray", 3}, {"blast", 3}, {"psybomb", 2}},
       .did_die = raise_ghost};
   elves.add(game, {{"elfwizard", elf_wizard, Variant{"mage", 1}}, {"elfarchmage", elf_archmage, Variant{"mage", 2}}});

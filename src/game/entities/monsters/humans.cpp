@@ -55,7 +55,7 @@ void add_wizard(Game& game) {
                         .skills = {{Spot, 7}, {Darkvision, 7}, {Climb, 2}},
                         .equip = {melee(Medium, Superior), light_armor(Good), ranged(Superior), special("robe", Good),
                                   special("helm", Good)},
-                        .loot = {{"wand", Good, 20}},
+                        .loot = {{"spell", 8, 20}, {"wand", Good, 20}},
                         .spells = {{"bolt", 3},
                                    {"bolt_2", 1},
                                    {"web", 1},

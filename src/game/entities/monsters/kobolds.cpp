@@ -56,7 +56,7 @@ void add_master(Game& game) {
       .speed = 6,
       .skills = {{Sneak, 12}, {Spot, 12}, {Climb, 5}},
       .equip = {melee(Small, Artifact), light_armor(Artifact), special("cloak", Artifact)},
-      .loot = {{"wand", 1, 100}},
+      .loot = {{"spell", 2, 100}, {"wand", 1, 100}},
       .spells = {{"bolt", 8}, {"bolt_2", 3}, {"web", 1}, {"iceray", 4}, {"heal", 4}, {"blast", 1}},
       .bonuses = {{"flank", 6}}};
   kobolds.add(game, {{"koboldmaster", master_kobold, "kobold09"}});
@@ -69,7 +69,7 @@ void add_priest(Game& game) {
                              .stats = {{17, 14, 23, 21, 15}},
                              .skills = {{Sneak, 5}, {Spot, 10}, {Climb, 5}},
                              .equip = {melee(Small, Superior), light_armor(Superior), special("robe", Superior)},
-                             .loot = {{"wand", 1, 100}},
+                             .loot = {{"spell", 2, 100}, {"wand", 1, 100}},
                              .spells = {{"bolt", 8},
                                         {"web", 1},
                                         {"iceray", 4},
@@ -115,7 +115,7 @@ void add_shaman(Game& game) {
                                .stats = {{14, 11, 13, 16, 19}},
                                .skills = {{Sneak, 3}, {Spot, 5}, {Climb, 5}},
                                .equip = {melee(Small, Poor), light_armor(Normal), special("robe", Good)},
-                               .loot = {{"wand", 1, 25}},
+                               .loot = {{"spell", 2, 10}, {"wand", 1, 25}},
                                .spells = {{"bolt", 2},
                                           {"bolt_2", 1},
                                           {"web", 1},

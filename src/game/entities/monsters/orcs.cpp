@@ -103,7 +103,7 @@ void add_shaman(Game& game) {
                             .stats = {{15, 12, 14, 15, 12}},
                             .skills = {{Sneak, 3}, {Spot, 5}, {Climb, 5}, {Darkvision, 4}},
                             .equip = {melee(Small, Poor), light_armor(Normal), special("robe", Good)},
-                            .loot = {{"wand", 3, 15}},
+                            .loot = {{"spell", 3, 15}, {"wand", 3, 15}},
                             .spells = {{"bolt", 2},
                                        {"bolt_2", 1},
                                        {"web", 1},

@@ -36,7 +36,7 @@ void add_guard(Game& game) {
                          .stats = {{21, 18, 19, 13, 12}},
                          .skills = {{Spot, 6}},
                          .equip = {melee(Medium, Superior), shield(Good), light_armor(Good)},
-                         .loot = {{"necklace", Good, 100}}};
+                         .loot = {{"necklace", Good, 100}, {"skill_book", Good, 100}}};
   townfolk.add(game, {{"guard01", deputy, "peasantguard01"}});
   townfolk.add(game, {{"guard02", sheriff, "peasantguard02"}});
   townfolk.add(game, {{"guard03", captain, "peasantguard03"}});

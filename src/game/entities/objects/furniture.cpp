@@ -20,6 +20,9 @@ void add_furniture(Game& game) {
   group.add({Keyed{"column01", {"columngrey01"}}}, {"column", 40, 50, 50});
   group.add({{"column02", {"columngrey02"}}, {"column03", {"columngrey03"}}}, {"column", 40, 50, 50, on_wall});
   group.add(facing("curtainred", sides), {"curtain", none, none, none, on_wall, "cloth"});
+  // A light that stands in the way while it burns.
+  group.add({{"firepit", {"firepitout", "firepit"}}}, {"fire pit"},
+            {lamp(7), [](Entity& pit) { pit.lamp->blocking = true; }});
   group.add(numbered("grave", 1, 3), {"gravestone", none, 50, 20});
   group.add(facing("rubbish", sides), {"rubbish", none, none, none, on_wall});
   group.add({"skull"}, {"skull"});

@@ -3,6 +3,7 @@
 #include "game/entities/objects/objects.h"
 #include "host/host.h"
 #include "host/light/light.h"
+#include "host/view/sprites.h"
 
 namespace tarnwick {
 namespace {
@@ -45,7 +46,9 @@ void add_wall_pieces(Game& game) {
     ObjectGroup walls{game, game.objects};
     for (const char* shape : shapes) {
       Keyed keyed{fmt::format("wall{}brick{}", set, shape), {fmt::format("wall{}/wallbrick{}", set, shape)}};
-      std::vector<Fitting> fittings{tagged(set == 1 ? Tag::Wall : Tag::OtherWall)};
+      const OcclusionMask mask = game.host.sprites.occlusion_mask(shape);
+      std::vector<Fitting> fittings{tagged(set == 1 ? Tag::Wall : Tag::OtherWall),
+                                    [mask](Entity& wall) { wall.visibility = mask; }};
       if (const auto axis = enum_named<Axis>(shape)) {
         keyed.images.push_back(keyed.images.front() + "open");
         fittings.push_back(sliding(*axis));
