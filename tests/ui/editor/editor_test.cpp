@@ -335,6 +335,25 @@ TEST_F(LowEditing, TheMenuGoesOnInAnotherColumnWhereTheScreenEnds) {
   EXPECT_THAT(texts(), testing::Contains("dungeon"));
 }
 
+/// A window tall enough for the command help above the brush shape.
+struct TallEditing : testing::Test, PaneRig {
+  TallEditing() : PaneRig{{}, {420, 800}} {
+    enter_editor(ui);
+    key(Key::Backquote);
+  }
+};
+
+TEST_F(TallEditing, TheCommandHelpStandsAtTheTopRightAboveTheTools) {
+  host.draw();
+  const auto& shown = host.visible_texts();
+  const auto commands = std::find_if(
+      shown.begin(), shown.end(), [](const VisibleText& text) { return text.text.starts_with("c: clear selection"); });
+  ASSERT_NE(commands, shown.end());
+  const Rect brushshape = ui.editor->views().brushshape->view()->rect();
+  EXPECT_GT(commands->rect.right(), brushshape.x);
+  EXPECT_LE(commands->rect.bottom(), brushshape.y);
+}
+
 TEST_F(Editing, TheMinimapComesBackOnlyWhereItWasShown) {
   for (const bool shown : {false, true}) {
     key(Key::Backquote);
