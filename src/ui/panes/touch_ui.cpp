@@ -100,7 +100,10 @@ void TouchPane::screen_resized(Size) { ui().touch->place(*this); }
 TouchUI::TouchUI(Ui& ui) : ui_{ui} {
   save_button_ = std::make_shared<HudButton>(ui, "save", Corner::BottomRight, [&ui] {
     if (ui.help_enabled) return ui.message_pane->show_info("Saves the game if not in combat.");
-    if (!ui.game.queue.input_locked()) SaveGame(ui.game);
+    if (ui.game.queue.input_locked()) return;
+    // The button saves nothing in a fight, so it leaves the autosave clock alone: the fight's end must still save.
+    if (ui.game.env.combat) return say_no_saving_in_combat(ui.game);
+    SaveGame(ui.game);
   });
   settings_button_ = std::make_shared<HudButton>(ui, "gear", Corner::TopRight, [this] { show_options(); });
   help_button_ = std::make_shared<HudButton>(ui, "help", Corner::BottomLeft, [this] { toggle_help(); });

@@ -1,6 +1,8 @@
 #include "ui/panes/action_pane.h"
 
+#include "game/persistence/save_game.h"
 #include "host/panels/panels.h"
+#include "host/view/floating_text.h"
 #include "ui/panes/pane_rig.h"
 #include "ui/widgets/message_pane.h"
 
@@ -43,6 +45,15 @@ TEST_F(ActionBar, LeavesTheCornerButtonsWithinReach) {
   ui.help_enabled = true;
   tap_on({screen.w - 20, screen.h - 20});
   EXPECT_THAT(texts(), testing::Contains("Saves the game if not in combat."));
+}
+
+TEST_F(ActionBar, TheSaveButtonInAFightSaysWhyAndLeavesTheAutosaveDue) {
+  game.env.combat = true;
+  tap_on({screen.w - 20, screen.h - 20});
+  std::vector<std::string> floated;
+  for (const FloatingText::Line& line : host.floating_text.lines()) floated.push_back(line.text);
+  EXPECT_THAT(floated, ElementsAre("no saving in combat"));
+  EXPECT_EQ(seconds_since_save(game), 12345678);
 }
 
 TEST_F(ActionBar, TheBarAndTheCornerButtonsFollowTheScreenWhenItTurns) {
