@@ -1,6 +1,7 @@
 #include "ui/panes/touch_ui.h"
 
 #include <cmath>
+#include <utility>
 
 #include "game/action/action.h"
 #include "game/base/env.h"
@@ -120,6 +121,10 @@ void TouchUI::install(Pane edge, std::shared_ptr<TouchPane> new_pane) {
 }
 
 void TouchUI::place(const TouchPane& placed) {
+  if (busy_) {
+    place_after_slide_ = true;
+    return;
+  }
   for (std::size_t index = 0; index < panes_.size(); ++index) {
     if (panes_.at(index).get() != &placed) continue;
     const auto edge = static_cast<Pane>(index);
@@ -179,6 +184,10 @@ void TouchUI::slide(Pane edge, Point to, std::function<void()> done) {
   pane(edge).animate(to, [this, done = std::move(done)] {
     busy_ = false;
     if (done) done();
+    if (busy_ || !std::exchange(place_after_slide_, false)) return;
+    for (const auto& installed : panes_) {
+      if (installed) place(*installed);
+    }
   });
 }
 

@@ -47,6 +47,21 @@ TEST_F(ActionBar, LeavesTheCornerButtonsWithinReach) {
   EXPECT_THAT(texts(), testing::Contains("Saves the game if not in combat."));
 }
 
+TEST_F(ActionBar, APaneTurnedWithTheScreenMidSlideComesToRestWhereTheTurnedScreenShowsIt) {
+  ui.touch->Swipe(Direction::Right);
+  host.run_for(40);
+  ASSERT_TRUE(ui.touch->busy());
+  backend.resize({600, 800});
+  host.run_until_idle();
+  ASSERT_EQ(ui.touch->current(), Pane::Left);
+  const Rect mid_slide = ui.touch->pane(Pane::Left).view()->rect();
+
+  ui.touch->hide(false);
+  ui.touch->Swipe(Direction::Right);
+  host.run_until_idle();
+  EXPECT_EQ(mid_slide, ui.touch->pane(Pane::Left).view()->rect());
+}
+
 TEST_F(ActionBar, TheSaveButtonInAFightSaysWhyAndLeavesTheAutosaveDue) {
   game.env.combat = true;
   tap_on({screen.w - 20, screen.h - 20});
