@@ -1,9 +1,11 @@
 #include "game/character/death.h"
 #include "game/character/npc.h"
+#include "host/panels/panels.h"
 #include "host/panels/text_panes.h"
 #include "ui/panes/pane_rig.h"
 #include "ui/screens/black_screen.h"
 #include "ui/screens/death_screen.h"
+#include "ui/screens/main_menu.h"
 #include "ui/screens/map_screen.h"
 
 namespace tarnwick {
@@ -20,6 +22,24 @@ struct Screens : testing::Test, PaneRig {
     return bram;
   }
 };
+
+TEST_F(Screens, TheMainMenuNarrowsWithTheScreenAndWidensAgain) {
+  ui.mainmenuscreen->show();
+  host.run_until_idle();
+  const Rect wide = ui.mainmenuscreen->view()->rect();
+  ASSERT_EQ(wide.w, 380);
+  backend.resize({360, 780});
+  host.run_until_idle();
+  const Rect narrow = ui.mainmenuscreen->view()->rect();
+  EXPECT_EQ(overlap(narrow, host.panels.screen_rect()), narrow);
+  EXPECT_EQ(narrow.w, 360);
+  for (const ControlRef& child : ui.mainmenuscreen->children()) {
+    EXPECT_EQ(overlap(child->frame(), Rect{0, 0, narrow.w, narrow.h}), child->frame());
+  }
+  backend.resize({screen.w, screen.h});
+  host.run_until_idle();
+  EXPECT_EQ(ui.mainmenuscreen->view()->rect(), wide);
+}
 
 TEST_F(Screens, DeathOffersToPlayOnAsTheKillers) {
   const EntityRef killer = make_outsider();
