@@ -7,6 +7,7 @@
 #include "ui/screens/death_screen.h"
 #include "ui/screens/main_menu.h"
 #include "ui/screens/map_screen.h"
+#include "ui/screens/party_screen.h"
 
 namespace tarnwick {
 namespace {
@@ -39,6 +40,24 @@ TEST_F(Screens, TheMainMenuNarrowsWithTheScreenAndWidensAgain) {
   backend.resize({screen.w, screen.h});
   host.run_until_idle();
   EXPECT_EQ(ui.mainmenuscreen->view()->rect(), wide);
+}
+
+TEST_F(Screens, TheHelpHintStaysBesideTheHelpButtonWhenTheScreenTurns) {
+  ui.partyscreen->show();
+  backend.resize({600, 800});
+  host.run_until_idle();
+  host.draw();
+  const auto& shown = host.visible_texts();
+  const auto hint = std::find_if(shown.begin(), shown.end(), [](const VisibleText& text) {
+    return text.text == "<- Tap here for contextual help!";
+  });
+  ASSERT_NE(hint, shown.end());
+  const Rect button = ui.touch->help_button().view()->rect();
+  EXPECT_EQ(button.bottom(), host.panels.screen_size().h);
+  EXPECT_GE(hint->rect.x, button.right());
+  EXPECT_LT(hint->rect.x, button.right() + 10);
+  EXPECT_GE(hint->rect.y, button.y);
+  EXPECT_LE(hint->rect.bottom(), button.bottom());
 }
 
 TEST_F(Screens, DeathOffersToPlayOnAsTheKillers) {
