@@ -155,11 +155,14 @@ std::string game_folder(const Game& game) { return game.host.platform.data_folde
 
 std::string world_folder(const Game& game) { return game.host.platform.data_folder + "world/"; }
 
+void say_no_saving_in_combat(Game& game) {
+  if (game.env.actor) float_text(game, *game.env.actor, "no saving in combat", palette::red);
+}
+
 void SaveGame(Game& game, bool force_save_all, bool quiet) {
   game.archiver.last_save_time = game.host.timers.now();
   // The player who asked is told why nothing happens.
-  if (game.env.combat && !quiet && game.env.actor)
-    float_text(game, *game.env.actor, "no saving in combat", palette::red);
+  if (game.env.combat && !quiet) say_no_saving_in_combat(game);
   if (game.env.combat || !game.IsInGame || game.main_party.members.empty()) return;
   game.env.skip_save_game = false;
   queue_last(game, std::make_shared<SaveAction>(game, SaveRequest{game_folder(game), force_save_all, quiet}));

@@ -16,6 +16,9 @@ std::string world_folder(const Game& game);
 /// then replaces the old.
 void SaveGame(Game& game, bool force_save_all = false, bool quiet = false);
 
+/// Floats over the current actor why a save asked for now does nothing.
+void say_no_saving_in_combat(Game& game);
+
 /// Queues a quiet save, unless there is a fight or, without `force`, the last save is recent.
 void SaveGameIfNeeded(Game& game, bool force = false);
 

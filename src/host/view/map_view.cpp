@@ -164,12 +164,20 @@ class MapView::Painter {
     const Point pixel = camera_.pixel_at(screen_point);
     displacements_ = animations_.displacements();
     std::optional<Figure> front;
+    // A figure that shows at the pixel itself wins over one that is only near it, even one drawn in front.
+    bool front_shows = false;
     for (const Point cell : camera_.cells_in(reach_of({pixel.x, pixel.y, 1, 1}))) {
       for (const MapEntity& entity : map_.entities(cell)) {
         if (!is_picked_by_its_picture(entity)) continue;
         const auto figure = placed(entity, [&](Point seen) { return is_shown_now(entity, seen); });
-        if (!figure || (front && figure->order() < front->order())) continue;
-        if (is_tapped_at(picture_of(frame_of(entity, sprites), sprites), pixel - figure->pixel)) front = figure;
+        if (!figure) continue;
+        const Picture& picture = picture_of(frame_of(entity, sprites), sprites);
+        const bool shows = shows_at(picture, pixel - figure->pixel);
+        if (front && (shows == front_shows ? figure->order() < front->order() : front_shows)) continue;
+        if (shows || is_tapped_at(picture, pixel - figure->pixel)) {
+          front = figure;
+          front_shows = shows;
+        }
       }
     }
     const Point ground = camera_.cell_at(screen_point);

@@ -1,5 +1,7 @@
 #include "ui/panes/touch_ui.h"
 
+#include <utility>
+
 #include "game/action/action.h"
 #include "game/base/env.h"
 #include "game/base/feedback.h"
@@ -98,7 +100,8 @@ void TouchPane::screen_resized(Size) { ui().touch->place(*this); }
 TouchUI::TouchUI(Ui& ui) : ui_{ui} {
   save_button_ = std::make_shared<HudButton>(ui, "save", Corner::BottomRight, [&ui] {
     if (ui.help_enabled) return ui.message_pane->show_info("Saves the game if not in combat.");
-    // A save asked for in a fight is refused by the save itself, which says why.
+    // The button saves nothing in a fight, so it leaves the autosave clock alone: the fight's end must still save.
+    if (ui.game.env.combat) return say_no_saving_in_combat(ui.game);
     SaveGame(ui.game);
   });
   settings_button_ = std::make_shared<HudButton>(ui, "gear", Corner::TopRight, [this] { show_options(); });
@@ -116,6 +119,10 @@ void TouchUI::install(Pane edge, std::shared_ptr<TouchPane> new_pane) {
 }
 
 void TouchUI::place(const TouchPane& placed) {
+  if (busy_) {
+    place_after_slide_ = true;
+    return;
+  }
   for (std::size_t index = 0; index < panes_.size(); ++index) {
     if (panes_.at(index).get() != &placed) continue;
     const auto edge = static_cast<Pane>(index);
@@ -175,6 +182,10 @@ void TouchUI::slide(Pane edge, Point to, std::function<void()> done) {
   pane(edge).animate(to, [this, done = std::move(done)] {
     busy_ = false;
     if (done) done();
+    if (busy_ || !std::exchange(place_after_slide_, false)) return;
+    for (const auto& installed : panes_) {
+      if (installed) place(*installed);
+    }
   });
 }
 

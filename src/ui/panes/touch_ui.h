@@ -31,7 +31,7 @@ class TouchUI {
   /// Binds the pane to a panel and parks it.
   void install(Pane edge, std::shared_ptr<TouchPane> pane);
   TouchPane& pane(Pane edge) const;
-  /// Puts an installed pane where it belongs on the screen as it is now.
+  /// Puts an installed pane where it belongs on the screen as it is now; while a pane slides, once it has arrived.
   void place(const TouchPane& pane);
   /// A pane becomes current when it has slid in, and stays so until it has slid out.
   std::optional<Pane> current() const { return current_; }
@@ -80,6 +80,8 @@ class TouchUI {
   std::array<std::shared_ptr<TouchPane>, 4> panes_;
   std::optional<Pane> current_;
   bool busy_ = false;
+  /// The screen changed during a slide, which still heads for a point of the old screen.
+  bool place_after_slide_ = false;
   std::shared_ptr<HudButton> save_button_;
   std::shared_ptr<HudButton> settings_button_;
   std::shared_ptr<HudButton> help_button_;

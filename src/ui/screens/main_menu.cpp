@@ -71,6 +71,24 @@ void MainMenu::update_buttons() {
   load_game_button_->set_enabled(has_saved_game(game()));
 }
 
+void MainMenu::screen_resized(Size before) {
+  Control::screen_resized(before);
+  const int width = std::min(logo_size.w, host().panels.screen_size().w);
+  const int was = frame().w;
+  if (width == was) return;
+  // The lines of text span the menu, and the buttons stand in its middle.
+  for (const ControlRef& child : children()) {
+    const Rect place = child->frame();
+    if (place.w == was) {
+      child->set_size({width, place.h});
+    } else {
+      child->set_origin({(width - place.w) / 2, place.y});
+    }
+  }
+  set_size({width, frame().h});
+  if (visible()) center_on_screen();
+}
+
 void MainMenu::draw(Drawing& drawing) {
   drawing.sprite(background_, {0, 0, frame().w, logo_size.h});
   Control::draw(drawing);

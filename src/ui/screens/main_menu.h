@@ -14,6 +14,8 @@ class MainMenu : public FrontScreen {
   /// Offers what the saves on disk allow.
   void update_buttons();
   void draw(Drawing& drawing) override;
+  /// The menu is as wide as the logo, or as the screen where that is narrower.
+  void screen_resized(Size before) override;
 
  private:
   void ask_for_new_world();

@@ -75,10 +75,21 @@ void PartyScreen::show(Stacking stacking) {
   hint_ = make_bound<Label>(ui(), "<- Tap here for contextual help!");
   hint_->size_to_fit();
   hint_->set_size({hint_->frame().w, heading_height});
-  const Rect button = touch.help_button().view()->rect();
-  hint_->set_origin({button.right() + 2, button.bottom() - heading_height});
+  place_hint();
   hint_->view()->stay_on_top();
   touch.tooltip = hint_;
+}
+
+void PartyScreen::screen_resized(Size before) {
+  FrontScreen::screen_resized(before);
+  after(0, [this] {
+    if (hint_) place_hint();
+  });
+}
+
+void PartyScreen::place_hint() {
+  const Rect button = ui().touch->help_button().view()->rect();
+  hint_->set_origin({button.right() + 2, button.bottom() - heading_height});
 }
 
 void PartyScreen::hide() {

@@ -24,6 +24,8 @@ class PartyScreen : public FrontScreen {
   void show(Stacking stacking = Stacking::Ordinary) override;
   void hide() override;
   void draw(Drawing& drawing) override;
+  /// The hint stays beside the help button, once that has moved to its new corner.
+  void screen_resized(Size before) override;
 
  private:
   enum class Tab { Pool, Epic };
@@ -58,6 +60,8 @@ class PartyScreen : public FrontScreen {
   bool draw_categories_ = true;
   int bonus_ = default_starting_bonus;
   std::function<void()> on_cancel_;
+  void place_hint();
+
   std::shared_ptr<Label> hint_;
 };
 

@@ -219,6 +219,41 @@ TEST(MapView, ATapMeansTheFigureDrawnInFrontEvenWhereItIsThinOrSeeThrough) {
   EXPECT_EQ(tap({4, 4}), (Point{5, 5})) << "the ogre above the hero's head";
 }
 
+TEST(MapView, ATapOnAFigureBesideTheEdgeOfOneInFrontOfItMeansTheFigureThatShowsThere) {
+  Stage stage;
+  stage.lay_ground(grey);
+  stage.light.set_enabled(false);
+  // Large enough that the margin given to a thin figure spans several points of the screen.
+  Image staff = standing_block({400, 900}, palette::clear);
+  for (const Point p : Rect{180, 0, 40, 900}) staff[p] = rgb(0xe0e0d0);
+  stage.put({14, 14}, Layer::Creature, stage.save("creatures/skeleton", staff));
+  const auto picks = [&] {
+    std::vector<Point> cells;
+    for (int dx = -60; dx <= 60; ++dx) {
+      cells.push_back(stage.view.cell_at(stage.camera.screen_point({14, 14}) + Point{dx, -60}, stage.sprites));
+    }
+    return cells;
+  };
+  const std::vector<Point> alone = picks();
+  stage.put({13, 13}, Layer::Creature, stage.save("creatures/ogre", standing_block({400, 900}, rgb(0xff0000))));
+  const std::vector<Point> before_an_ogre = picks();
+
+  // Beside the staff the ogre behind shows, and a tap there means the ogre; on the staff itself, the skeleton.
+  int on_the_staff = 0;
+  int beside_it = 0;
+  for (std::size_t index = 0; index < alone.size(); ++index) {
+    if (before_an_ogre[index] == Point{14, 14}) {
+      ++on_the_staff;
+      EXPECT_EQ(alone[index], (Point{14, 14}));
+    } else if (alone[index] == Point{14, 14}) {
+      ++beside_it;
+      EXPECT_EQ(before_an_ogre[index], (Point{13, 13}));
+    }
+  }
+  EXPECT_GT(on_the_staff, 0);
+  EXPECT_GT(beside_it, 0) << "just beside the staff: the skeleton when alone, the ogre where it shows";
+}
+
 TEST(MapView, AnEffectPlaysItsFramesOnceOverItsCellWhereverTheCameraGoes) {
   Stage stage;
   stage.save("effects/puff_01", Image{{20, 20}, rgb(0xff0000)});

@@ -1,6 +1,8 @@
 #include "ui/panes/action_pane.h"
 
+#include "game/persistence/save_game.h"
 #include "host/panels/panels.h"
+#include "host/view/floating_text.h"
 #include "ui/panes/pane_rig.h"
 #include "ui/widgets/message_pane.h"
 
@@ -52,6 +54,30 @@ TEST_F(ActionBar, LeavesTheCornerButtonsWithinReach) {
   ui.help_enabled = true;
   tap_on({screen.w - 20, screen.h - 20});
   EXPECT_THAT(texts(), testing::Contains("Saves the game if not in combat."));
+}
+
+TEST_F(ActionBar, APaneTurnedWithTheScreenMidSlideComesToRestWhereTheTurnedScreenShowsIt) {
+  ui.touch->Swipe(Direction::Right);
+  host.run_for(40);
+  ASSERT_TRUE(ui.touch->busy());
+  backend.resize({600, 800});
+  host.run_until_idle();
+  ASSERT_EQ(ui.touch->current(), Pane::Left);
+  const Rect mid_slide = ui.touch->pane(Pane::Left).view()->rect();
+
+  ui.touch->hide(false);
+  ui.touch->Swipe(Direction::Right);
+  host.run_until_idle();
+  EXPECT_EQ(mid_slide, ui.touch->pane(Pane::Left).view()->rect());
+}
+
+TEST_F(ActionBar, TheSaveButtonInAFightSaysWhyAndLeavesTheAutosaveDue) {
+  game.env.combat = true;
+  tap_on({screen.w - 20, screen.h - 20});
+  std::vector<std::string> floated;
+  for (const FloatingText::Line& line : host.floating_text.lines()) floated.push_back(line.text);
+  EXPECT_THAT(floated, ElementsAre("no saving in combat"));
+  EXPECT_EQ(seconds_since_save(game), 12345678);
 }
 
 TEST_F(ActionBar, TheBarAndTheCornerButtonsFollowTheScreenWhenItTurns) {

@@ -3,6 +3,7 @@
 #include "game/character/death.h"
 #include "game/character/npc.h"
 #include "host/device.h"
+#include "host/panels/panels.h"
 #include "host/panels/text_panes.h"
 #include "ui/panes/pane_rig.h"
 #include "ui/screens/black_screen.h"
@@ -11,6 +12,7 @@
 #include "ui/screens/help_screen.h"
 #include "ui/screens/main_menu.h"
 #include "ui/screens/map_screen.h"
+#include "ui/screens/party_screen.h"
 
 namespace tarnwick {
 namespace {
@@ -26,6 +28,42 @@ struct Screens : testing::Test, PaneRig {
     return bram;
   }
 };
+
+TEST_F(Screens, TheMainMenuNarrowsWithTheScreenAndWidensAgain) {
+  ui.mainmenuscreen->show();
+  host.run_until_idle();
+  const Rect wide = ui.mainmenuscreen->view()->rect();
+  ASSERT_EQ(wide.w, 380);
+  backend.resize({360, 780});
+  host.run_until_idle();
+  const Rect narrow = ui.mainmenuscreen->view()->rect();
+  EXPECT_EQ(overlap(narrow, host.panels.screen_rect()), narrow);
+  EXPECT_EQ(narrow.w, 360);
+  for (const ControlRef& child : ui.mainmenuscreen->children()) {
+    EXPECT_EQ(overlap(child->frame(), Rect{0, 0, narrow.w, narrow.h}), child->frame());
+  }
+  backend.resize({screen.w, screen.h});
+  host.run_until_idle();
+  EXPECT_EQ(ui.mainmenuscreen->view()->rect(), wide);
+}
+
+TEST_F(Screens, TheHelpHintStaysBesideTheHelpButtonWhenTheScreenTurns) {
+  ui.partyscreen->show();
+  backend.resize({600, 800});
+  host.run_until_idle();
+  host.draw();
+  const auto& shown = host.visible_texts();
+  const auto hint = std::find_if(shown.begin(), shown.end(), [](const VisibleText& text) {
+    return text.text == "<- Tap here for contextual help!";
+  });
+  ASSERT_NE(hint, shown.end());
+  const Rect button = ui.touch->help_button().view()->rect();
+  EXPECT_EQ(button.bottom(), host.panels.screen_size().h);
+  EXPECT_GE(hint->rect.x, button.right());
+  EXPECT_LT(hint->rect.x, button.right() + 10);
+  EXPECT_GE(hint->rect.y, button.y);
+  EXPECT_LE(hint->rect.bottom(), button.bottom());
+}
 
 TEST_F(Screens, DeathOffersToPlayOnAsTheKillers) {
   const EntityRef killer = make_outsider();
