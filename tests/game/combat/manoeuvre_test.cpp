@@ -6,7 +6,6 @@
 #include "game/base/loaders.h"
 #include "game/character/health.h"
 #include "game/character/movement.h"
-#include "game/character/round.h"
 #include "game/support/scene.h"
 
 namespace tarnwick {
@@ -124,15 +123,6 @@ TEST(Manoeuvres, AChargeNeedsARunUpAndEndsAtTheFirstEnemy) {
   EXPECT_EQ(scene.hero().cell(), (Point{4, 1}));
   EXPECT_EQ(wounds(scene.enemy(0)), 4);
   EXPECT_EQ(wounds(scene.enemy(1)), 0);
-}
-
-TEST(Manoeuvres, AChargeThatAnObstacleCutsShortIsRefusedBeforeItRuns) {
-  Scene scene{"@...#."};
-  scene.frontend.taps = {{6, 1}};
-  scene.run("charge", scene.hero(), scene.hero());
-  EXPECT_EQ(scene.floated(), std::vector<std::string>{"blocked"});
-  EXPECT_EQ(scene.hero().cell(), (Point{1, 1}));
-  EXPECT_TRUE(can_act(scene.game, scene.hero(), Duration::Full));
 }
 
 TEST(Manoeuvres, ABowNeedsDistanceAndAFreeHand) {

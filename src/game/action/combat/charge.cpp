@@ -35,15 +35,9 @@ class Charge : public Manoeuvre {
                                                       .on_click = [this](Point) { met_enemy_ = false; }});
     if (!choice || choice->missile_path.empty()) return cancel;
     const std::vector<Point>& path = choice->missile_path;
-    const EntityRef last = creature_at(game(), path.back());
-    const bool at_an_enemy = last && !in_main_party(*last);
     if (path.size() < shortest_run) {
-      float_if_seen(game(), actor(), at_an_enemy ? "too close" : "blocked", palette::red);
-      return cancel;
-    }
-    // A line that an obstacle cuts short of the chosen cell would spend the whole turn on a walk that nobody asked for.
-    if (path.back() != choice->cell && !at_an_enemy) {
-      float_text(game(), actor(), "blocked", palette::red);
+      const EntityRef creature = creature_at(game(), path.back());
+      float_if_seen(game(), actor(), creature && !in_main_party(*creature) ? "too close" : "blocked", palette::red);
       return cancel;
     }
 
