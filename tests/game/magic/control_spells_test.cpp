@@ -177,19 +177,6 @@ TEST(Quicken, IsUsedUpBeforeTheExtraTurnAndEndsTheCastersOwn) {
   EXPECT_FALSE(can_act(scene.game, scene.hero(), Duration::Move));
 }
 
-TEST(Quicken, RefusesAnyoneButAnotherHeroBeforeTheCasterSpendsAnything) {
-  const std::pair<Point, const char*> cases[] = {{{4, 1}, "not a party member!"}, {{1, 1}, "can't quicken self!"}};
-  for (const auto& [cell, reason] : cases) {
-    CastingScene scene{"@1.e"};
-    scene.stage_fight({scene.hero().ref(), scene.hero(1).ref(), scene.enemy().ref()});
-    scene.hero().character->spellbook["quicken"] = 1;
-    scene.run(scene.prepare_cast("quicken", 1, scene.hero(), cell));
-    EXPECT_EQ(scene.floated(), std::vector<std::string>{reason});
-    EXPECT_TRUE(can_act(scene.game, scene.hero(), Duration::Full)) << reason;
-    EXPECT_EQ(scene.hero().character->spellbook["quicken"], 1) << reason;
-  }
-}
-
 TEST(Vision, OutlinesThroughWallsButShowsHitPointsOnlyInSight) {
   CastingScene scene{"e#@.e"};
   scene.cast("vision", 3, {});

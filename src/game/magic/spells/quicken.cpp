@@ -21,9 +21,8 @@ class Quicken : public Cast {
     if (!cell) return cancel;
     const EntityRef ally = creature_at(game(), *cell);
     if (!ally && by_player()) return refuse("target a creature");
-    // A refusal costs nothing: the player only pointed at the wrong cell.
-    if (ally == actor_ref()) return refuse("can't quicken self!");
-    if (ally && !in_main_party(*ally)) return refuse("not a party member!");
+    if (ally == actor_ref()) return refuse("can't quicken self!", hide);
+    if (ally && !in_main_party(*ally)) return refuse("not a party member!", hide);
 
     // Spent first, or two members could hand the turn back and forth for ever.
     spend();
