@@ -100,7 +100,7 @@ class SaveAction : public ProgressTask {
     files_.add("world.save", ground.text());
 
     SaveWriter walls;
-    save_layer(game(), walls, map, Layer::Wall, map.bounds(), archive_proto);
+    save_layer(game(), walls, map, Layer::Wall, map.bounds());
     files_.add("base.save", walls.text());
   }
 
@@ -156,6 +156,7 @@ std::string world_folder(const Game& game) { return game.host.platform.data_fold
 
 void SaveGame(Game& game, bool force_save_all, bool quiet) {
   game.archiver.last_save_time = game.host.timers.now();
+  if (!game.env.combat) game.archiver.last_quiet = quiet;
   if (game.env.combat || !game.IsInGame || game.main_party.members.empty()) return;
   game.env.skip_save_game = false;
   queue_last(game, std::make_shared<SaveAction>(game, SaveRequest{game_folder(game), force_save_all, quiet}));
@@ -177,8 +178,10 @@ void SaveWorld(Game& game, std::vector<Point> starting_points) {
                 clear_world(game);
                 return done;
               }));
-  const SaveRequest request{
-      .folder = world_folder(game), .force_save_all = true, .starting_points = std::move(starting_points)};
+  const SaveRequest request{.folder = world_folder(game),
+                            .force_save_all = true,
+                            .quiet = game.archiver.last_quiet,
+                            .starting_points = std::move(starting_points)};
   queue_first(game, std::make_shared<SaveAction>(game, request));
   commit_on_web(game);
 }
