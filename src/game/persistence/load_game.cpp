@@ -3,6 +3,7 @@
 #include <set>
 
 #include "game/ai/ai.h"
+#include "game/ai/ai_actor.h"
 #include "game/base/audio_util.h"
 #include "game/base/env.h"
 #include "game/base/frontend.h"
@@ -23,6 +24,8 @@
 #include "host/map/minimap.h"
 #include "host/panels/text_panes.h"
 #include "host/sound/sound.h"
+#include "host/view/camera.h"
+#include "util/lists.h"
 #include "util/text.h"
 
 namespace tarnwick {
@@ -68,8 +71,10 @@ class Loader : public ProgressTask {
   }
 
   void load_creature_party(const std::string& file) {
+    const bool from_snapshot = snapshot_ && file_exists(*snapshot_ + file);
+    game().log.line("Loading {}{}", from_snapshot ? "snapshot " : "", file);
     runsafe([&] {
-      const Value parties = load_table(getfile(file)).result;
+      const Value parties = load_table((from_snapshot ? *snapshot_ : root_) + file).result;
       require(parties.is_table(), file + " holds no party");
       for (const auto& [key, archive] : parties.fields()) {
         require(is_party_key(key.text()) && key.text() + ".save" == file, file + " holds another party");
@@ -128,7 +133,11 @@ class Loader : public ProgressTask {
 
   void hand_control_to_leader() {
     game().host.light.reset();
-    if (const EntityRef leader = game().main_party.leader()) game().env.set_actor(*leader);
+    if (const EntityRef leader = game().main_party.leader()) {
+      game().env.set_actor(*leader);
+    } else {
+      game().host.camera.center_on({0, 0});
+    }
   }
 
   std::string root_;
@@ -149,10 +158,7 @@ class LoadAction : public Loader {
     game().world_wiped = false;
     game().frontend().hide_hud();
     hold(time_to_show_loading);
-    if (folder_exists(root_ + "snapshot/")) {
-      game().log.line("Loading snapshot...");
-      snapshot_ = root_ + "snapshot/";
-    }
+    if (folder_exists(root_ + "snapshot/")) snapshot_ = root_ + "snapshot/";
     load_world();
     update("NPC's");
     for (const std::string& file : party_files()) load_creature_party(file);
@@ -183,6 +189,7 @@ class LoadAction : public Loader {
         game().map.insert(wall);
       }
     });
+    if (snapshot_) game().log.line("Loading snapshot...");
     game().archiver.init_blocks(Touched::Yes);
     for (const Point block : game().archiver.get_touched()) load_block(block);
   }
@@ -247,6 +254,7 @@ class ReloadAction : public Loader {
     pause();
     env.actor = nullptr;
     env.step_frac = 0;
+    introduce_heroes(*saved);
     become_main_party(*saved);
     reload_creature_parties();
     for (const Point block : game().archiver.get_touched()) reload_block(block);
@@ -265,6 +273,23 @@ class ReloadAction : public Loader {
     clear_world(game());
     game().frontend().hide_hud();
     game().frontend().show_main_menu();
+  }
+
+  /// The creatures that stay know the heroes who come back, each by its place in the party, as a load would.
+  void introduce_heroes(const Party& saved) {
+    const auto& heroes = game().main_party.members;
+    for (const auto& [key, party] : game().npc.parties) {
+      for (const EntityRef& creature : party->members) {
+        if (!creature->ai) continue;
+        for (Acquaintance& known : creature->ai->awareness) {
+          const EntityRef hero = known.creature.lock();
+          const auto index =
+              hero ? array_index_of(heroes, [&](const EntityRef& each) { return each == hero; }) : std::nullopt;
+          if (index && *index < std::ssize(saved.members))
+            known.creature = saved.members[static_cast<std::size_t>(*index)];
+        }
+      }
+    }
   }
 
   void reload_creature_parties() {
