@@ -78,9 +78,14 @@ TEST(Portal, SwapsAStrangerOutOfTheFight) {
 }
 
 TEST(Portal, LeavesTheTravellerWhereItIsWhenThereIsNowhereToGo) {
+  // A wall, deep water and a cell with no ground.
+  for (const int x : {2, 3, 4}) {
+    CastingScene scene{"@#~ ."};
+    scene.cast("teleport", 1, {{1, 1}, {x, 1}});
+    EXPECT_TRUE(scene.said("can't portal there")) << x;
+    EXPECT_EQ(scene.hero().cell(), (Point{1, 1})) << x;
+  }
   CastingScene scene{"@#"};
-  scene.cast("teleport", 1, {{1, 1}, {2, 1}});
-  EXPECT_TRUE(scene.said("can't portal there"));
   scene.cast("teleport", 1, {{1, 1}, {1, 1}});
   EXPECT_EQ(scene.hero().cell(), (Point{1, 1}));
 }
