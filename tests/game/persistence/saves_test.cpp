@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/action/action_registry.h"
+#include "game/ai/ai.h"
+#include "game/ai/ai_actor.h"
 #include "game/base/cells.h"
 #include "game/base/env.h"
 #include "game/base/game_time.h"
@@ -195,6 +198,98 @@ TEST(Saves, AReloadAfterTheWorldWasWipedBringsBackItsCreaturesWithTheirParties) 
   ASSERT_TRUE(enemy->party());
   EXPECT_TRUE(enemy->party()->is_member(*enemy));
   EXPECT_FALSE(game.world_wiped);
+}
+
+/// A game of a leader, a follower and an enemy with a mind, saved into a folder of its own.
+struct SavedScene : TemporaryFolder, Scene {
+  explicit SavedScene(std::initializer_list<std::string_view> rows) : Scene{rows, {.data_folder = path()}} {
+    game.env.map = Grid<EnvCell>{game.map.size()};
+    game.IsInGame = true;
+  }
+  void save() {
+    SaveGame(game, true);
+    settle();
+  }
+};
+
+TEST(Saves, ALightIsPutOnAgainAtALoadWhichEndsASneak) {
+  SavedScene scene{{"@1.."}};
+  Entity& hero = scene.hero();
+  scene.wear(hero, "torch01");
+  scene.run(scene.game.skills.make("sneak", hero.ref(), hero));
+  ASSERT_TRUE(hero.character->is_sneaking);
+  scene.save();
+
+  LoadGame(scene.game);
+  scene.settle();
+  const Entity& leader = *scene.game.main_party.leader();
+  EXPECT_FALSE(leader.character->is_sneaking);
+  ASSERT_TRUE(leader.character->light_item);
+  EXPECT_EQ(leader.character->light_item->state, State::Lit);
+  EXPECT_EQ(leader.character->light_item->wielder().get(), &leader);
+  EXPECT_THAT(scene.floated(), testing::Contains("stopped sneaking"));
+}
+
+TEST(Saves, ACharacterIsWrittenWithEveryFieldOfItsRecordAndNothingThatIsForgotten) {
+  Scene scene{"@e"};
+  Entity& hero = scene.hero();
+  hero.character->temp.blind = 3;
+  const std::string text = text_of(scene.game, hero);
+  for (const char* line : {R"(["temp"] = {})", R"(["prone"] = false)", R"(["partial"] = false)",
+                           R"(["spellbook"] = {})", R"(["queued_spells"] = {})", R"(["no_equip"] = {})",
+                           R"(["light_source"] = true)", R"(["pick_pocket"] = 0)", R"(["climb"] = 0)"}) {
+    EXPECT_THAT(text, testing::HasSubstr(line));
+  }
+  EXPECT_THAT(text, testing::Not(testing::HasSubstr("blind")));
+  // Without a light of its own, a character says so.
+  EXPECT_THAT(text_of(scene.game, scene.enemy()), testing::HasSubstr(R"(["light_source"] = false)"));
+}
+
+TEST(Saves, ADialogThatCannotBeFoundAgainIsDroppedAndTheRestIsKept) {
+  Scene scene{"@"};
+  Game& game = scene.game;
+  const EntityRef talker = generate_creature(game, "orcchampion01");
+  talker->name = "Grob";
+  const auto rebuilt = [&](const Value& stored) {
+    const Value archive = read_save_text(text_of(game, *talker), "talker").names["entity"];
+    Value fields = archive["E"];
+    fields.set("dialog", stored);
+    return unarchive_entity(game, archive);
+  };
+  const auto record = [](std::initializer_list<Value::Field> fields) { return Value::record(fields); };
+  struct Case {
+    Value stored;
+    const char* dialog;
+    const char* flavour;
+  };
+  for (const Case& each : {Case{record({{"ident", "said"}}), "said", ""},
+                           Case{record({{"ident", "flavour"}, {"text", "Hm."}}), "flavour", "Hm."},
+                           Case{record({{"ident", "nonesuch"}}), "", ""}, Case{"said", "", ""}, Case{7, "", ""},
+                           Case{record({{"ident", 7}}), "", ""}}) {
+    const EntityRef entity = rebuilt(each.stored);
+    ASSERT_TRUE(entity) << Dump(each.stored);
+    EXPECT_EQ(entity->name, "Grob");
+    EXPECT_EQ(entity->talker.view().dialog, each.dialog) << Dump(each.stored);
+    EXPECT_EQ(entity->talker.view().flavour_text, each.flavour) << Dump(each.stored);
+  }
+}
+
+TEST(Saves, CreaturesThatAReloadKeepsStillKnowTheHeroes) {
+  SavedScene scene{{"@1.e"}};
+  Game& game = scene.game;
+  apply_build(game, scene.enemy(), "brawler");
+  scene.enemy().ai->awareness.push_back({scene.hero(1).ref(), -40, 3});
+  scene.save();
+
+  ReloadGame(game);
+  scene.settle();
+  const EntityRef kept = entity_at(game, {4, 1}, Layer::Creature);
+  ASSERT_EQ(kept.get(), &scene.enemy());
+  const Acquaintance* known = kept->ai->entry_for(*game.main_party.members.at(1));
+  ASSERT_TRUE(known);
+  EXPECT_EQ(known->affinity, -40);
+  EXPECT_EQ(known->spot_time, 3);
+  EXPECT_FALSE(kept->ai->entry_for(*game.main_party.members.at(0)));
 }
 
 TEST(Saves, AFightIsTakenUpInTheSameOrderAndAtTheSameTurn) {
