@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "game/action/action_registry.h"
 #include "game/ai/ai.h"
 #include "game/ai/ai_actor.h"
@@ -243,6 +245,30 @@ TEST(Saves, ACharacterIsWrittenWithEveryFieldOfItsRecordAndNothingThatIsForgotte
   EXPECT_THAT(text, testing::Not(testing::HasSubstr("blind")));
   // Without a light of its own, a character says so.
   EXPECT_THAT(text_of(scene.game, scene.enemy()), testing::HasSubstr(R"(["light_source"] = false)"));
+}
+
+TEST(Saves, ACharacterSavedWithoutTheFieldsAtTheirDefaultsLoadsTheSame) {
+  Scene scene{"@"};
+  Game& game = scene.game;
+  const std::string text = text_of(game, scene.hero());
+  // As the game wrote it before: without the fields of the record that stood at their defaults.
+  std::vector<std::string> lines;
+  std::istringstream stream{text};
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  std::string older;
+  for (std::size_t at = 0; at < lines.size(); ++at) {
+    const std::string& line = lines[at];
+    const std::string left = line.substr(0, line.find(" = "));
+    const bool is_default = line.ends_with("= false") || line.ends_with("= 0") || line.ends_with("= {}");
+    const bool has_more = at + 1 < lines.size() && lines[at + 1].starts_with(left + "[");
+    const bool is_field =
+        std::count(left.begin(), left.end(), '[') == 2 || left.starts_with(R"(entity["E"]["skills"])");
+    if (!(is_default && !has_more && is_field && left.starts_with(R"(entity["E"])"))) older += line + '\n';
+  }
+  ASSERT_NE(older, text);
+  const EntityRef rebuilt = unarchive_character(game, read_save_text(older, "older").names["entity"]);
+  ASSERT_TRUE(rebuilt);
+  EXPECT_EQ(text_of(game, *rebuilt), text);
 }
 
 TEST(Saves, ADialogThatCannotBeFoundAgainIsDroppedAndTheRestIsKept) {
