@@ -61,7 +61,7 @@ void fire_triggers(Game& game, Entity& stepper, Point from, Point cell, Contact 
   for (const Layer layer :
        {beside ? Layer::Object : Layer::Item, beside ? Layer::Item : Layer::Object, Layer::Portal}) {
     const EntityRef trigger = entity_at(game, cell, layer);
-    if (!trigger || !trigger->behaviour().step_trigger || !is_conscious(stepper)) continue;
+    if (!trigger || !trigger->behaviour().step_trigger) continue;
     if (!beside || trigger->trigger.view().adjacent) trigger->behaviour().step_trigger(game, *trigger, stepper, from);
   }
 }
@@ -76,7 +76,6 @@ void actor_did_step(Game& game, Entity& walker, Point from, Point to) {
     }
     game.audio.update_step_sound(game.env.get_step_sound(to));
   }
-  if (!is_conscious(walker)) return;
   did_step(game, walker);
   if (!game.env.combat && is_leader(game, walker)) game.pather.leader_step_taken(walker);
 }
