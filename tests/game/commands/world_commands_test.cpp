@@ -46,6 +46,21 @@ TEST(Doors, ALockedOneNeedsItsKeyAndThenOffersOpenAndCloseInTurn) {
   }
 }
 
+TEST(Doors, UnlockingOneLeavesAnOpenDoorBesideItOpen) {
+  Scene scene{"@.."};
+  const EntityRef door = scene.put("doorironEW", {2, 1});
+  door->state = State::Locked;
+  door->lock.ensure().keycode = 7;
+  const EntityRef beside = scene.put("doorironEW", {3, 1});
+  beside->state = State::Open;
+  const EntityRef key = scene.put("key01", {1, 1});
+  key->lock.ensure().keycode = 7;
+  scene.run("take_item", scene.hero(), key);
+  scene.run("unlock", scene.hero(), door);
+  EXPECT_EQ(door->state, State::Closed);
+  EXPECT_EQ(beside->state, State::Open);
+}
+
 TEST(Containers, ThePacksOfThePartyAreHiddenRatherThanClosed) {
   Scene scene{"@1."};
   const EntityRef chest = scene.put("chest02EW", {3, 1});

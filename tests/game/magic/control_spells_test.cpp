@@ -20,6 +20,15 @@ TEST(Heal, RestoresHitPointsAndMovementAndAddsTemporaryOnes) {
   EXPECT_EQ(patient.speed_penalty, 1);
 }
 
+TEST(Heal, WithoutPowerTakesNothingAway) {
+  CastingScene scene{"@1"};
+  Character& patient = *scene.hero(1).character;
+  patient.hp.current = 5;
+  scene.dice({1, 1, 1, 1});
+  scene.cast("heal", -5, {{2, 1}});
+  EXPECT_EQ(patient.hp.current, 5);
+}
+
 TEST(HealAll, TreatsAlliesOnly) {
   CastingScene scene{"@1e"};
   for (Entity* each : {&scene.hero(0), &scene.hero(1), &scene.enemy()}) each->character->hp.current = 5;
@@ -202,9 +211,10 @@ TEST(Summoning, PutsFriendsRightAfterTheCaster) {
   EXPECT_TRUE(scene.game.env.is_fighting(*order[2]->party()));
 }
 
-TEST(Summoning, FindsNoRoomInWallsOrDeepWater) {
-  CastingScene scene{"@#~"};
-  for (const int x : {2, 3}) EXPECT_EQ(scene.cast("golem", 10, {{x, 1}}), cancel);
+TEST(Summoning, FindsNoRoomInWallsOrDeepWaterOrWhereNobodyCanStand) {
+  CastingScene scene{"@#~."};
+  scene.put("doorironEW", {4, 1});
+  for (const int x : {2, 3, 4}) EXPECT_EQ(scene.cast("golem", 10, {{x, 1}}), cancel) << x;
   EXPECT_TRUE(scene.said("no room to summon!"));
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 
 #include "game/action/action_registry.h"
@@ -12,6 +13,7 @@
 #include "game/base/prototypes.h"
 #include "game/character/attributes.h"
 #include "game/character/hostility.h"
+#include "game/character/npc.h"
 #include "game/character/party.h"
 #include "game/magic/mushrooms.h"
 #include "game/persistence/char_pool.h"
@@ -298,6 +300,26 @@ TEST(Saves, ADialogThatCannotBeFoundAgainIsDroppedAndTheRestIsKept) {
     EXPECT_EQ(entity->talker.view().dialog, each.dialog) << Dump(each.stored);
     EXPECT_EQ(entity->talker.view().flavour_text, each.flavour) << Dump(each.stored);
   }
+}
+
+TEST(Saves, TwoAcquaintancesWhoseKeysWouldBeAlikeAreBothWritten) {
+  Scene scene{"@e"};
+  Game& game = scene.game;
+  // "enemy1" and its eleventh member, "enemy11" and its first.
+  const PartyRef first = game.npc.new_party("enemy1");
+  const PartyRef eleventh = game.npc.new_party("enemy11");
+  for (int count = 0; count < 11; ++count) first->insert_member(generate_creature(game, "orcchampion01"));
+  eleventh->insert_member(generate_creature(game, "orcchampion01"));
+  apply_build(game, scene.enemy(), "brawler");
+  for (const EntityRef& known : {first->members.at(10), eleventh->members.at(0)})
+    scene.enemy().ai->awareness.push_back({known, -10, 1});
+
+  const Value stored = read_save_text(text_of(game, scene.enemy()), "known").names["entity"]["E"]["awareness"];
+  std::set<std::string> named;
+  for (const auto& [key, entry] : stored.fields()) {
+    named.insert(entry["party_ident"].text() + "/" + std::to_string(entry["index"].integer()));
+  }
+  EXPECT_EQ(named, (std::set<std::string>{"enemy1/11", "enemy11/1"}));
 }
 
 TEST(Saves, CreaturesThatAReloadKeepsStillKnowTheHeroes) {
