@@ -1,6 +1,7 @@
 #include "game/base/loaders.h"
 #include "game/character/containers.h"
 #include "game/character/health.h"
+#include "game/character/npc.h"
 #include "game/character/perception.h"
 #include "game/character/round.h"
 #include "game/magic/casting_scene.h"
@@ -83,6 +84,7 @@ TEST(Portal, SwapsAStrangerOutOfTheFight) {
   EXPECT_EQ(scene.hero(1).cell(), (Point{4, 1}));
   EXPECT_EQ(scene.game.env.order.size(), 2u);
   EXPECT_EQ(scene.enemy().party()->ident, "summoned_party_1");
+  EXPECT_EQ(scene.game.npc.get("summoned_party_1").get(), scene.enemy().party());
   EXPECT_FALSE(scene.enemy_party().is_hostile(*scene.enemy().party()));
 }
 

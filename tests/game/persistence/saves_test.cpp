@@ -20,6 +20,7 @@
 #include "game/persistence/entity_archive.h"
 #include "game/persistence/load_game.h"
 #include "game/persistence/new_party.h"
+#include "game/persistence/party_archive.h"
 #include "game/persistence/save_game.h"
 #include "game/persistence/world_files.h"
 #include "game/support/scene.h"
@@ -340,6 +341,28 @@ TEST(Saves, CreaturesThatAReloadKeepsStillKnowTheHeroes) {
   EXPECT_FALSE(kept->ai->entry_for(*game.main_party.members.at(0)));
 }
 
+TEST(Saves, ACreaturePartyRemembersHowManyItSetOutWith) {
+  Scene scene{"@ee"};
+  Party& party = scene.enemy_party();
+  party.original_size = 4;
+  const Value parties = read_save_text(creature_party_file_text(scene.game, party), "party").result;
+  const RestoredParty restored = unarchive_party(scene.game, parties[party.ident], party.ident);
+  EXPECT_EQ(restored.party->original_size, 4);
+}
+
+TEST(Saves, AReloadThatCannotReadThePartyLeavesTheGameAsItWas) {
+  SavedGame saved;
+  Game& game = saved.game;
+  place(game, saved.hero().ref(), {1, 3});
+  write_file(saved.folder() + "party.save", "[ \x01junk");
+  ReloadGame(game);
+  saved.settle();
+  saved.take_fault();
+  EXPECT_EQ(game.main_party.size(), 2);
+  EXPECT_EQ(saved.hero().cell(), (Point{1, 3}));
+  EXPECT_TRUE(game.map.contains(saved.hero().cell()));
+}
+
 TEST(Saves, AFightIsTakenUpInTheSameOrderAndAtTheSameTurn) {
   Scene scene{"@1e"};
   Env& env = scene.game.env;
@@ -373,6 +396,20 @@ TEST(NewParty, TheSavedGameStaysWholeUntilTheNewOneReplacesIt) {
   EXPECT_FALSE(file_exists(saved.folder() + "perma.save"));
   saved.load();
   EXPECT_EQ(game.main_party.leader()->ident, "dwarf");
+}
+
+TEST(NewParty, AWorldWithTooFewStartingPointsFailsToLoadAndSaysSo) {
+  SavedGame saved;
+  Game& game = saved.game;
+  SaveWorld(game, {{1, 1}});
+  saved.settle();
+  form_main_party(game, {default_character(game, "dwarf"), default_character(game, "elf")});
+  LoadWorld(game);
+  saved.settle();
+  saved.take_fault();
+  EXPECT_THAT(saved.frontend.error_shown, testing::Not(testing::IsEmpty()));
+  // The game saved before is still there to go on with.
+  EXPECT_TRUE(file_exists(saved.folder() + "party.save"));
 }
 
 TEST(NewParty, NamesakesAreNumberedAndEachKeepsItsRacesSpell) {
