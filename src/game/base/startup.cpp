@@ -67,7 +67,7 @@ void load_items(Game& game) {
   LoadPlugins(game, "entities/items/weapons/", {{"weapons", load_weapons}});
 }
 
-/// The forest is the one generator; the helpers of the others are built into it.
+/// The forest is the one generator; what the generators share is built into it.
 void load_generators(Game& game) {
   for (const char* folder : {"generators/util/", "generators/map/", "generators/interface/", "generators/entities/"}) {
     LoadPlugins(game, folder, {});
