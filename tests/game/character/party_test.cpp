@@ -62,6 +62,21 @@ TEST(Walking, TheFallenTakeNoStep) {
   EXPECT_EQ(fallen.cell(), (Point{2, 1}));
 }
 
+TEST(Walking, AStepThatFellsTheStepperStillFiresTheRestOfTheCellAndCounts) {
+  Scene scene{"1@."};
+  Entity& leader = scene.hero();
+  const EntityRef trap = scene.put("torch01", {3, 1});
+  trap->own_behaviour().step_trigger = [](Game&, Entity&, Entity& stepper, Point) {
+    stepper.character->hp.current = -3;
+  };
+  int fired = 0;
+  scene.put("heal", {3, 1})->own_behaviour().step_trigger = [&](Game&, Entity&, Entity&, Point) { ++fired; };
+  scene.act([&] { step_actor(scene.game, leader, {1, 0}); });
+  EXPECT_FALSE(is_conscious(leader));
+  EXPECT_EQ(fired, 1);
+  EXPECT_EQ(scene.game.pather.steps_taken, 1);
+}
+
 TEST(Walking, DuskFallsAsTheLeaderWalksOn) {
   Scene scene{"@.."};
   scene.game.pather.steps_taken = 249;
