@@ -217,6 +217,25 @@ struct SavedScene : TemporaryFolder, Scene {
   }
 };
 
+TEST(Saves, AWorldSaveWritesTheWallsWholeAndTheGroundGridAloneAndGoesAsQuietlyAsTheLastGameSave) {
+  for (const bool quiet : {false, true}) {
+    SavedScene scene{{"@..."}};
+    Game& game = scene.game;
+    scene.put("treedead03", {3, 1});
+    SaveGame(game, true, quiet);
+    scene.settle();
+    scene.frontend.progress_shown = 0;
+    SaveWorld(game, {{4, 1}});
+    scene.settle();
+    EXPECT_EQ(scene.frontend.progress_shown > 0, !quiet) << quiet;
+
+    const Value walls = load_table(world_folder(game) + "base.save").names["layer_3"];
+    ASSERT_EQ(walls.size(), 1);
+    EXPECT_THAT(walls[1]["E"].fields(), testing::SizeIs(testing::Gt(1u)));
+    EXPECT_FALSE(load_table(world_folder(game) + "world.save").names["e"].has("size"));
+  }
+}
+
 TEST(Saves, ALightIsPutOnAgainAtALoadWhichEndsASneak) {
   SavedScene scene{{"@1.."}};
   Entity& hero = scene.hero();
