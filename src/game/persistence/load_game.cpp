@@ -254,8 +254,9 @@ class ReloadAction : public Loader {
     pause();
     env.actor = nullptr;
     env.step_frac = 0;
-    introduce_heroes(*saved);
+    const std::vector<EntityRef> former_heroes = game().main_party.members;
     become_main_party(*saved);
+    introduce_heroes(former_heroes);
     reload_creature_parties();
     for (const Point block : game().archiver.get_touched()) reload_block(block);
     load_minimap();
@@ -275,8 +276,9 @@ class ReloadAction : public Loader {
     game().frontend().show_main_menu();
   }
 
-  /// The creatures that stay know the heroes who come back, each by its place in the party, as a load would.
-  void introduce_heroes(const Party& saved) {
+  /// The creatures that stay know the heroes who come back, each by its place in the party, as a load would: the
+  /// party as it stands after the reload, so that under permadeath the fallen leave no gap.
+  void introduce_heroes(const std::vector<EntityRef>& former) {
     const auto& heroes = game().main_party.members;
     for (const auto& [key, party] : game().npc.parties) {
       for (const EntityRef& creature : party->members) {
@@ -284,9 +286,8 @@ class ReloadAction : public Loader {
         for (Acquaintance& known : creature->ai->awareness) {
           const EntityRef hero = known.creature.lock();
           const auto index =
-              hero ? array_index_of(heroes, [&](const EntityRef& each) { return each == hero; }) : std::nullopt;
-          if (index && *index < std::ssize(saved.members))
-            known.creature = saved.members[static_cast<std::size_t>(*index)];
+              hero ? array_index_of(former, [&](const EntityRef& each) { return each == hero; }) : std::nullopt;
+          if (index && *index < std::ssize(heroes)) known.creature = heroes[static_cast<std::size_t>(*index)];
         }
       }
     }

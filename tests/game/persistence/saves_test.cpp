@@ -12,6 +12,7 @@
 #include "game/base/game_time.h"
 #include "game/base/prototypes.h"
 #include "game/character/attributes.h"
+#include "game/character/health.h"
 #include "game/character/hostility.h"
 #include "game/character/npc.h"
 #include "game/character/party.h"
@@ -358,6 +359,27 @@ TEST(Saves, CreaturesThatAReloadKeepsStillKnowTheHeroes) {
   EXPECT_EQ(known->affinity, -40);
   EXPECT_EQ(known->spot_time, 3);
   EXPECT_FALSE(kept->ai->entry_for(*game.main_party.members.at(0)));
+}
+
+TEST(Saves, AfterAReloadUnderPermadeathKeptCreaturesKnowTheHeroesWhoAreStillAlive) {
+  SavedScene scene{{"@12.e"}};
+  Game& game = scene.game;
+  game.main_party.permadeath = true;
+  for (int member = 0; member < 3; ++member) scene.hero(member).character->unique_id = std::to_string(member);
+  apply_build(game, scene.enemy(), "brawler");
+  scene.enemy().ai->awareness.push_back({scene.hero(2).ref(), -40, 3});
+  scene.save();
+  scene.act([&] { receive_damage(game, scene.hero(1), nullptr, Damage(1000)); });
+  scene.settle();
+  ASSERT_EQ(game.main_party.size(), 2);
+
+  ReloadGame(game);
+  scene.settle();
+  ASSERT_EQ(game.main_party.size(), 2);
+  ASSERT_EQ(entity_at(game, {5, 1}, Layer::Creature).get(), &scene.enemy());
+  const Acquaintance* known = scene.enemy().ai->entry_for(*game.main_party.members.at(1));
+  ASSERT_TRUE(known);
+  EXPECT_EQ(known->affinity, -40);
 }
 
 TEST(Saves, ACreaturePartyRemembersHowManyItSetOutWith) {
