@@ -59,9 +59,7 @@ class Loader : public ProgressTask {
     return path;
   }
 
-  void load_block(Point block) {
-    game().log.line("Loading block ({}, {})...", block.x + 1, block.y + 1);
-    const std::string path = getfile(name_for_block_file(block));
+  void load_block_file(const std::string& path) {
     try {
       for (const EntityRef& entity : load_layers(game(), load_table(path).names)) game().map.insert(entity);
     } catch (const Error& error) {
@@ -189,9 +187,23 @@ class LoadAction : public Loader {
         game().map.insert(wall);
       }
     });
-    if (snapshot_) game().log.line("Loading snapshot...");
+    // The blocks of a snapshot come first and stand in for the root's.
+    std::set<std::string> from_snapshot;
+    if (snapshot_) {
+      game().log.line("Loading snapshot...");
+      for (const std::string& name : list_files(*snapshot_)) {
+        if (!contains(name, "block")) continue;
+        game().log.line("Snapshot {}...", name);
+        load_block_file(*snapshot_ + name);
+        from_snapshot.insert(name);
+      }
+    }
     game().archiver.init_blocks(Touched::Yes);
-    for (const Point block : game().archiver.get_touched()) load_block(block);
+    for (const Point block : game().archiver.get_touched()) {
+      game().log.line("Loading block ({}, {})...", block.x + 1, block.y + 1);
+      const std::string name = name_for_block_file(block);
+      if (!from_snapshot.contains(name)) load_block_file(root_ + name);
+    }
   }
 
   std::set<std::string> party_files() const {
@@ -311,7 +323,7 @@ class ReloadAction : public Loader {
         if (entity->layer() >= Layer::Portal && entity->layer() <= Layer::Item) map.remove(*entity);
       }
     }
-    load_block(block);
+    load_block_file(root_ + name_for_block_file(block));
   }
 };
 

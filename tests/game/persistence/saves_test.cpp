@@ -30,6 +30,7 @@
 #include "host/map/map.h"
 #include "util/lists.h"
 #include "util/save_text.h"
+#include "util/text.h"
 
 namespace tarnwick {
 namespace {
@@ -120,6 +121,27 @@ TEST(Saves, AReloadUndoesWhatHappenedSinceTheSave) {
   EXPECT_THAT(entities_at(game, {4, 3}), ElementsAre());
   EXPECT_THAT(entities_at(game, {1, 3}), ElementsAre());
   EXPECT_EQ(game.mushrooms.stock[Flavor::Red], 7);
+}
+
+TEST(Saves, TheBlocksOfASnapshotAreReadFirstAndInPlaceOfTheRootsOwn) {
+  SavedGame saved;
+  Game& game = saved.game;
+  const std::string block = name_for_block_file({0, 0});
+  create_folder(saved.folder() + "snapshot/");
+  write_file(saved.folder() + "snapshot/" + block, read_file(saved.folder() + block));
+  write_file(saved.folder() + block, "[ \x01junk");
+  std::vector<std::string> lines;
+  game.log.set_sink([&](std::string_view line) {
+    if (contains(line, "block") || contains(line, "napshot") || contains(line, "Skipping")) lines.emplace_back(line);
+  });
+  saved.load();
+  ASSERT_EQ(game.main_party.size(), 2);
+  EXPECT_EQ(entities_at(game, {3, 2}).at(0)->container->inventory.size(), 1u);
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_THAT(std::vector(lines.begin(), lines.begin() + 4),
+              ElementsAre("Loading snapshot...", "Snapshot " + block + "...", "Loading block (1, 1)...",
+                          "Loading block (1, 2)..."));
+  EXPECT_THAT(lines, testing::Not(testing::Contains(testing::HasSubstr("Skipping"))));
 }
 
 TEST(Saves, ADamagedFileEndsTheLoadOnlyIfItIsVitalAndIsNeverWrittenOver) {
