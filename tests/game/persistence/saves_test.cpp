@@ -448,6 +448,7 @@ TEST(NewParty, TheSavedGameStaysWholeUntilTheNewOneReplacesIt) {
   SaveWorld(game, {{1, 1}, {2, 2}});
   saved.settle();
   form_main_party(game, {default_character(game, "dwarf")});
+  game.env.step_frac = 3;
   LoadWorld(game);
   // Were the process to die at any moment, the next run would find a game to continue.
   for (int step = 0; step < 1000 && !game.host.queue.idle(); ++step) {
@@ -456,6 +457,7 @@ TEST(NewParty, TheSavedGameStaysWholeUntilTheNewOneReplacesIt) {
   }
   saved.settle();
 
+  EXPECT_EQ(game.env.step_frac, 0);
   EXPECT_FALSE(file_exists(saved.folder() + "perma.save"));
   saved.load();
   EXPECT_EQ(game.main_party.leader()->ident, "dwarf");
