@@ -193,10 +193,12 @@ Outcome Walk::perform() {
     const Point from = walker.cell();
     if (*cell == from) continue;
     // A trigger may have carried the walker off its path.
-    if (!is_one_step(from, *cell) || !step_actor(game(), walker, *cell - from) || !is_conscious(walker)) break;
+    if (!is_one_step(from, *cell) || !step_actor(game(), walker, *cell - from)) break;
     pather.pop_step();
     game().env.take_step(walker);
     pass_trail_on(game(), walker, from);
+    // The step that felled the walker counts like any other, but it is its last.
+    if (!is_conscious(walker)) break;
   }
   pather.clear_steps();
   set_path(walker, nullptr);

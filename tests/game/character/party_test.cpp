@@ -77,6 +77,18 @@ TEST(Walking, AStepThatFellsTheStepperStillFiresTheRestOfTheCellAndCounts) {
   EXPECT_EQ(scene.game.pather.steps_taken, 1);
 }
 
+TEST(Walking, TheStepOnWhichTheWalkerFallsIsCountedAndPassedOnAndTheWalkEnds) {
+  Scene scene{"1@...."};
+  scene.put("torch01", {4, 1})->own_behaviour().step_trigger = [](Game&, Entity&, Entity& stepper, Point) {
+    stepper.character->hp.current = -3;
+  };
+  scene.plan_walk({6, 1});
+  scene.settle();
+  EXPECT_EQ(scene.hero().cell(), (Point{4, 1}));
+  EXPECT_EQ(scene.hero(1).cell(), (Point{3, 1}));
+  EXPECT_EQ(scene.game.env.step_frac, 2);
+}
+
 TEST(Walking, DuskFallsAsTheLeaderWalksOn) {
   Scene scene{"@.."};
   scene.game.pather.steps_taken = 249;
