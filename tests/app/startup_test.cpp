@@ -8,22 +8,24 @@
 namespace tarnwick {
 namespace {
 
-/// The plug-in folders whose banners the start-up logs, in its order.
+/// The plug-in folders whose banners the start-up logs, and the lists it logs between them, in its order.
 std::vector<std::string> folders_loaded(Platform platform) {
   constexpr std::string_view banner = "*** LOADING PLUGIN : ";
   std::vector<std::string> folders;
   const App app{std::move(platform), std::make_unique<HeadlessBackend>(), [&](std::string_view line) {
                   if (line.starts_with(banner)) folders.emplace_back(line.substr(banner.size()));
+                  if (line == "Standard Actions:" || line == "Instantiating protos...") folders.emplace_back(line);
                 }};
   return folders;
 }
 
-TEST(StartUp, LogsTheBannerOfEveryPlugInFolderInItsOrder) {
+TEST(StartUp, LogsTheBannerOfEveryPlugInFolderAndTheStandardActionsInTheirOrder) {
   std::vector<std::string> expected = {"action/skill_actions/",
                                        "base/character/",
                                        "base/triggers/",
                                        "action/actions/",
                                        "action/combat_actions/",
+                                       "Standard Actions:",
                                        "base/environment/",
                                        "entities/objects/wallportals/",
                                        "entities/objects/light_objects/",
@@ -45,9 +47,9 @@ TEST(StartUp, LogsTheBannerOfEveryPlugInFolderInItsOrder) {
   }
   for (const char* folder :
        {"AI/modules/", "AI/strategies/", "UI/touchui/", "UI/input/", "dialog/actions/",
-        "entities/monsters/pctemplates/", "generate/magic_treasure/", "UI/editor/brushes/", "generators/util/",
-        "generators/map/", "generators/interface/", "generators/entities/", "generators/generators/developer/forest/",
-        "generators/generators/developer/forest/alcove_decorators/"}) {
+        "entities/monsters/pctemplates/", "generate/magic_treasure/", "Instantiating protos...", "UI/editor/brushes/",
+        "generators/util/", "generators/map/", "generators/interface/", "generators/entities/",
+        "generators/generators/developer/forest/", "generators/generators/developer/forest/alcove_decorators/"}) {
     expected.emplace_back(folder);
   }
   std::vector<std::string> on_desktop = expected;

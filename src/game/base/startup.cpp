@@ -45,6 +45,7 @@ void load_actions(Game& game) {
   load_commands(game);
 
   load_combat_actions(game);
+  log_standard_actions(game);
   // What Env does is built into it.
   LoadPlugins(game, "base/environment/", {});
 }
@@ -107,7 +108,6 @@ void load_content(Game& game, const InterfacePlugins& interface) {
   game.pather.load_arrows();
   load_actions(game);
   load_objects(game);
-  log_standard_actions(game);
   load_magic(game);
   load_items(game);
   load_monsters(game);
