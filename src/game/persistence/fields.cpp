@@ -243,7 +243,6 @@ void read_dialog(Game& game, Entity& entity, const Value& value) {
   Talker& talker = entity.talker.ensure();
   talker.dialog.clear();
   talker.flavour_text.clear();
-  if (!value.truthy()) return;
   const Value ident = value.is_table() ? value["ident"] : Value{};
   if (!ident.is_text()) return game.log.line("Unable to unarchive unidentified dialog.");
   if (ident.text() == "flavour") {

@@ -332,16 +332,22 @@ TEST(Saves, ADialogThatCannotBeFoundAgainIsDroppedAndTheRestIsKept) {
     Value stored;
     const char* dialog;
     const char* flavour;
+    bool unidentified;
   };
-  for (const Case& each : {Case{record({{"ident", "said"}}), "said", ""},
-                           Case{record({{"ident", "flavour"}, {"text", "Hm."}}), "flavour", "Hm."},
-                           Case{record({{"ident", "nonesuch"}}), "", ""}, Case{"said", "", ""}, Case{7, "", ""},
-                           Case{record({{"ident", 7}}), "", ""}}) {
+  int unidentified = 0;
+  game.log.set_sink([&](std::string_view line) { unidentified += line == "Unable to unarchive unidentified dialog."; });
+  for (const Case& each :
+       {Case{record({{"ident", "said"}}), "said", "", false},
+        Case{record({{"ident", "flavour"}, {"text", "Hm."}}), "flavour", "Hm.", false},
+        Case{record({{"ident", "nonesuch"}}), "", "", false}, Case{"said", "", "", true}, Case{7, "", "", true},
+        Case{false, "", "", true}, Case{record({{"ident", 7}}), "", "", true}}) {
+    unidentified = 0;
     const EntityRef entity = rebuilt(each.stored);
     ASSERT_TRUE(entity) << Dump(each.stored);
     EXPECT_EQ(entity->name, "Grob");
     EXPECT_EQ(entity->talker.view().dialog, each.dialog) << Dump(each.stored);
     EXPECT_EQ(entity->talker.view().flavour_text, each.flavour) << Dump(each.stored);
+    EXPECT_EQ(unidentified, each.unidentified ? 1 : 0) << Dump(each.stored);
   }
 }
 
