@@ -68,11 +68,10 @@ class Loader : public ProgressTask {
     }
   }
 
-  void load_creature_party(const std::string& file) {
-    const bool from_snapshot = snapshot_ && file_exists(*snapshot_ + file);
-    game().log.line("Loading {}{}", from_snapshot ? "snapshot " : "", file);
+  void load_creature_party(const std::string& folder, const std::string& file) {
+    game().log.line("Loading {}{}", folder == root_ ? "" : "snapshot ", file);
     runsafe([&] {
-      const Value parties = load_table((from_snapshot ? *snapshot_ : root_) + file).result;
+      const Value parties = load_table(folder + file).result;
       require(parties.is_table(), file + " holds no party");
       for (const auto& [key, archive] : parties.fields()) {
         require(is_party_key(key.text()) && key.text() + ".save" == file, file + " holds another party");
@@ -159,7 +158,7 @@ class LoadAction : public Loader {
     if (folder_exists(root_ + "snapshot/")) snapshot_ = root_ + "snapshot/";
     load_world();
     update("NPC's");
-    for (const std::string& file : party_files()) load_creature_party(file);
+    load_creature_parties();
     if (then_) {
       rebuild_awareness();
       starting_points_ =
@@ -206,14 +205,19 @@ class LoadAction : public Loader {
     }
   }
 
-  std::set<std::string> party_files() const {
-    std::set<std::string> files;
-    for (const std::string& folder : {root_, snapshot_.value_or(root_)}) {
-      for (const std::string& name : list_files(folder)) {
-        if (is_party_file(name)) files.insert(name);
+  /// Those of a snapshot first, standing in for the root's.
+  void load_creature_parties() {
+    std::set<std::string> from_snapshot;
+    if (snapshot_) {
+      for (const std::string& name : list_files(*snapshot_)) {
+        if (!is_party_file(name)) continue;
+        from_snapshot.insert(name);
+        load_creature_party(*snapshot_, name);
       }
     }
-    return files;
+    for (const std::string& name : list_files(root_)) {
+      if (is_party_file(name) && !from_snapshot.contains(name)) load_creature_party(root_, name);
+    }
   }
 
   void load_heroes() {
@@ -311,7 +315,7 @@ class ReloadAction : public Loader {
       if (party->touched == Touched::No) continue;
       remove_party_from_world(game(), *party);
       game().npc.set(key, nullptr);
-      if (file_exists(root_ + key + ".save")) load_creature_party(key + ".save");
+      if (file_exists(root_ + key + ".save")) load_creature_party(root_, key + ".save");
     }
     rebuild_awareness();
   }

@@ -259,6 +259,36 @@ TEST(Saves, AWorldSaveWritesTheWallsWholeAndTheGroundGridAloneAndGoesAsQuietlyAs
   }
 }
 
+TEST(Saves, TheCreaturePartiesOfASnapshotAreReadFirstAndInPlaceOfTheRootsOwn) {
+  SavedScene scene{{"@..e"}};
+  Game& game = scene.game;
+  const PartyRef second = game.npc.new_party();
+  const EntityRef orc = generate_creature(game, "orcchampion01");
+  second->insert_member(orc);
+  place(game, orc, {3, 1});
+  scene.save();
+  const std::string first_file = scene.enemy_party().ident + ".save";
+  const std::string second_file = second->ident + ".save";
+  ASSERT_LT(first_file, second_file);
+  const std::string folder = game_folder(game);
+  create_folder(folder + "snapshot/");
+  write_file(folder + "snapshot/" + second_file, read_file(folder + second_file));
+  write_file(folder + second_file, "[ \x01junk");
+
+  std::vector<std::string> lines;
+  game.log.set_sink([&](std::string_view line) {
+    if (line.starts_with("Loading ") && line.ends_with(".save")) lines.emplace_back(line);
+  });
+  LoadGame(game);
+  scene.settle();
+  EXPECT_THAT(lines, testing::IsSupersetOf({"Loading snapshot " + second_file, "Loading " + first_file}));
+  EXPECT_THAT(lines, testing::Not(testing::Contains("Loading " + second_file)));
+  const auto at = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) - lines.begin(); };
+  EXPECT_LT(at("Loading snapshot " + second_file), at("Loading " + first_file));
+  EXPECT_TRUE(creature_at(game, {3, 1}));
+  EXPECT_TRUE(creature_at(game, {4, 1}));
+}
+
 TEST(Saves, ALightIsPutOnAgainAtALoadWhichEndsASneak) {
   SavedScene scene{{"@1.."}};
   Entity& hero = scene.hero();
