@@ -14,7 +14,8 @@ namespace tarnwick {
 App::App(Platform platform, std::unique_ptr<Backend> backend, Log::Sink console)
     : host{std::move(platform), std::move(backend)} {
   host.log.set_sink(std::move(console));
-  load_content(game);
+  load_content(
+      game, {.panes_and_input = [this] { load_interface_plugins(ui); }, .editor = [this] { load_editor_plugins(ui); }});
   build_screens(ui);
   enter_rules(game);
   enter_interface(ui);

@@ -1,5 +1,6 @@
 #include "ui/startup.h"
 
+#include "game/base/plugins.h"
 #include "host/host.h"
 #include "ui/editor/editor.h"
 #include "ui/editor/editor_keys.h"
@@ -42,6 +43,14 @@ std::shared_ptr<Kind> install(Ui& ui, Pane edge) {
 
 }  // namespace
 
+void load_interface_plugins(Ui& ui) {
+  // The panes and the input are built when the game is entered.
+  LoadPlugins(ui.game, "UI/touchui/", {});
+  LoadPlugins(ui.game, "UI/input/", {});
+}
+
+void load_editor_plugins(Ui& ui) { LoadPlugins(ui.game, "UI/editor/brushes/", {}); }
+
 void build_screens(Ui& ui) {
   ui.consolescreen = make_hidden<ConsoleScreen>(ui);
   ui.consolescreen->view()->stay_on_top();
@@ -65,7 +74,8 @@ void enter_interface(Ui& ui) {
   ui.options = install<OptionsScreen>(ui, Pane::Top);
   ui.actpane = install<ActionPane>(ui, Pane::Bottom);
   ui.options->load();
-  if (ui.host.platform.editor_enabled()) add_editor_keys(ui);
+  if (ui.host.platform.editor_enabled())
+    LoadPlugins(ui.game, "UI/editor/keyhandlers/", {{"editor_keys", [&ui](Game&) { add_editor_keys(ui); }}});
   add_game_keys(ui);
 }
 

@@ -4,6 +4,10 @@ namespace tarnwick {
 
 class Ui;
 
+/// The banners of the interface's plug-in folders, which the rules' loading calls at their places.
+void load_interface_plugins(Ui& ui);
+void load_editor_plugins(Ui& ui);
+
 /// Builds the screens, hidden.
 void build_screens(Ui& ui);
 

@@ -9,6 +9,7 @@
 #include "game/character/health.h"
 #include "game/character/movement.h"
 #include "game/character/round.h"
+#include "util/value.h"
 
 namespace tarnwick {
 namespace {
@@ -57,7 +58,9 @@ Outcome ActorAct::perform() {
     deed = can_think(creature) && count < most ? choose_deed().value_or(nullptr) : nullptr;
   }
   if (deed && ai.logging()) {
-    ai.log("Not enough time to {} with duration {}", deed->name, name_of(deed->duration()));
+    // A duration is written as the list that holds its kind.
+    const Value duration = Value::list({std::string{name_of(deed->duration())}});
+    ai.log("Not enough time to {} with duration {}", deed->name, Dump(duration, {.no_newlines = true}));
     ai.log("Actor Status: {}", act_status(creature));
   }
   ai.log("{} performed {} actions.", creature.name, count);

@@ -10,6 +10,7 @@
 #include "game/ai/ai.h"
 #include "game/base/audio_util.h"
 #include "game/base/env.h"
+#include "game/base/plugins.h"
 #include "game/base/prototypes.h"
 #include "game/base/tiles.h"
 #include "game/base/triggers.h"
@@ -38,39 +39,53 @@ void load_actions(Game& game) {
   add_turn_actions(game);
 
   load_skills(game);
+  LoadPlugins(game, "base/character/", {{"death", load_corpses}});
   load_triggers(game);
 
   load_commands(game);
 
   load_combat_actions(game);
-}
-
-void load_map_objects(Game& game) {
-  load_objects(game);
-  load_corpses(game);
+  log_standard_actions(game);
+  // What Env does is built into it.
+  LoadPlugins(game, "base/environment/", {});
 }
 
 void load_magic(Game& game) {
   load_spells(game);
-  load_powers(game);
+  LoadPlugins(game, "action/granted_power_actions/", {{"powers", load_powers}});
   load_combos(game);
 }
 
 void load_items(Game& game) {
   load_everyday_items(game);
-  load_armor(game);
+  LoadPlugins(game, "entities/items/armor/", {{"armor", load_armor}});
   load_books(game);
-  load_clothes(game);
+  LoadPlugins(game, "entities/items/clothes/", {{"clothes", load_clothes}});
 
   load_mushrooms(game);
 
-  load_potions(game);
-  load_weapons(game);
+  LoadPlugins(game, "entities/items/potions/", {{"potions", load_potions}});
+  LoadPlugins(game, "entities/items/weapons/", {{"weapons", load_weapons}});
 }
 
-void load_creatures(Game& game) {
-  load_races(game);
-  load_monsters(game);
+/// The forest is the one generator; what the generators share is built into it.
+void load_generators(Game& game) {
+  for (const char* folder : {"generators/util/", "generators/map/", "generators/interface/", "generators/entities/"}) {
+    LoadPlugins(game, folder, {});
+  }
+  LoadPlugins(game, "generators/generators/developer/forest/", {{"generator", [](Game& owner) {
+                                                                   load_forest_generator(owner);
+                                                                   LoadPlugins(owner,
+                                                                               "generators/generators/developer/"
+                                                                               "forest/alcove_decorators/",
+                                                                               {});
+                                                                 }}});
+}
+
+/// The minds of the creatures are built into the AI: their folders have nothing left to load.
+void load_minds(Game& game) {
+  LoadPlugins(game, "AI/modules/", {});
+  LoadPlugins(game, "AI/strategies/", {});
 }
 
 void log_ingredient_totals(Game& game) {
@@ -88,24 +103,28 @@ void log_ingredient_totals(Game& game) {
 
 }  // namespace
 
-void load_content(Game& game) {
+void load_content(Game& game, const InterfacePlugins& interface) {
   game.log.line("\n\n*** LOADING BASE PLUGINS... ***\n\n");
   game.pather.load_arrows();
   load_actions(game);
-  load_map_objects(game);
+  load_objects(game);
   load_magic(game);
-  log_standard_actions(game);
   load_items(game);
-  load_creatures(game);
+  load_monsters(game);
+  load_minds(game);
 
-  add_talk_actions(game);
+  if (interface.panes_and_input) interface.panes_and_input();
+  LoadPlugins(game, "dialog/actions/", {{"talk", add_talk_actions}});
+  load_races(game);
 
   load_unique_swords(game);
+  LoadPlugins(game, "generate/magic_treasure/", {});
 
   game.log.line("Instantiating protos...");
   ProtosInstantiateAll(game);
 
-  load_forest_generator(game);
+  if (interface.editor) interface.editor();
+  load_generators(game);
 }
 
 void enter_rules(Game& game) {

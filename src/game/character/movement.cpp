@@ -61,7 +61,7 @@ void fire_triggers(Game& game, Entity& stepper, Point from, Point cell, Contact 
   for (const Layer layer :
        {beside ? Layer::Object : Layer::Item, beside ? Layer::Item : Layer::Object, Layer::Portal}) {
     const EntityRef trigger = entity_at(game, cell, layer);
-    if (!trigger || !trigger->behaviour().step_trigger || !is_conscious(stepper)) continue;
+    if (!trigger || !trigger->behaviour().step_trigger) continue;
     if (!beside || trigger->trigger.view().adjacent) trigger->behaviour().step_trigger(game, *trigger, stepper, from);
   }
 }
@@ -76,7 +76,6 @@ void actor_did_step(Game& game, Entity& walker, Point from, Point to) {
     }
     game.audio.update_step_sound(game.env.get_step_sound(to));
   }
-  if (!is_conscious(walker)) return;
   did_step(game, walker);
   if (!game.env.combat && is_leader(game, walker)) game.pather.leader_step_taken(walker);
 }
@@ -194,10 +193,12 @@ Outcome Walk::perform() {
     const Point from = walker.cell();
     if (*cell == from) continue;
     // A trigger may have carried the walker off its path.
-    if (!is_one_step(from, *cell) || !step_actor(game(), walker, *cell - from) || !is_conscious(walker)) break;
+    if (!is_one_step(from, *cell) || !step_actor(game(), walker, *cell - from)) break;
     pather.pop_step();
     game().env.take_step(walker);
     pass_trail_on(game(), walker, from);
+    // The step that felled the walker counts like any other, but it is its last.
+    if (!is_conscious(walker)) break;
   }
   pather.clear_steps();
   set_path(walker, nullptr);

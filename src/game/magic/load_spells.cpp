@@ -8,10 +8,7 @@
 namespace tarnwick {
 
 void load_spells(Game& game) {
-  add_cast_spell(game);
-  add_learn_spell(game);
-  add_use_scroll(game);
-  LoadPlugins(game, "magic/spells/",
+  LoadPlugins(game, "action/spell_actions/",
               {{"acid", add_acid},
                {"banish", add_banish},
                {"blast", add_blast},

@@ -21,6 +21,8 @@ class Archiver {
 
   /// When SaveGame was last called, by the host's clock.
   std::optional<std::int64_t> last_save_time;
+  /// Whether the last game save of the run was quiet; a world save goes the same way.
+  bool last_quiet = false;
 
   void init_blocks(Touched how) { touched.fill(how); }
   /// Column by column.

@@ -4,6 +4,7 @@
 #include "game/base/entity.h"
 #include "game/base/game.h"
 #include "game/base/prototypes.h"
+#include "game/character/equipment.h"
 #include "game/character/perception.h"
 #include "game/persistence/codecs.h"
 #include "game/persistence/fields.h"
@@ -130,6 +131,9 @@ EntityRef unarchive_character(Game& game, const Value& archive) {
     build(game, *character, stored.current_strategy, stored.natural_strategies, stored.strategies);
     game.ai.insert_active(*character);
   }
+  // Lit again as it is put on, which ends a sneak.
+  if (const EntityRef light = std::exchange(character->character->light_item, nullptr))
+    equip_item(game, *character, light);
   update_light(game, *character, archive["E"]["light_source"].truthy());
   sync(game, *character);
   return character;

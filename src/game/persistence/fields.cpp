@@ -3,6 +3,8 @@
 #include <unordered_map>
 
 #include "game/action/action_registry.h"
+#include "game/base/dialogs.h"
+#include "game/character/equipment.h"
 #include "game/character/npc.h"
 #include "game/magic/spell.h"
 #include "game/persistence/codecs.h"
@@ -39,6 +41,14 @@ constexpr Field in(std::string_view name) {
       [](const Entity& entity) { return entity.*Owner && (entity.*Owner).view().*Member != Holder{}.view().*Member; },
       [](Game&, const Entity& entity) { return encode((entity.*Owner).view().*Member); },
       [](Game&, Entity& entity, const Value& value) { (entity.*Owner).ensure().*Member = decode<T>(value); }};
+}
+
+/// A field of the character record, which every character holds and so writes, whatever its value.
+template <auto Member>
+constexpr Field held(std::string_view name) {
+  Field field = in<&Entity::character, Member>(name);
+  field.is_set = [](const Entity& entity) { return static_cast<bool>(entity.character); };
+  return field;
 }
 
 /// The same field, read with more care.
@@ -107,10 +117,40 @@ constexpr Field text_field{
       }
     }};
 
-/// Only a flag: lamps and characters make their light anew.
-constexpr Field light_source_field{"light_source", [](const Entity& entity) { return entity.light_source != nullptr; },
-                                   [](Game&, const Entity& entity) { return Value{entity.light_source != nullptr}; },
-                                   [](Game&, Entity&, const Value&) {}};
+/// Only a flag: lamps and characters make their light anew. A character says false too.
+constexpr Field light_source_field{
+    "light_source",
+    [](const Entity& entity) { return entity.light_source != nullptr || static_cast<bool>(entity.character); },
+    [](Game&, const Entity& entity) { return Value{entity.light_source != nullptr}; },
+    [](Game&, Entity&, const Value&) {}};
+
+/// What a save forgets is written as an empty table, and read as nothing.
+constexpr Field temp_field{"temp", [](const Entity& entity) { return static_cast<bool>(entity.character); },
+                           [](Game&, const Entity&) { return Value::table(); }, [](Game&, Entity&, const Value&) {}};
+
+/// Every skill, with its ranks, 0 among them.
+constexpr Field skills_field{"skills", [](const Entity& entity) { return static_cast<bool>(entity.character); },
+                             [](Game&, const Entity& entity) {
+                               Value ranks = Value::table();
+                               for (const Skill skill : every<Skill>()) {
+                                 ranks.set(name_of(skill), entity.character->skills[skill]);
+                               }
+                               return ranks;
+                             },
+                             [](Game&, Entity& entity, const Value& value) {
+                               entity.character.ensure().skills = decode<EnumArray<Skill, int>>(value);
+                             }};
+
+/// A character's pack always has its size.
+constexpr Field space_field{"space",
+                            [](const Entity& entity) {
+                              return entity.container &&
+                                     (entity.character || entity.container->space != Inventory{}.space);
+                            },
+                            [](Game&, const Entity& entity) { return encode(entity.container->space); },
+                            [](Game&, Entity& entity, const Value& value) {
+                              entity.container.ensure().space = decode<decltype(Inventory::space)>(value);
+                            }};
 
 constexpr Field inventory_field{
     "inventory", [](const Entity& entity) { return static_cast<bool>(entity.container); },
@@ -120,11 +160,7 @@ constexpr Field inventory_field{
       for (const EntityRef& held : entity.container->inventory) held->item.ensure().holder = entity.ref();
     }};
 
-EntityRef worn_by(Entity& wearer, EntityRef worn) {
-  if (worn) worn->item.ensure().wielder = wearer.ref();
-  return worn;
-}
-
+/// Each item is put on again by its own rules: an off-hand weapon goes back to the left hand.
 constexpr Field equip_field{"equip", [](const Entity& entity) { return static_cast<bool>(entity.character); },
                             [](Game& game, const Entity& entity) {
                               Value worn = Value::table();
@@ -137,18 +173,19 @@ constexpr Field equip_field{"equip", [](const Entity& entity) { return static_ca
                             [](Game& game, Entity& entity, const Value& value) {
                               entity.character->equip = {};
                               for (const auto& [slot, stored] : value.fields()) {
-                                entity.character->equip[decode<Slot>(slot)] =
-                                    worn_by(entity, unarchive_equipment(game, stored));
+                                if (const EntityRef item = unarchive_equipment(game, stored))
+                                  equip_item(game, entity, item);
                               }
                             }};
 
+/// Only kept here: the character is rebuilt before it lights it again.
 constexpr Field light_item_field{
     "light_item", [](const Entity& entity) { return entity.character.view().light_item != nullptr; },
     [](Game& game, const Entity& entity) {
       return entity.character->light_item ? archive_entity(game, *entity.character->light_item) : false;
     },
     [](Game& game, Entity& entity, const Value& value) {
-      entity.character->light_item = value.truthy() ? worn_by(entity, unarchive_entity(game, value)) : nullptr;
+      entity.character->light_item = value.truthy() ? unarchive_entity(game, value) : nullptr;
     }};
 
 /// Of a character, or granted by an item.
@@ -201,6 +238,21 @@ void read_awareness(Game&, Entity& entity, const Value& table) {
 constexpr Field awareness_field{"awareness", [](const Entity& entity) { return static_cast<bool>(entity.ai); },
                                 write_awareness, read_awareness};
 
+/// A conversation is found again by its ident; one that cannot be is dropped, and the entity with it is kept.
+void read_dialog(Game& game, Entity& entity, const Value& value) {
+  Talker& talker = entity.talker.ensure();
+  talker.dialog.clear();
+  talker.flavour_text.clear();
+  const Value ident = value.is_table() ? value["ident"] : Value{};
+  if (!ident.is_text()) return game.log.line("Unable to unarchive unidentified dialog.");
+  if (ident.text() == "flavour") {
+    talker.dialog = ident.text();
+    talker.flavour_text = value["text"].is_text() ? value["text"].text() : "";
+  } else if (GetDialog(game, ident.text())) {
+    talker.dialog = ident.text();
+  }
+}
+
 constexpr Field dialog_field{
     "dialog", [](const Entity& entity) { return !entity.talker.view().dialog.empty(); },
     [](Game&, const Entity& entity) -> Value {
@@ -209,10 +261,7 @@ constexpr Field dialog_field{
       return Value::record(
           {{"ident", fields.dialog}, {"text", fields.dialog == "flavour" ? fields.flavour_text : Value{}}});
     },
-    [](Game&, Entity& entity, const Value& value) {
-      entity.talker.ensure().dialog = value.truthy() ? value["ident"].text() : "";
-      entity.talker->flavour_text = value.truthy() ? value["text"].text_or("") : "";
-    }};
+    read_dialog};
 
 bool is_known_spell(Game& game, const std::string& ident) {
   if (!game.spells.find(ident)) game.log.line("Warning! Spell {} not found!", ident);
@@ -256,31 +305,32 @@ constexpr Field fields[] = {
     dir_field,
     text_field,
     light_source_field,
+    temp_field,
 
-    character<&Character::partial>("partial"),
-    character<&Character::movement>("movement"),
-    character<&Character::free>("free"),
-    character<&Character::fivefoot>("fivefoot"),
+    held<&Character::partial>("partial"),
+    held<&Character::movement>("movement"),
+    held<&Character::free>("free"),
+    held<&Character::fivefoot>("fivefoot"),
     character<&Character::wait>("wait"),
-    character<&Character::prone>("prone"),
-    character<&Character::hp>("hp"),
-    character<&Character::base_dr>("base_dr"),
-    character<&Character::base_er>("base_er"),
+    held<&Character::prone>("prone"),
+    held<&Character::hp>("hp"),
+    held<&Character::base_dr>("base_dr"),
+    held<&Character::base_er>("base_er"),
     character<&Character::base_fr>("base_fr"),
-    character<&Character::base_attack>("base_attack"),
-    character<&Character::base_power>("base_power"),
-    character<&Character::stats>("stats"),
-    character<&Character::init_base>("init_base"),
-    character<&Character::init_current>("init_current"),
-    character<&Character::speed_base>("speed_base"),
+    held<&Character::base_attack>("base_attack"),
+    held<&Character::base_power>("base_power"),
+    held<&Character::stats>("stats"),
+    held<&Character::init_base>("init_base"),
+    held<&Character::init_current>("init_current"),
+    held<&Character::speed_base>("speed_base"),
     character<&Character::speed_penalty>("speed_penalty"),
-    character<&Character::skills>("skills"),
+    skills_field,
     character<&Character::rage>("rage"),
     character<&Character::stoic>("stoic"),
     character<&Character::natural_damage>("natural_damage"),
-    character<&Character::spellrank>("spellrank"),
+    held<&Character::spellrank>("spellrank"),
     character<&Character::no_spells>("no_spells"),
-    character<&Character::no_equip>("no_equip"),
+    held<&Character::no_equip>("no_equip"),
     character<&Character::cursed_ac>("cursed_ac"),
     character<&Character::cursed_speed>("cursed_speed"),
     character<&Character::cursed_attack>("cursed_attack"),
@@ -303,8 +353,8 @@ constexpr Field fields[] = {
     character<&Character::reincarnated>("reincarnated"),
     character<&Character::record>("record"),
     character<&Character::unique_id>("unique_id"),
-    read_by(character<&Character::spellbook>("spellbook"), read_spells<&Character::spellbook>),
-    read_by(character<&Character::queued_spells>("queued_spells"), read_spells<&Character::queued_spells>),
+    read_by(held<&Character::spellbook>("spellbook"), read_spells<&Character::spellbook>),
+    read_by(held<&Character::queued_spells>("queued_spells"), read_spells<&Character::queued_spells>),
     immune_field,
     ac_field,
     equip_field,
@@ -363,7 +413,7 @@ constexpr Field fields[] = {
     chart<&Chart::message>("message"),
     chart<&Chart::read>("read"),
 
-    container<&Inventory::space>("space"),
+    space_field,
     container<&Inventory::stay_open>("stay_open"),
     container<&Inventory::hide_empty>("hide_empty"),
     container<&Inventory::show_inventory>("show_inventory"),

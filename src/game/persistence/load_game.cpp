@@ -3,6 +3,7 @@
 #include <set>
 
 #include "game/ai/ai.h"
+#include "game/ai/ai_actor.h"
 #include "game/base/audio_util.h"
 #include "game/base/env.h"
 #include "game/base/frontend.h"
@@ -23,6 +24,8 @@
 #include "host/map/minimap.h"
 #include "host/panels/text_panes.h"
 #include "host/sound/sound.h"
+#include "host/view/camera.h"
+#include "util/lists.h"
 #include "util/text.h"
 
 namespace tarnwick {
@@ -56,9 +59,7 @@ class Loader : public ProgressTask {
     return path;
   }
 
-  void load_block(Point block) {
-    game().log.line("Loading block ({}, {})...", block.x + 1, block.y + 1);
-    const std::string path = getfile(name_for_block_file(block));
+  void load_block_file(const std::string& path) {
     try {
       for (const EntityRef& entity : load_layers(game(), load_table(path).names)) game().map.insert(entity);
     } catch (const Error& error) {
@@ -67,9 +68,10 @@ class Loader : public ProgressTask {
     }
   }
 
-  void load_creature_party(const std::string& file) {
+  void load_creature_party(const std::string& folder, const std::string& file) {
+    game().log.line("Loading {}{}", folder == root_ ? "" : "snapshot ", file);
     runsafe([&] {
-      const Value parties = load_table(getfile(file)).result;
+      const Value parties = load_table(folder + file).result;
       require(parties.is_table(), file + " holds no party");
       for (const auto& [key, archive] : parties.fields()) {
         require(is_party_key(key.text()) && key.text() + ".save" == file, file + " holds another party");
@@ -128,7 +130,11 @@ class Loader : public ProgressTask {
 
   void hand_control_to_leader() {
     game().host.light.reset();
-    if (const EntityRef leader = game().main_party.leader()) game().env.set_actor(*leader);
+    if (const EntityRef leader = game().main_party.leader()) {
+      game().env.set_actor(*leader);
+    } else {
+      game().host.camera.center_on({0, 0});
+    }
   }
 
   std::string root_;
@@ -149,13 +155,10 @@ class LoadAction : public Loader {
     game().world_wiped = false;
     game().frontend().hide_hud();
     hold(time_to_show_loading);
-    if (folder_exists(root_ + "snapshot/")) {
-      game().log.line("Loading snapshot...");
-      snapshot_ = root_ + "snapshot/";
-    }
+    if (folder_exists(root_ + "snapshot/")) snapshot_ = root_ + "snapshot/";
     load_world();
     update("NPC's");
-    for (const std::string& file : party_files()) load_creature_party(file);
+    load_creature_parties();
     if (then_) {
       rebuild_awareness();
       starting_points_ =
@@ -183,18 +186,38 @@ class LoadAction : public Loader {
         game().map.insert(wall);
       }
     });
-    game().archiver.init_blocks(Touched::Yes);
-    for (const Point block : game().archiver.get_touched()) load_block(block);
-  }
-
-  std::set<std::string> party_files() const {
-    std::set<std::string> files;
-    for (const std::string& folder : {root_, snapshot_.value_or(root_)}) {
-      for (const std::string& name : list_files(folder)) {
-        if (is_party_file(name)) files.insert(name);
+    // The blocks of a snapshot come first and stand in for the root's.
+    std::set<std::string> from_snapshot;
+    if (snapshot_) {
+      game().log.line("Loading snapshot...");
+      for (const std::string& name : list_files(*snapshot_)) {
+        if (!contains(name, "block")) continue;
+        game().log.line("Snapshot {}...", name);
+        load_block_file(*snapshot_ + name);
+        from_snapshot.insert(name);
       }
     }
-    return files;
+    game().archiver.init_blocks(Touched::Yes);
+    for (const Point block : game().archiver.get_touched()) {
+      game().log.line("Loading block ({}, {})...", block.x + 1, block.y + 1);
+      const std::string name = name_for_block_file(block);
+      if (!from_snapshot.contains(name)) load_block_file(root_ + name);
+    }
+  }
+
+  /// Those of a snapshot first, standing in for the root's.
+  void load_creature_parties() {
+    std::set<std::string> from_snapshot;
+    if (snapshot_) {
+      for (const std::string& name : list_files(*snapshot_)) {
+        if (!is_party_file(name)) continue;
+        from_snapshot.insert(name);
+        load_creature_party(*snapshot_, name);
+      }
+    }
+    for (const std::string& name : list_files(root_)) {
+      if (is_party_file(name) && !from_snapshot.contains(name)) load_creature_party(root_, name);
+    }
   }
 
   void load_heroes() {
@@ -247,7 +270,9 @@ class ReloadAction : public Loader {
     pause();
     env.actor = nullptr;
     env.step_frac = 0;
+    const std::vector<EntityRef> former_heroes = game().main_party.members;
     become_main_party(*saved);
+    introduce_heroes(former_heroes);
     reload_creature_parties();
     for (const Point block : game().archiver.get_touched()) reload_block(block);
     load_minimap();
@@ -267,13 +292,30 @@ class ReloadAction : public Loader {
     game().frontend().show_main_menu();
   }
 
+  /// The creatures that stay know the heroes who come back, each by its place in the party, as a load would: the
+  /// party as it stands after the reload, so that under permadeath the fallen leave no gap.
+  void introduce_heroes(const std::vector<EntityRef>& former) {
+    const auto& heroes = game().main_party.members;
+    for (const auto& [key, party] : game().npc.parties) {
+      for (const EntityRef& creature : party->members) {
+        if (!creature->ai) continue;
+        for (Acquaintance& known : creature->ai->awareness) {
+          const EntityRef hero = known.creature.lock();
+          const auto index =
+              hero ? array_index_of(former, [&](const EntityRef& each) { return each == hero; }) : std::nullopt;
+          if (index && *index < std::ssize(heroes)) known.creature = heroes[static_cast<std::size_t>(*index)];
+        }
+      }
+    }
+  }
+
   void reload_creature_parties() {
     for (const PartyRef& party : std::exchange(game().npc.unlisted, {})) remove_party_from_world(game(), *party);
     for (const auto& [key, party] : std::map{game().npc.parties}) {
       if (party->touched == Touched::No) continue;
       remove_party_from_world(game(), *party);
       game().npc.set(key, nullptr);
-      if (file_exists(root_ + key + ".save")) load_creature_party(key + ".save");
+      if (file_exists(root_ + key + ".save")) load_creature_party(root_, key + ".save");
     }
     rebuild_awareness();
   }
@@ -285,7 +327,7 @@ class ReloadAction : public Loader {
         if (entity->layer() >= Layer::Portal && entity->layer() <= Layer::Item) map.remove(*entity);
       }
     }
-    load_block(block);
+    load_block_file(root_ + name_for_block_file(block));
   }
 };
 

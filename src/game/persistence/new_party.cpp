@@ -145,6 +145,7 @@ void reset_pools_and_counters(Game& game) {
   game.frontend().load_options();
   for (const Flavor color : mushroom_colors) game.mushrooms.stock[color] = starting_mushrooms;
   game.time.rounds = 0;
+  game.env.step_frac = 0;
   game.main_party.keys.clear();
   game.main_party.key_history.clear();
 }

@@ -101,7 +101,7 @@ class SaveAction : public ProgressTask {
     files_.add("world.save", ground.text());
 
     SaveWriter walls;
-    save_layer(game(), walls, map, Layer::Wall, map.bounds(), archive_proto);
+    save_layer(game(), walls, map, Layer::Wall, map.bounds());
     files_.add("base.save", walls.text());
   }
 
@@ -163,6 +163,7 @@ void SaveGame(Game& game, bool force_save_all, bool quiet) {
   game.archiver.last_save_time = game.host.timers.now();
   // The player who asked is told why nothing happens.
   if (game.env.combat && !quiet) say_no_saving_in_combat(game);
+  if (!game.env.combat) game.archiver.last_quiet = quiet;
   if (game.env.combat || !game.IsInGame || game.main_party.members.empty()) return;
   game.env.skip_save_game = false;
   queue_last(game, std::make_shared<SaveAction>(game, SaveRequest{game_folder(game), force_save_all, quiet}));
@@ -184,8 +185,10 @@ void SaveWorld(Game& game, std::vector<Point> starting_points) {
                 clear_world(game);
                 return done;
               }));
-  const SaveRequest request{
-      .folder = world_folder(game), .force_save_all = true, .starting_points = std::move(starting_points)};
+  const SaveRequest request{.folder = world_folder(game),
+                            .force_save_all = true,
+                            .quiet = game.archiver.last_quiet,
+                            .starting_points = std::move(starting_points)};
   queue_first(game, std::make_shared<SaveAction>(game, request));
   commit_on_web(game);
 }

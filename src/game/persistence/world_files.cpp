@@ -80,7 +80,6 @@ void save_environment(const Game& game, SaveWriter& file) {
         for (int y = 0; y < cells.size().h; ++y) file.field(y + 1, shared_record(cells[{x, y}]));
       });
     }
-    file.field("size", encode(cells.size()));
   });
 }
 

@@ -8,9 +8,11 @@
 #include "game/base/game_time.h"
 #include "game/character/health.h"
 #include "game/character/hostility.h"
+#include "game/character/movement.h"
 #include "game/character/pather.h"
 #include "game/support/scene.h"
 #include "host/light/light.h"
+#include "host/map/map.h"
 #include "host/panels/text_panes.h"
 
 namespace tarnwick {
@@ -44,6 +46,49 @@ TEST(Walking, FollowersTrailTheLeaderAndATriggerFiresOnTheWay) {
   EXPECT_GT(scene.game.time.now(), 0);
 }
 
+TEST(Walking, AWayThatWasBlockedIsSoughtAgainOnceTheMapChanges) {
+  Scene scene{"@#."};
+  EXPECT_FALSE(scene.game.main_party.move({3, 1}));
+  scene.game.map.remove(*entity_at(scene.game, {2, 1}, Layer::Wall));
+  EXPECT_TRUE(scene.game.main_party.move({3, 1}));
+}
+
+TEST(Walking, TheFallenTakeNoStep) {
+  Scene scene{"@1."};
+  Entity& fallen = scene.hero(1);
+  fallen.character->hp.current = -20;
+  fallen.character->dead = true;
+  scene.act([&] { EXPECT_FALSE(step_actor(scene.game, fallen, {1, 0})); });
+  EXPECT_EQ(fallen.cell(), (Point{2, 1}));
+}
+
+TEST(Walking, AStepThatFellsTheStepperStillFiresTheRestOfTheCellAndCounts) {
+  Scene scene{"1@."};
+  Entity& leader = scene.hero();
+  const EntityRef trap = scene.put("torch01", {3, 1});
+  trap->own_behaviour().step_trigger = [](Game&, Entity&, Entity& stepper, Point) {
+    stepper.character->hp.current = -3;
+  };
+  int fired = 0;
+  scene.put("heal", {3, 1})->own_behaviour().step_trigger = [&](Game&, Entity&, Entity&, Point) { ++fired; };
+  scene.act([&] { step_actor(scene.game, leader, {1, 0}); });
+  EXPECT_FALSE(is_conscious(leader));
+  EXPECT_EQ(fired, 1);
+  EXPECT_EQ(scene.game.pather.steps_taken, 1);
+}
+
+TEST(Walking, TheStepOnWhichTheWalkerFallsIsCountedAndPassedOnAndTheWalkEnds) {
+  Scene scene{"1@...."};
+  scene.put("torch01", {4, 1})->own_behaviour().step_trigger = [](Game&, Entity&, Entity& stepper, Point) {
+    stepper.character->hp.current = -3;
+  };
+  scene.plan_walk({6, 1});
+  scene.settle();
+  EXPECT_EQ(scene.hero().cell(), (Point{4, 1}));
+  EXPECT_EQ(scene.hero(1).cell(), (Point{3, 1}));
+  EXPECT_EQ(scene.game.env.step_frac, 2);
+}
+
 TEST(Walking, DuskFallsAsTheLeaderWalksOn) {
   Scene scene{"@.."};
   scene.game.pather.steps_taken = 249;
@@ -54,6 +99,20 @@ TEST(Walking, DuskFallsAsTheLeaderWalksOn) {
   scene.settle();
   EXPECT_EQ(scene.host.text_panes.prompt(), "The sun has set...");
   EXPECT_EQ(scene.host.light.ambient(), 3);
+}
+
+TEST(Fights, ABlindedMemberRollsToSeeAgainAtEachOfItsTurnsAsCreaturesDo) {
+  for (const int roll : {1, 20}) {
+    Scene scene{"@e"};
+    scene.hero().character->temp.blind = 9;
+    scene.hero().character->init_base = 100;
+    scene.enemy().character->init_base = -100;
+    scene.dice(std::initializer_list<int>{roll, roll, roll, roll, roll, roll});
+    start_fight(scene);
+    scene.settle();
+    ASSERT_TRUE(scene.game.env.is_actor(scene.hero()));
+    EXPECT_EQ(scene.hero().character->temp.blind, roll == 20 ? std::nullopt : std::optional{8}) << roll;
+  }
 }
 
 TEST(Fights, TurnsGoByInitiativeAndTheLastEnemysDeathEndsTheFight) {

@@ -73,6 +73,15 @@ TEST(Acid, BurnsAlongTheBeamAndBlindsBelowTenPlusPower) {
   EXPECT_EQ(hp(scene.enemy(1)), 20);
 }
 
+TEST(Acid, RollsNoBlindnessForAVictimThatItKilled) {
+  CastingScene scene{"@e"};
+  scene.enemy().character->hp.current = 1;
+  scene.dice({1, 1, 1, 1, 1});
+  scene.cast("acid", 4, {{2, 1}});
+  EXPECT_TRUE(is_dead(scene.enemy()));
+  EXPECT_FALSE(scene.enemy().character->temp.blind);
+}
+
 TEST(Iceray, IsHalvedOnlyAboveTheDifficultyAndLeavesPuddlesUpToAWall) {
   CastingScene scene{"@ee#e"};
   scene.dice({11, 7, 12, 7});

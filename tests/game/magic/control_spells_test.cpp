@@ -1,6 +1,7 @@
 #include "game/base/loaders.h"
 #include "game/character/containers.h"
 #include "game/character/health.h"
+#include "game/character/npc.h"
 #include "game/character/perception.h"
 #include "game/character/round.h"
 #include "game/magic/casting_scene.h"
@@ -18,6 +19,15 @@ TEST(Heal, RestoresHitPointsAndMovementAndAddsTemporaryOnes) {
   scene.cast("heal", 3, {{2, 1}});
   EXPECT_EQ(patient.hp, (HitPoints{20, 12, 3}));
   EXPECT_EQ(patient.speed_penalty, 1);
+}
+
+TEST(Heal, WithoutPowerTakesNothingAway) {
+  CastingScene scene{"@1"};
+  Character& patient = *scene.hero(1).character;
+  patient.hp.current = 5;
+  scene.dice({1, 1, 1, 1});
+  scene.cast("heal", -5, {{2, 1}});
+  EXPECT_EQ(patient.hp.current, 5);
 }
 
 TEST(HealAll, TreatsAlliesOnly) {
@@ -74,13 +84,19 @@ TEST(Portal, SwapsAStrangerOutOfTheFight) {
   EXPECT_EQ(scene.hero(1).cell(), (Point{4, 1}));
   EXPECT_EQ(scene.game.env.order.size(), 2u);
   EXPECT_EQ(scene.enemy().party()->ident, "summoned_party_1");
+  EXPECT_EQ(scene.game.npc.get("summoned_party_1").get(), scene.enemy().party());
   EXPECT_FALSE(scene.enemy_party().is_hostile(*scene.enemy().party()));
 }
 
 TEST(Portal, LeavesTheTravellerWhereItIsWhenThereIsNowhereToGo) {
+  // A wall, deep water and a cell with no ground.
+  for (const int x : {2, 3, 4}) {
+    CastingScene scene{"@#~ ."};
+    scene.cast("teleport", 1, {{1, 1}, {x, 1}});
+    EXPECT_TRUE(scene.said("can't portal there")) << x;
+    EXPECT_EQ(scene.hero().cell(), (Point{1, 1})) << x;
+  }
   CastingScene scene{"@#"};
-  scene.cast("teleport", 1, {{1, 1}, {2, 1}});
-  EXPECT_TRUE(scene.said("can't portal there"));
   scene.cast("teleport", 1, {{1, 1}, {1, 1}});
   EXPECT_EQ(scene.hero().cell(), (Point{1, 1}));
 }
@@ -197,9 +213,10 @@ TEST(Summoning, PutsFriendsRightAfterTheCaster) {
   EXPECT_TRUE(scene.game.env.is_fighting(*order[2]->party()));
 }
 
-TEST(Summoning, FindsNoRoomInWallsOrDeepWater) {
-  CastingScene scene{"@#~"};
-  for (const int x : {2, 3}) EXPECT_EQ(scene.cast("golem", 10, {{x, 1}}), cancel);
+TEST(Summoning, FindsNoRoomInWallsOrDeepWaterOrWhereNobodyCanStand) {
+  CastingScene scene{"@#~."};
+  scene.put("doorironEW", {4, 1});
+  for (const int x : {2, 3, 4}) EXPECT_EQ(scene.cast("golem", 10, {{x, 1}}), cancel) << x;
   EXPECT_TRUE(scene.said("no room to summon!"));
 }
 

@@ -1,18 +1,27 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sstream>
+
+#include "game/action/action_registry.h"
+#include "game/ai/ai.h"
+#include "game/ai/ai_actor.h"
 #include "game/base/cells.h"
 #include "game/base/env.h"
 #include "game/base/game_time.h"
 #include "game/base/prototypes.h"
 #include "game/character/attributes.h"
+#include "game/character/health.h"
 #include "game/character/hostility.h"
+#include "game/character/npc.h"
 #include "game/character/party.h"
 #include "game/magic/mushrooms.h"
 #include "game/persistence/char_pool.h"
 #include "game/persistence/entity_archive.h"
 #include "game/persistence/load_game.h"
 #include "game/persistence/new_party.h"
+#include "game/persistence/party_archive.h"
 #include "game/persistence/save_game.h"
 #include "game/persistence/world_files.h"
 #include "game/support/scene.h"
@@ -21,6 +30,7 @@
 #include "host/map/map.h"
 #include "util/lists.h"
 #include "util/save_text.h"
+#include "util/text.h"
 
 namespace tarnwick {
 namespace {
@@ -113,6 +123,27 @@ TEST(Saves, AReloadUndoesWhatHappenedSinceTheSave) {
   EXPECT_EQ(game.mushrooms.stock[Flavor::Red], 7);
 }
 
+TEST(Saves, TheBlocksOfASnapshotAreReadFirstAndInPlaceOfTheRootsOwn) {
+  SavedGame saved;
+  Game& game = saved.game;
+  const std::string block = name_for_block_file({0, 0});
+  create_folder(saved.folder() + "snapshot/");
+  write_file(saved.folder() + "snapshot/" + block, read_file(saved.folder() + block));
+  write_file(saved.folder() + block, "[ \x01junk");
+  std::vector<std::string> lines;
+  game.log.set_sink([&](std::string_view line) {
+    if (contains(line, "block") || contains(line, "napshot") || contains(line, "Skipping")) lines.emplace_back(line);
+  });
+  saved.load();
+  ASSERT_EQ(game.main_party.size(), 2);
+  EXPECT_EQ(entities_at(game, {3, 2}).at(0)->container->inventory.size(), 1u);
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_THAT(std::vector(lines.begin(), lines.begin() + 4),
+              ElementsAre("Loading snapshot...", "Snapshot " + block + "...", "Loading block (1, 1)...",
+                          "Loading block (1, 2)..."));
+  EXPECT_THAT(lines, testing::Not(testing::Contains(testing::HasSubstr("Skipping"))));
+}
+
 TEST(Saves, ADamagedFileEndsTheLoadOnlyIfItIsVitalAndIsNeverWrittenOver) {
   SavedGame saved;
   const std::pair<std::string, bool> cases[] = {{"party.save", true},    {"misc.save", true},
@@ -197,6 +228,240 @@ TEST(Saves, AReloadAfterTheWorldWasWipedBringsBackItsCreaturesWithTheirParties) 
   EXPECT_FALSE(game.world_wiped);
 }
 
+/// A game of a leader, a follower and an enemy with a mind, saved into a folder of its own.
+struct SavedScene : TemporaryFolder, Scene {
+  explicit SavedScene(std::initializer_list<std::string_view> rows) : Scene{rows, {.data_folder = path()}} {
+    game.env.map = Grid<EnvCell>{game.map.size()};
+    game.IsInGame = true;
+  }
+  void save() {
+    SaveGame(game, true);
+    settle();
+  }
+};
+
+TEST(Saves, AWorldSaveWritesTheWallsWholeAndTheGroundGridAloneAndGoesAsQuietlyAsTheLastGameSave) {
+  for (const bool quiet : {false, true}) {
+    SavedScene scene{{"@..."}};
+    Game& game = scene.game;
+    scene.put("treedead03", {3, 1});
+    SaveGame(game, true, quiet);
+    scene.settle();
+    scene.frontend.progress_shown = 0;
+    SaveWorld(game, {{4, 1}});
+    scene.settle();
+    EXPECT_EQ(scene.frontend.progress_shown > 0, !quiet) << quiet;
+
+    const Value walls = load_table(world_folder(game) + "base.save").names["layer_3"];
+    ASSERT_EQ(walls.size(), 1);
+    EXPECT_THAT(walls[1]["E"].fields(), testing::SizeIs(testing::Gt(1u)));
+    EXPECT_FALSE(load_table(world_folder(game) + "world.save").names["e"].has("size"));
+  }
+}
+
+TEST(Saves, TheCreaturePartiesOfASnapshotAreReadFirstAndInPlaceOfTheRootsOwn) {
+  SavedScene scene{{"@..e"}};
+  Game& game = scene.game;
+  const PartyRef second = game.npc.new_party();
+  const EntityRef orc = generate_creature(game, "orcchampion01");
+  second->insert_member(orc);
+  place(game, orc, {3, 1});
+  scene.save();
+  const std::string first_file = scene.enemy_party().ident + ".save";
+  const std::string second_file = second->ident + ".save";
+  ASSERT_LT(first_file, second_file);
+  const std::string folder = game_folder(game);
+  create_folder(folder + "snapshot/");
+  write_file(folder + "snapshot/" + second_file, read_file(folder + second_file));
+  write_file(folder + second_file, "[ \x01junk");
+
+  std::vector<std::string> lines;
+  game.log.set_sink([&](std::string_view line) {
+    if (line.starts_with("Loading ") && line.ends_with(".save")) lines.emplace_back(line);
+  });
+  LoadGame(game);
+  scene.settle();
+  EXPECT_THAT(lines, testing::IsSupersetOf({"Loading snapshot " + second_file, "Loading " + first_file}));
+  EXPECT_THAT(lines, testing::Not(testing::Contains("Loading " + second_file)));
+  const auto at = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) - lines.begin(); };
+  EXPECT_LT(at("Loading snapshot " + second_file), at("Loading " + first_file));
+  EXPECT_TRUE(creature_at(game, {3, 1}));
+  EXPECT_TRUE(creature_at(game, {4, 1}));
+}
+
+TEST(Saves, ALightIsPutOnAgainAtALoadWhichEndsASneak) {
+  SavedScene scene{{"@1.."}};
+  Entity& hero = scene.hero();
+  scene.wear(hero, "torch01");
+  scene.run(scene.game.skills.make("sneak", hero.ref(), hero));
+  ASSERT_TRUE(hero.character->is_sneaking);
+  scene.save();
+
+  LoadGame(scene.game);
+  scene.settle();
+  const Entity& leader = *scene.game.main_party.leader();
+  EXPECT_FALSE(leader.character->is_sneaking);
+  ASSERT_TRUE(leader.character->light_item);
+  EXPECT_EQ(leader.character->light_item->state, State::Lit);
+  EXPECT_EQ(leader.character->light_item->wielder().get(), &leader);
+  EXPECT_THAT(scene.floated(), testing::Contains("stopped sneaking"));
+}
+
+TEST(Saves, ACharacterIsWrittenWithEveryFieldOfItsRecordAndNothingThatIsForgotten) {
+  Scene scene{"@e"};
+  Entity& hero = scene.hero();
+  hero.character->temp.blind = 3;
+  const std::string text = text_of(scene.game, hero);
+  for (const char* line : {R"(["temp"] = {})", R"(["prone"] = false)", R"(["partial"] = false)",
+                           R"(["spellbook"] = {})", R"(["queued_spells"] = {})", R"(["no_equip"] = {})",
+                           R"(["light_source"] = true)", R"(["pick_pocket"] = 0)", R"(["climb"] = 0)"}) {
+    EXPECT_THAT(text, testing::HasSubstr(line));
+  }
+  EXPECT_THAT(text, testing::Not(testing::HasSubstr("blind")));
+  // Without a light of its own, a character says so.
+  EXPECT_THAT(text_of(scene.game, scene.enemy()), testing::HasSubstr(R"(["light_source"] = false)"));
+}
+
+TEST(Saves, ACharacterSavedWithoutTheFieldsAtTheirDefaultsLoadsTheSame) {
+  Scene scene{"@"};
+  Game& game = scene.game;
+  const std::string text = text_of(game, scene.hero());
+  // As the game wrote it before: without the fields of the record that stood at their defaults.
+  std::vector<std::string> lines;
+  std::istringstream stream{text};
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  std::string older;
+  for (std::size_t at = 0; at < lines.size(); ++at) {
+    const std::string& line = lines[at];
+    const std::string left = line.substr(0, line.find(" = "));
+    const bool is_default = line.ends_with("= false") || line.ends_with("= 0") || line.ends_with("= {}");
+    const bool has_more = at + 1 < lines.size() && lines[at + 1].starts_with(left + "[");
+    const bool is_field =
+        std::count(left.begin(), left.end(), '[') == 2 || left.starts_with(R"(entity["E"]["skills"])");
+    if (!(is_default && !has_more && is_field && left.starts_with(R"(entity["E"])"))) older += line + '\n';
+  }
+  ASSERT_NE(older, text);
+  const EntityRef rebuilt = unarchive_character(game, read_save_text(older, "older").names["entity"]);
+  ASSERT_TRUE(rebuilt);
+  EXPECT_EQ(text_of(game, *rebuilt), text);
+}
+
+TEST(Saves, ADialogThatCannotBeFoundAgainIsDroppedAndTheRestIsKept) {
+  Scene scene{"@"};
+  Game& game = scene.game;
+  const EntityRef talker = generate_creature(game, "orcchampion01");
+  talker->name = "Grob";
+  const auto rebuilt = [&](const Value& stored) {
+    const Value archive = read_save_text(text_of(game, *talker), "talker").names["entity"];
+    Value fields = archive["E"];
+    fields.set("dialog", stored);
+    return unarchive_entity(game, archive);
+  };
+  const auto record = [](std::initializer_list<Value::Field> fields) { return Value::record(fields); };
+  struct Case {
+    Value stored;
+    const char* dialog;
+    const char* flavour;
+    bool unidentified;
+  };
+  int unidentified = 0;
+  game.log.set_sink([&](std::string_view line) { unidentified += line == "Unable to unarchive unidentified dialog."; });
+  for (const Case& each :
+       {Case{record({{"ident", "said"}}), "said", "", false},
+        Case{record({{"ident", "flavour"}, {"text", "Hm."}}), "flavour", "Hm.", false},
+        Case{record({{"ident", "nonesuch"}}), "", "", false}, Case{"said", "", "", true}, Case{7, "", "", true},
+        Case{false, "", "", true}, Case{record({{"ident", 7}}), "", "", true}}) {
+    unidentified = 0;
+    const EntityRef entity = rebuilt(each.stored);
+    ASSERT_TRUE(entity) << Dump(each.stored);
+    EXPECT_EQ(entity->name, "Grob");
+    EXPECT_EQ(entity->talker.view().dialog, each.dialog) << Dump(each.stored);
+    EXPECT_EQ(entity->talker.view().flavour_text, each.flavour) << Dump(each.stored);
+    EXPECT_EQ(unidentified, each.unidentified ? 1 : 0) << Dump(each.stored);
+  }
+}
+
+TEST(Saves, TwoAcquaintancesWhoseKeysWouldBeAlikeAreBothWritten) {
+  Scene scene{"@e"};
+  Game& game = scene.game;
+  // "enemy1" and its eleventh member, "enemy11" and its first.
+  const PartyRef first = game.npc.new_party("enemy1");
+  const PartyRef eleventh = game.npc.new_party("enemy11");
+  for (int count = 0; count < 11; ++count) first->insert_member(generate_creature(game, "orcchampion01"));
+  eleventh->insert_member(generate_creature(game, "orcchampion01"));
+  apply_build(game, scene.enemy(), "brawler");
+  for (const EntityRef& known : {first->members.at(10), eleventh->members.at(0)})
+    scene.enemy().ai->awareness.push_back({known, -10, 1});
+
+  const Value stored = read_save_text(text_of(game, scene.enemy()), "known").names["entity"]["E"]["awareness"];
+  std::set<std::string> named;
+  for (const auto& [key, entry] : stored.fields()) {
+    named.insert(entry["party_ident"].text() + "/" + std::to_string(entry["index"].integer()));
+  }
+  EXPECT_EQ(named, (std::set<std::string>{"enemy1/11", "enemy11/1"}));
+}
+
+TEST(Saves, CreaturesThatAReloadKeepsStillKnowTheHeroes) {
+  SavedScene scene{{"@1.e"}};
+  Game& game = scene.game;
+  apply_build(game, scene.enemy(), "brawler");
+  scene.enemy().ai->awareness.push_back({scene.hero(1).ref(), -40, 3});
+  scene.save();
+
+  ReloadGame(game);
+  scene.settle();
+  const EntityRef kept = entity_at(game, {4, 1}, Layer::Creature);
+  ASSERT_EQ(kept.get(), &scene.enemy());
+  const Acquaintance* known = kept->ai->entry_for(*game.main_party.members.at(1));
+  ASSERT_TRUE(known);
+  EXPECT_EQ(known->affinity, -40);
+  EXPECT_EQ(known->spot_time, 3);
+  EXPECT_FALSE(kept->ai->entry_for(*game.main_party.members.at(0)));
+}
+
+TEST(Saves, AfterAReloadUnderPermadeathKeptCreaturesKnowTheHeroesWhoAreStillAlive) {
+  SavedScene scene{{"@12.e"}};
+  Game& game = scene.game;
+  game.main_party.permadeath = true;
+  for (int member = 0; member < 3; ++member) scene.hero(member).character->unique_id = std::to_string(member);
+  apply_build(game, scene.enemy(), "brawler");
+  scene.enemy().ai->awareness.push_back({scene.hero(2).ref(), -40, 3});
+  scene.save();
+  scene.act([&] { receive_damage(game, scene.hero(1), nullptr, Damage(1000)); });
+  scene.settle();
+  ASSERT_EQ(game.main_party.size(), 2);
+
+  ReloadGame(game);
+  scene.settle();
+  ASSERT_EQ(game.main_party.size(), 2);
+  ASSERT_EQ(entity_at(game, {5, 1}, Layer::Creature).get(), &scene.enemy());
+  const Acquaintance* known = scene.enemy().ai->entry_for(*game.main_party.members.at(1));
+  ASSERT_TRUE(known);
+  EXPECT_EQ(known->affinity, -40);
+}
+
+TEST(Saves, ACreaturePartyRemembersHowManyItSetOutWith) {
+  Scene scene{"@ee"};
+  Party& party = scene.enemy_party();
+  party.original_size = 4;
+  const Value parties = read_save_text(creature_party_file_text(scene.game, party), "party").result;
+  const RestoredParty restored = unarchive_party(scene.game, parties[party.ident], party.ident);
+  EXPECT_EQ(restored.party->original_size, 4);
+}
+
+TEST(Saves, AReloadThatCannotReadThePartyLeavesTheGameAsItWas) {
+  SavedGame saved;
+  Game& game = saved.game;
+  place(game, saved.hero().ref(), {1, 3});
+  write_file(saved.folder() + "party.save", "[ \x01junk");
+  ReloadGame(game);
+  saved.settle();
+  saved.take_fault();
+  EXPECT_EQ(game.main_party.size(), 2);
+  EXPECT_EQ(saved.hero().cell(), (Point{1, 3}));
+  EXPECT_TRUE(game.map.contains(saved.hero().cell()));
+}
+
 TEST(Saves, AFightIsTakenUpInTheSameOrderAndAtTheSameTurn) {
   Scene scene{"@1e"};
   Env& env = scene.game.env;
@@ -229,6 +494,7 @@ TEST(NewParty, TheSavedGameStaysWholeUntilTheNewOneReplacesIt) {
   SaveWorld(game, {{1, 1}, {2, 2}});
   saved.settle();
   form_main_party(game, {default_character(game, "dwarf")});
+  game.env.step_frac = 3;
   LoadWorld(game);
   // Were the process to die at any moment, the next run would find a game to continue.
   for (int step = 0; step < 1000 && !game.host.queue.idle(); ++step) {
@@ -237,9 +503,24 @@ TEST(NewParty, TheSavedGameStaysWholeUntilTheNewOneReplacesIt) {
   }
   saved.settle();
 
+  EXPECT_EQ(game.env.step_frac, 0);
   EXPECT_FALSE(file_exists(saved.folder() + "perma.save"));
   saved.load();
   EXPECT_EQ(game.main_party.leader()->ident, "dwarf");
+}
+
+TEST(NewParty, AWorldWithTooFewStartingPointsFailsToLoadAndSaysSo) {
+  SavedGame saved;
+  Game& game = saved.game;
+  SaveWorld(game, {{1, 1}});
+  saved.settle();
+  form_main_party(game, {default_character(game, "dwarf"), default_character(game, "elf")});
+  LoadWorld(game);
+  saved.settle();
+  saved.take_fault();
+  EXPECT_THAT(saved.frontend.error_shown, testing::Not(testing::IsEmpty()));
+  // The game saved before is still there to go on with.
+  EXPECT_TRUE(file_exists(saved.folder() + "party.save"));
 }
 
 TEST(NewParty, NamesakesAreNumberedAndEachKeepsItsRacesSpell) {

@@ -27,13 +27,18 @@ class ScriptedFrontend : public Frontend {
   bool shows_progress = false;
   /// The pane that is slid in; only the character pane comes and goes, by a right and a left swipe.
   std::optional<Pane> pane;
+  /// How many times a progress screen was put up or redrawn.
+  int progress_shown = 0;
 
   std::optional<TargetChoice> get_target(const TargetRequest& request) override;
   std::optional<TargetChoice> confirm_fixed_target(const TargetRequest& request) override;
   std::optional<ScreenTarget> get_screen_target(std::string_view message) override;
   void show_error(std::string_view text) override { error_shown = text; }
   void show_death_screen() override { death_screen_shown = true; }
-  void show_progress(std::string_view /*text*/) override { shows_progress = true; }
+  void show_progress(std::string_view /*text*/) override {
+    shows_progress = true;
+    ++progress_shown;
+  }
   void hide_progress() override { shows_progress = false; }
   void show_generation_progress(std::string_view /*text*/) override { shows_progress = true; }
   void hide_generation_progress() override { shows_progress = false; }

@@ -1,12 +1,14 @@
 #include "game/action/commands/commands.h"
 
 #include "game/base/plugins.h"
+#include "game/magic/magic_commands.h"
 
 namespace tarnwick {
 
 void load_commands(Game& game) {
-  LoadPlugins(game, "action/commands/",
+  LoadPlugins(game, "action/actions/",
               {{"bless_party", add_bless_party},
+               {"cast_spell", add_cast_spell},
                {"doors", add_door_commands},
                {"dropping", add_dropping},
                {"eating", add_eating},
@@ -16,6 +18,7 @@ void load_commands(Game& game) {
                {"give_item", add_give_item},
                {"hide", add_hide},
                {"inspecting", add_inspecting},
+               {"learn_spell", add_learn_spell},
                {"lights", add_light_commands},
                {"move_item", add_move_item},
                {"party_orders", add_party_orders},
@@ -26,6 +29,7 @@ void load_commands(Game& game) {
                {"study", add_study},
                {"summoning", add_summoning},
                {"taking", add_taking},
+               {"use_scroll", add_use_scroll},
                {"wait", add_wait},
                {"warping", add_warping}});
 }

@@ -41,8 +41,10 @@ Point random_destination(Game& game, Point from, int reach) {
   return from;
 }
 
+/// Nobody is put into the void or into deep water, as nobody is summoned there.
 bool is_obstructed(const Game& game, Point cell, const Entity& traveller) {
-  if (!game.map.has_ground(cell) || entity_at(game, cell, Layer::Wall)) return true;
+  if (!game.map.has_ground(cell) || game.map.ground_kind(cell) == GroundKind::DeepWater) return true;
+  if (entity_at(game, cell, Layer::Wall)) return true;
   return entity_at(game, cell, Layer::Object) && !CheckPassable(game, cell, &traveller);
 }
 
