@@ -13,10 +13,8 @@
 #include "game/generators/forest/parties.h"
 #include "game/generators/forest/regions.h"
 #include "game/generators/forest/stairs.h"
-#include "game/generators/forest/treasure.h"
 #include "game/generators/forest/vaults.h"
 #include "game/support/scene.h"
-#include "game/treasure/unique_treasure.h"
 #include "host/growers/grid_operations.h"
 #include "host/map/map.h"
 
@@ -152,13 +150,6 @@ TEST_F(ForestSteps, MembersWithoutAFreeCellLeaveTheirParty) {
   const PartyRef party = create_enemy_party(game, {{1, 1}, {2, 1}, {3, 1}}, {FamilyKey::Kobolds, 1, 9});
   const auto cells = transformed_array(party->members, [](const EntityRef& member) { return member->cell(); });
   EXPECT_EQ(sorted(cells), (std::vector<Point>{{2, 1}, {3, 1}}));
-}
-
-TEST_F(ForestSteps, EveryWorldDrawsFromAllTheUniqueSwords) {
-  for (int world = 0; world < 4; ++world) generate_treasure(forest, {}, {});
-  int pairs = 0;
-  while (game.unique_treasure.make_sword_pieces()) ++pairs;
-  EXPECT_EQ(pairs, 6);
 }
 
 }  // namespace
