@@ -79,6 +79,17 @@ TEST(Attack, TheSituationChangesTheChance) {
   EXPECT_EQ(chance(), 13);
 }
 
+TEST(Attack, ASneakAttackShowsTheSkillAfterAPlusWhateverItsSign) {
+  for (const int stealth : {-1, 0, 12}) {
+    Scene scene{"@e"};
+    scene.hero().character->is_sneaking = true;
+    scene.hero().character->skills[Skill::Sneak] = stealth;
+    scene.dice({2, 2});
+    scene.run(make_action<Attack>(scene.game, scene.hero().ref(), scene.enemy(), Swing{}));
+    EXPECT_TRUE(has_item(scene.floated(), fmt::format("sneak attack +{}", stealth))) << stealth;
+  }
+}
+
 TEST(Attack, ARiposteIsNotRiposted) {
   Scene scene{"@e"};
   scene.hero().character->bonuses["riposte"] = scene.enemy().character->bonuses["riposte"] = 100;
