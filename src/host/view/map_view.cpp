@@ -8,6 +8,7 @@
 #include "host/light/light.h"
 #include "host/map/map.h"
 #include "host/view/animations.h"
+#include "host/view/bands.h"
 #include "host/view/blit.h"
 #include "host/view/camera.h"
 #include "host/view/canvas.h"
@@ -118,7 +119,15 @@ class MapView::Painter {
         shading_{map, light},
         ground_{map, camera} {}
 
-  void draw(const Canvas& canvas, std::int64_t now, Sharpening sharpening) {
+  void draw(const Canvas& canvas, std::int64_t now, Sharpening sharpening, Bands* bands) {
+    if (!bands || bands->threads() == 1) return paint(canvas, now, sharpening);
+    recording_.clear();
+    paint(canvas.recording_into(recording_), now, sharpening);
+    bands->play(recording_, canvas.image());
+    recording_.clear();
+  }
+
+  void paint(const Canvas& canvas, std::int64_t now, Sharpening sharpening) {
     begin_frame(canvas, now, sharpening);
     const Surface surface = canvas.surface();
     surface.fill(surface.clip(), darkness);
@@ -435,6 +444,7 @@ class MapView::Painter {
   std::vector<Figure> creatures_;
   bool loop_shown_ = false;
   bool zooming_ = false;
+  Recording recording_;
 };
 
 MapView::MapView(const Map& map, const Light& light, const Camera& camera, const Animations& animations)
@@ -442,8 +452,8 @@ MapView::MapView(const Map& map, const Light& light, const Camera& camera, const
 
 MapView::~MapView() = default;
 
-void MapView::draw(const Canvas& canvas, std::int64_t now, Sharpening sharpening) {
-  painter_->draw(canvas, now, sharpening);
+void MapView::draw(const Canvas& canvas, std::int64_t now, Sharpening sharpening, Bands* bands) {
+  painter_->draw(canvas, now, sharpening, bands);
 }
 
 Point MapView::cell_at(Point screen_point, Sprites& sprites) { return painter_->cell_at(screen_point, sprites); }

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "host/view/blit.h"
+#include "util/geometry.h"
+
+namespace tarnwick {
+
+class Image;
+
+/// Threads, started once, that draw the bands of rows of a frame side by side with the thread that asks for them.
+class Bands {
+ public:
+  /// With one thread, everything is drawn on the asking thread.
+  explicit Bands(int threads = most_threads());
+  Bands(const Bands&) = delete;
+  Bands& operator=(const Bands&) = delete;
+  ~Bands();
+
+  /// All the cores that there are, or 1 where threads cannot be had.
+  static int most_threads();
+  int threads() const { return static_cast<int>(helpers_.size()) + 1; }
+
+  /// Calls `draw` for each band of the rows of `area`, on every thread at once, and returns when all are drawn.
+  void draw(Rect area, const std::function<void(Rect band)>& draw);
+  /// Draws the recording on the image, band by band.
+  void play(const Recording& recording, Image& image);
+
+ private:
+  void serve();
+  void draw_bands();
+
+  std::vector<std::thread> helpers_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable done_;
+  bool stopping_ = false;
+  std::uint64_t job_ = 0;
+  int busy_ = 0;
+
+  // Of the job at hand.
+  const std::function<void(Rect)>* draw_ = nullptr;
+  Rect area_;
+  int band_rows_ = 0;
+  int band_count_ = 0;
+  std::atomic<int> next_band_{0};
+};
+
+}  // namespace tarnwick
