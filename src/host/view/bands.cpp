@@ -37,22 +37,32 @@ int Bands::most_threads() {
 
 void Bands::draw(Rect area, const std::function<void(Rect band)>& draw) {
   if (helpers_.empty() || area.empty()) return draw(area);
+  const int wanted = threads() * bands_per_thread;
+  const int rows = ((area.h + wanted - 1) / wanted + row_multiple - 1) / row_multiple * row_multiple;
+  share((area.h + rows - 1) / rows, [&](int band) {
+    const int top = area.y + band * rows;
+    draw({area.x, top, area.w, std::min(rows, area.bottom() - top)});
+  });
+}
+
+void Bands::share(int count, const std::function<void(int)>& work) {
+  if (helpers_.empty()) {
+    for (int task = 0; task < count; ++task) work(task);
+    return;
+  }
   {
     const std::lock_guard lock{mutex_};
-    draw_ = &draw;
-    area_ = area;
-    const int wanted = threads() * bands_per_thread;
-    band_rows_ = std::max(1, (area.h + wanted - 1) / wanted + row_multiple - 1) / row_multiple * row_multiple;
-    band_count_ = (area.h + band_rows_ - 1) / band_rows_;
-    next_band_ = 0;
+    work_ = &work;
+    count_ = count;
+    next_ = 0;
     busy_ = static_cast<int>(helpers_.size());
     ++job_;
   }
   wake_.notify_all();
-  draw_bands();
+  work_through();
   std::unique_lock lock{mutex_};
   done_.wait(lock, [this] { return busy_ == 0; });
-  draw_ = nullptr;
+  work_ = nullptr;
 }
 
 void Bands::play(const Recording& recording, Image& image) {
@@ -68,17 +78,14 @@ void Bands::serve() {
       if (stopping_) return;
       done = job_;
     }
-    draw_bands();
+    work_through();
     const std::lock_guard lock{mutex_};
     if (--busy_ == 0) done_.notify_one();
   }
 }
 
-void Bands::draw_bands() {
-  for (int band = next_band_++; band < band_count_; band = next_band_++) {
-    const int top = area_.y + band * band_rows_;
-    (*draw_)({area_.x, top, area_.w, std::min(band_rows_, area_.bottom() - top)});
-  }
+void Bands::work_through() {
+  for (int task = next_++; task < count_; task = next_++) (*work_)(task);
 }
 
 }  // namespace tarnwick

@@ -30,12 +30,14 @@ class Bands {
 
   /// Calls `draw` for each band of the rows of `area`, on every thread at once, and returns when all are drawn.
   void draw(Rect area, const std::function<void(Rect band)>& draw);
+  /// Calls `work` for each number below `count`, likewise.
+  void share(int count, const std::function<void(int)>& work);
   /// Draws the recording on the image, band by band.
   void play(const Recording& recording, Image& image);
 
  private:
   void serve();
-  void draw_bands();
+  void work_through();
 
   std::vector<std::thread> helpers_;
   std::mutex mutex_;
@@ -46,11 +48,9 @@ class Bands {
   int busy_ = 0;
 
   // Of the job at hand.
-  const std::function<void(Rect)>* draw_ = nullptr;
-  Rect area_;
-  int band_rows_ = 0;
-  int band_count_ = 0;
-  std::atomic<int> next_band_{0};
+  const std::function<void(int)>* work_ = nullptr;
+  int count_ = 0;
+  std::atomic<int> next_{0};
 };
 
 }  // namespace tarnwick
