@@ -33,8 +33,10 @@ function(tarnwick_web_program name)
                       -sENVIRONMENT=web -sFORCE_FILESYSTEM -lidbfs.js --js-library=${glue})
   set_property(TARGET ${name} PROPERTY LINK_DEPENDS ${glue})
   if(TARNWICK_WEB_THREADS)
-    # The workers are all started while the page loads, since one cannot be started while the program runs.
-    target_link_options(${name} PRIVATE -pthread -sPTHREAD_POOL_SIZE=navigator.hardwareConcurrency)
+    # The workers are all started while the page loads, since one cannot be started while the program runs. Memory
+    # that grows is slower to reach from JavaScript once shared, which the program hardly does.
+    target_link_options(${name} PRIVATE -pthread -sPTHREAD_POOL_SIZE=navigator.hardwareConcurrency
+                        -sENVIRONMENT=web,worker -Wno-pthreads-mem-growth)
     set_property(TARGET ${name} PROPERTY OUTPUT_NAME ${name}-threads)
   endif()
 endfunction()

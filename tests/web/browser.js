@@ -10,11 +10,17 @@ const path = require('node:path');
 
 const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png'};
 
-async function serve(folder) {
+// An isolated page may share memory with its workers, as scripts/web serves it; any other server is not.
+const isolating = {'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp'};
+
+async function serve(folder, {isolated = false} = {}) {
   const server = http.createServer((request, response) => {
     const name = path.basename(new URL(request.url, 'http://localhost').pathname) || 'index.html';
     fs.readFile(path.join(folder, name), (error, bytes) => {
-      response.writeHead(error ? 404 : 200, {'Content-Type': types[path.extname(name)] ?? 'application/octet-stream'});
+      response.writeHead(error ? 404 : 200, {
+        'Content-Type': types[path.extname(name)] ?? 'application/octet-stream',
+        ...(isolated ? isolating : {}),
+      });
       response.end(bytes);
     });
   });

@@ -11,6 +11,8 @@ namespace {
 constexpr int bands_per_thread = 3;
 /// Rows go in multiples of this, so that bands do not share the lines of the cache that a row ends on.
 constexpr int row_multiple = 8;
+/// On one thread, bands of rows that fit in the cache draw faster than the whole frame at once.
+constexpr int lone_band_rows = 64;
 
 }  // namespace
 
@@ -36,9 +38,10 @@ int Bands::most_threads() {
 }
 
 void Bands::draw(Rect area, const std::function<void(Rect band)>& draw) {
-  if (helpers_.empty() || area.empty()) return draw(area);
+  if (area.empty()) return;
   const int wanted = threads() * bands_per_thread;
-  const int rows = ((area.h + wanted - 1) / wanted + row_multiple - 1) / row_multiple * row_multiple;
+  const int rows = helpers_.empty() ? lone_band_rows
+                                    : ((area.h + wanted - 1) / wanted + row_multiple - 1) / row_multiple * row_multiple;
   share((area.h + rows - 1) / rows, [&](int band) {
     const int top = area.y + band * rows;
     draw({area.x, top, area.w, std::min(rows, area.bottom() - top)});

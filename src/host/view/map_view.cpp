@@ -120,7 +120,7 @@ class MapView::Painter {
         ground_{map, camera} {}
 
   void draw(const Canvas& canvas, std::int64_t now, Sharpening sharpening, Bands* bands) {
-    if (!bands || bands->threads() == 1) return paint(canvas, now, sharpening, nullptr);
+    if (!bands) return paint(canvas, now, sharpening, nullptr);
     recording_.clear();
     paint(canvas.recording_into(recording_), now, sharpening, bands);
     bands->play(recording_, canvas.image());
