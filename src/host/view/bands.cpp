@@ -21,10 +21,9 @@ Bands::Bands(int threads) {
 }
 
 Bands::~Bands() {
-  {
-    const std::lock_guard lock{mutex_};
-    stopping_ = true;
-  }
+  lock_without_waiting();
+  stopping_ = true;
+  mutex_.unlock();
   wake_.notify_all();
   for (std::thread& helper : helpers_) helper.join();
 }
@@ -53,19 +52,27 @@ void Bands::share(int count, const std::function<void(int)>& work) {
     for (int task = 0; task < count; ++task) work(task);
     return;
   }
-  {
-    const std::lock_guard lock{mutex_};
-    work_ = &work;
-    count_ = count;
-    next_ = 0;
-    busy_ = static_cast<int>(helpers_.size());
-    ++job_;
-  }
+  lock_without_waiting();
+  work_ = &work;
+  count_ = count;
+  next_ = 0;
+  busy_ = static_cast<int>(helpers_.size());
+  ++job_;
+  mutex_.unlock();
   wake_.notify_all();
   work_through();
-  std::unique_lock lock{mutex_};
-  done_.wait(lock, [this] { return busy_ == 0; });
+  for (int left = busy_.load(std::memory_order_acquire); left > 0; left = busy_.load(std::memory_order_acquire)) {
+#ifdef __EMSCRIPTEN__
+    std::this_thread::yield();
+#else
+    busy_.wait(left, std::memory_order_acquire);
+#endif
+  }
   work_ = nullptr;
+}
+
+void Bands::lock_without_waiting() {
+  while (!mutex_.try_lock()) std::this_thread::yield();
 }
 
 void Bands::play(const Recording& recording, Image& image) {
@@ -82,8 +89,7 @@ void Bands::serve() {
       done = job_;
     }
     work_through();
-    const std::lock_guard lock{mutex_};
-    if (--busy_ == 0) done_.notify_one();
+    if (busy_.fetch_sub(1, std::memory_order_release) == 1) busy_.notify_one();
   }
 }
 

@@ -38,14 +38,16 @@ class Bands {
  private:
   void serve();
   void work_through();
+  void lock_without_waiting();
 
   std::vector<std::thread> helpers_;
+  // The asking thread never waits for the lock, since a browser's page may not wait at all: there it spins until the
+  // helpers are done.
   std::mutex mutex_;
   std::condition_variable wake_;
-  std::condition_variable done_;
   bool stopping_ = false;
   std::uint64_t job_ = 0;
-  int busy_ = 0;
+  std::atomic<int> busy_{0};
 
   // Of the job at hand.
   const std::function<void(int)>* work_ = nullptr;
