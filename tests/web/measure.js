@@ -43,7 +43,7 @@ async function measure(isolated) {
   await browser.open();
   await browser.send('Performance.enable', {timeDomain: 'threadTicks'});
   const player = new Player(browser, screen);
-  await player.visit(`${await serve(site, {isolated})}?seed=1`);
+  await player.visit(`${await serve(site)}?seed=1${isolated ? '&isolated' : ''}`);
 
   await player.tap('New World');
   await player.tap('Generate new world');
@@ -54,7 +54,8 @@ async function measure(isolated) {
   await browser.evaluate('Module.committed');
   const programs = await browser.evaluate(
       `performance.getEntriesByType('resource').map(({name}) => name.split('/').pop()).filter((name) => name.startsWith('tarnwick'))`);
-  console.log(`${isolated ? 'isolated' : 'not isolated'}, ${await browser.evaluate('navigator.hardwareConcurrency')} cores: fetched ${programs.join(', ')}`);
+  const distinct = [...new Set(programs)];
+  console.log(`${isolated ? 'isolated' : 'not isolated'}, ${await browser.evaluate('navigator.hardwareConcurrency')} cores: fetched ${distinct.join(', ')}`);
   console.log(`world: ${Date.now() - start} ms wall, ${Math.round(await busyMs(browser) - busyBefore)} ms busy`);
 
   await player.tap('New Game');
