@@ -164,6 +164,7 @@ test('an isolated page fetches only the program that draws on workers too, and p
   const start = await player.steady(party);
   await player.press({x: desktop.width / 2 - 120, y: desktop.height / 2 - 60});
   await player.until('a step', async () => JSON.stringify(await party()) !== JSON.stringify(start));
+  await player.steady(party);
   await shot('isolated');
   const fetched = await browser.evaluate(
       `performance.getEntriesByType('resource').map(({name}) => name.split('/').pop())`);
