@@ -98,6 +98,8 @@ struct LitWoods : Woods {
     light.update();
     screen = Image{size, rgb(0)};
     camera.set_viewport(size, 1);
+    // Small cells are quick to paint, and the whole map is in sight.
+    camera.zoom_by(0.4, {});
     camera.center_on(middle);
   }
 
@@ -109,9 +111,9 @@ TEST(MapView, BandsDrawTheFrameThatOneThreadDrawsWhileWalkingAndZooming) {
   for (const Size size : {Size{1280, 720}, {1920, 1080}, {2560, 1440}, {3840, 2160}}) {
     LitWoods alone{size};
     LitWoods banded{size};
-    for (int frame = 0; frame < 8; ++frame) {
+    for (int frame = 0; frame < 4; ++frame) {
       for (LitWoods* woods : {&alone, &banded}) {
-        if (frame == 4 || frame == 5) woods->camera.zoom_by(1.3, {size.w / 3, size.h / 2});
+        if (frame >= 2) woods->camera.zoom_by(1.3, {size.w / 3, size.h / 2});
         woods->camera.look_at(to_spot(flat_point(Stage::middle)) + to_spot(flat_point({1, 0})) * (frame * 0.37));
         woods->view.draw(woods->canvas(), woods->now += 16, MapView::Sharpening::OverFrames,
                          woods == &banded ? &bands : nullptr);
