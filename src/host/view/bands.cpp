@@ -53,22 +53,33 @@ void Bands::share(int count, const std::function<void(int)>& work) {
     return;
   }
   lock_without_waiting();
+  const std::uint32_t job = ++job_;
   work_ = &work;
   count_ = count;
-  next_ = 0;
-  busy_ = static_cast<int>(helpers_.size());
-  ++job_;
+  finished_ = 0;
+  claims_ = std::uint64_t{job} << 32;
   mutex_.unlock();
   wake_.notify_all();
-  work_through();
-  for (int left = busy_.load(std::memory_order_acquire); left > 0; left = busy_.load(std::memory_order_acquire)) {
+  work_on(job, work, count);
+  for (int done = finished_.load(std::memory_order_acquire); done < count;
+       done = finished_.load(std::memory_order_acquire)) {
 #ifdef __EMSCRIPTEN__
     std::this_thread::yield();
 #else
-    busy_.wait(left, std::memory_order_acquire);
+    finished_.wait(done, std::memory_order_acquire);
 #endif
   }
-  work_ = nullptr;
+}
+
+void Bands::work_on(std::uint32_t job, const std::function<void(int)>& work, int count) {
+  while (true) {
+    std::uint64_t claim = claims_.load(std::memory_order_acquire);
+    do {
+      if (claim >> 32 != job || static_cast<int>(claim & 0xffffffffU) >= count) return;
+    } while (!claims_.compare_exchange_weak(claim, claim + 1, std::memory_order_acq_rel));
+    work(static_cast<int>(claim & 0xffffffffU));
+    if (finished_.fetch_add(1, std::memory_order_acq_rel) + 1 == count) finished_.notify_one();
+  }
 }
 
 void Bands::lock_without_waiting() {
@@ -80,21 +91,17 @@ void Bands::play(const Recording& recording, Image& image) {
 }
 
 void Bands::serve() {
-  std::uint64_t done = 0;
+  std::uint32_t done = 0;
   while (true) {
-    {
-      std::unique_lock lock{mutex_};
-      wake_.wait(lock, [&] { return stopping_ || job_ != done; });
-      if (stopping_) return;
-      done = job_;
-    }
-    work_through();
-    if (busy_.fetch_sub(1, std::memory_order_release) == 1) busy_.notify_one();
+    std::unique_lock lock{mutex_};
+    wake_.wait(lock, [&] { return stopping_ || job_ != done; });
+    if (stopping_) return;
+    done = job_;
+    const std::function<void(int)>& work = *work_;
+    const int count = count_;
+    lock.unlock();
+    work_on(done, work, count);
   }
-}
-
-void Bands::work_through() {
-  for (int task = next_++; task < count_; task = next_++) (*work_)(task);
 }
 
 }  // namespace tarnwick

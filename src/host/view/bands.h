@@ -37,22 +37,23 @@ class Bands {
 
  private:
   void serve();
-  void work_through();
+  /// Does tasks of the job until none is left to take.
+  void work_on(std::uint32_t job, const std::function<void(int)>& work, int count);
   void lock_without_waiting();
 
   std::vector<std::thread> helpers_;
   // The asking thread never waits for the lock, since a browser's page may not wait at all: there it spins until the
-  // helpers are done.
+  // tasks are done.
   std::mutex mutex_;
   std::condition_variable wake_;
   bool stopping_ = false;
-  std::uint64_t job_ = 0;
-  std::atomic<int> busy_{0};
-
-  // Of the job at hand.
+  std::uint32_t job_ = 0;
   const std::function<void(int)>* work_ = nullptr;
   int count_ = 0;
-  std::atomic<int> next_{0};
+  /// The job in the high half and the next task to take in the low, so that a helper that wakes late takes no task of
+  /// a later job, and none need be waited for once the tasks are done.
+  std::atomic<std::uint64_t> claims_{0};
+  std::atomic<int> finished_{0};
 };
 
 }  // namespace tarnwick
