@@ -13,6 +13,11 @@ endforeach()
 add_compile_options(-fexceptions)
 # The blitter's vectors would otherwise be taken apart lane by lane.
 add_compile_options(-msimd128)
+# The program that draws on Web Workers besides the page's own thread, for pages that are isolated from other sites'.
+option(TARNWICK_WEB_THREADS "Draw the map on Web Workers too" OFF)
+if(TARNWICK_WEB_THREADS)
+  add_compile_options(-pthread)
+endif()
 
 add_library(tarnwick_fmt STATIC ${PROJECT_SOURCE_DIR}/src/host/backend/web/fmt_library.cpp)
 target_include_directories(tarnwick_fmt SYSTEM PUBLIC ${borrowed_headers})
@@ -27,4 +32,11 @@ function(tarnwick_web_program name)
                       -sASYNCIFY_STACK_SIZE=65536 -sASSERTIONS=0 -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=128MB
                       -sENVIRONMENT=web -sFORCE_FILESYSTEM -lidbfs.js --js-library=${glue})
   set_property(TARGET ${name} PROPERTY LINK_DEPENDS ${glue})
+  if(TARNWICK_WEB_THREADS)
+    # The workers are all started while the page loads, since one cannot be started while the program runs. Memory
+    # that grows is slower to reach from JavaScript once shared, which the program hardly does.
+    target_link_options(${name} PRIVATE -pthread -sPTHREAD_POOL_SIZE=navigator.hardwareConcurrency
+                        -sENVIRONMENT=web,worker -Wno-pthreads-mem-growth)
+    set_property(TARGET ${name} PROPERTY OUTPUT_NAME ${name}-threads)
+  endif()
 endfunction()

@@ -47,5 +47,14 @@ var Module = {
   onAbort: () => showNotice('The game has stopped. Reload the page to go on from your last save.'),
 };
 
+// A page isolated from other sites may share memory with workers, and gets the program that draws on them too. Only
+// the one program is fetched.
+function loadProgram() {
+  const script = document.createElement('script');
+  script.src = self.crossOriginIsolated ? 'tarnwick-threads.js' : 'tarnwick.js';
+  script.onerror = onLoadFailed;
+  document.body.append(script);
+}
+
 element('dismiss').onclick = () => element('notice').hidden = true;
 window.addEventListener('error', () => Module.frames === 0 ? onLoadFailed() : Module.onAbort());

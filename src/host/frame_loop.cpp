@@ -222,7 +222,7 @@ const Image& FrameLoop::draw(MapView::Sharpening sharpening) {
 
 void FrameLoop::draw_world(const Canvas& canvas, MapView::Sharpening sharpening) {
   const Rect screen = services_.panels.screen_rect();
-  services_.map_view.draw(canvas, now_, sharpening);
+  services_.map_view.draw(canvas, now_, sharpening, &bands_);
   services_.floating_text.draw(canvas);
   for (const FloatingText::Line& line : services_.floating_text.lines()) {
     const Point foot = services_.camera.screen_point(line.cell);

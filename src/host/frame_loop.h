@@ -8,6 +8,7 @@
 #include "host/input/touch_gestures.h"
 #include "host/panels/drawing.h"
 #include "host/queue/timers.h"
+#include "host/view/bands.h"
 #include "host/view/image.h"
 #include "host/view/map_view.h"
 
@@ -63,6 +64,8 @@ class FrameLoop {
   InputRouter router_;
   TouchGestures gestures_;
   Image frame_;
+  /// The map's pixels are drawn on all cores; everything else stays on this thread.
+  Bands bands_;
   std::vector<VisibleText> texts_;
   std::vector<float> samples_;
   Milliseconds now_ = 0;

@@ -10,11 +10,19 @@ const path = require('node:path');
 
 const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png'};
 
+// A page isolated from other sites may share memory with its workers. The page asked for with "isolated" in its query
+// is isolated, as scripts/web serves every page, and so is all that it fetches; any other is served as by most servers.
+const isolating = {'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp'};
+
 async function serve(folder) {
   const server = http.createServer((request, response) => {
     const name = path.basename(new URL(request.url, 'http://localhost').pathname) || 'index.html';
+    const isolated = /[?&]isolated\b/.test(`${request.url} ${request.headers.referer ?? ''}`);
     fs.readFile(path.join(folder, name), (error, bytes) => {
-      response.writeHead(error ? 404 : 200, {'Content-Type': types[path.extname(name)] ?? 'application/octet-stream'});
+      response.writeHead(error ? 404 : 200, {
+        'Content-Type': types[path.extname(name)] ?? 'application/octet-stream',
+        ...(isolated ? isolating : {}),
+      });
       response.end(bytes);
     });
   });

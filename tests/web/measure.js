@@ -1,5 +1,6 @@
 // Prints how fast the game runs in the browser: a world generated, and frames drawn while the party walks.
-// It asserts nothing, since a loaded machine is slow; scripts/web --measure runs it.
+// It asserts nothing, since a loaded machine is slow; scripts/web --measure runs it. It plays twice: on a page isolated
+// from other sites, which draws on workers too, and on one that is not.
 // A size with a pixel ratio, such as 390x844@3, is a phone's, played by touch.
 // Usage: node measure.js SITE_FOLDER [WIDTHxHEIGHT[@RATIO]]
 'use strict';
@@ -37,12 +38,12 @@ function walkingRate(times) {
   return {rate: (stretch.length - 1) / seconds, longest: Math.max(...gaps), seconds};
 }
 
-async function main() {
+async function measure(isolated) {
   const browser = new Browser();
   await browser.open();
   await browser.send('Performance.enable', {timeDomain: 'threadTicks'});
   const player = new Player(browser, screen);
-  await player.visit(`${await serve(site)}?seed=1`);
+  await player.visit(`${await serve(site)}?seed=1${isolated ? '&isolated' : ''}`);
 
   await player.tap('New World');
   await player.tap('Generate new world');
@@ -51,6 +52,10 @@ async function main() {
   await player.logs('generate_action.perform');
   await player.logs('Committing filesystem to browser...');
   await browser.evaluate('Module.committed');
+  const programs = await browser.evaluate(
+      `performance.getEntriesByType('resource').map(({name}) => name.split('/').pop()).filter((name) => name.startsWith('tarnwick'))`);
+  const distinct = [...new Set(programs)];
+  console.log(`${isolated ? 'isolated' : 'not isolated'}, ${await browser.evaluate('navigator.hardwareConcurrency')} cores: fetched ${distinct.join(', ')}`);
   console.log(`world: ${Date.now() - start} ms wall, ${Math.round(await busyMs(browser) - busyBefore)} ms busy`);
 
   await player.tap('New Game');
@@ -80,4 +85,6 @@ async function main() {
   await browser.close();
 }
 
-main();
+(async () => {
+  for (const isolated of [true, false]) await measure(isolated);
+})();

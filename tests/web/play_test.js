@@ -16,6 +16,7 @@ const phone = {width: 390, height: 844, deviceScaleFactor: 2, mobile: true};
 
 const browser = new Browser();
 let address;
+let isolatedAddress;
 let player;
 
 const shot = (name) => player.shot(path.join(screenshots, `${name}.png`));
@@ -75,17 +76,25 @@ const listener = `
 before(async () => {
   fs.mkdirSync(screenshots, {recursive: true});
   address = `${await serve(site)}?seed=1`;
+  isolatedAddress = `${address}&isolated`;
   await browser.open();
   await browser.send('Page.addScriptToEvaluateOnNewDocument', {source: listener});
 });
 afterEach(() => player && shot('last'));
 after(() => browser.close());
 
-test('the download is at most 15 MB compressed', (t) => {
-  const sizes = fs.readdirSync(site).map((name) => zlib.gzipSync(fs.readFileSync(path.join(site, name))).length);
-  const total = sizes.reduce((sum, size) => sum + size);
-  t.diagnostic(`${total} bytes`);
-  assert.ok(total <= 15e6);
+test('the download is at most 15 MB compressed, with either program', (t) => {
+  const size = (name) => zlib.gzipSync(fs.readFileSync(path.join(site, name))).length;
+  const sum = (names) => names.map(size).reduce((total, one) => total + one, 0);
+  const names = fs.readdirSync(site);
+  const threaded = (name) => name.startsWith('tarnwick-threads.');
+  const plain = (name) => name.startsWith('tarnwick.');
+  const common = sum(names.filter((name) => !threaded(name) && !plain(name)));
+  for (const program of [plain, threaded]) {
+    const total = common + sum(names.filter(program));
+    t.diagnostic(`${total} bytes`);
+    assert.ok(total <= 15e6);
+  }
 });
 
 test('a saved game outlasts the page', async (t) => {
@@ -180,6 +189,22 @@ test('a phone that is turned lays the game out again each time', async () => {
     await laidOutFor(screen);
     await shot(`rotate-${name}`);
   }
+  assert.deepEqual(player.errors, []);
+});
+
+test('an isolated page fetches only the program that draws on workers too, and plays', async () => {
+  player = new Player(browser, desktop);
+  await player.visit(isolatedAddress);
+  await player.tap('Continue Game');
+  const start = await player.steady(party);
+  await player.press({x: desktop.width / 2 - 120, y: desktop.height / 2 - 60});
+  await player.until('a step', async () => JSON.stringify(await party()) !== JSON.stringify(start));
+  await player.steady(party);
+  await shot('isolated');
+  const fetched = await browser.evaluate(
+      `performance.getEntriesByType('resource').map(({name}) => name.split('/').pop())`);
+  assert.ok(fetched.includes('tarnwick-threads.wasm'));
+  assert.ok(!fetched.includes('tarnwick.wasm'));
   assert.deepEqual(player.errors, []);
 });
 

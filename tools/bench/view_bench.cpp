@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "host/light/light.h"
@@ -7,6 +9,7 @@
 #include "host/map/minimap.h"
 #include "host/queue/action_queue.h"
 #include "host/view/animations.h"
+#include "host/view/bands.h"
 #include "host/view/camera.h"
 #include "host/view/canvas.h"
 #include "host/view/font.h"
@@ -31,7 +34,7 @@ bool is_cave_floor(Point cell) { return std::sin(cell.x / 3.0) + std::sin(cell.y
 
 /// Hilly woodland on mixed ground, or a cave among rock, all of it explored, with the baked pictures.
 struct Forest {
-  explicit Forest(Size screen, Scene scene = Scene::Forest) : frame{screen} {
+  Forest(Size screen, int threads, Scene scene = Scene::Forest) : frame{screen}, bands{threads} {
     for (const Point cell : map.bounds()) {
       const bool cave = scene == Scene::Cave;
       minimap.reveal(cell);
@@ -64,7 +67,7 @@ struct Forest {
 
   void draw() {
     const Canvas canvas{frame, 1, sprites, font};
-    view.draw(canvas, now += frame_ms);
+    view.draw(canvas, now += frame_ms, MapView::Sharpening::OverFrames, &bands);
     minimap_view.draw_overlay(canvas, frame.bounds(), middle);
   }
 
@@ -83,18 +86,30 @@ struct Forest {
   Animations animations{camera, sprites, queue};
   MapView view{map, light, camera, animations};
   MinimapView minimap_view{minimap, map};
+  Bands bands;
 };
+
+Size screen_of(const benchmark::State& state) {
+  return {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+}
+int threads_of(const benchmark::State& state) { return static_cast<int>(state.range(2)); }
 
 template <class MoveCamera>
 void draw_frames(benchmark::State& state, MoveCamera move_camera, Scene scene = Scene::Forest) {
-  Forest forest{{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))}, scene};
+  Forest forest{screen_of(state), threads_of(state), scene};
   forest.draw();
   if (forest.log.faults() > 0) return state.SkipWithError(forest.log.last_fault().c_str());
   int frames = 0;
+  double worst = 0;
   for ([[maybe_unused]] auto iteration : state) {
+    const auto start = std::chrono::steady_clock::now();
     move_camera(forest.camera, ++frames);
     forest.draw();
+    worst =
+        std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
+  // A walk that stutters shows in its slowest frame, which the mean hides.
+  state.counters["worst_ms"] = worst;
 }
 
 void ForestFrame(benchmark::State& state) {
@@ -117,7 +132,7 @@ void ForestFrameWhileZooming(benchmark::State& state) {
 /// The frames after a wheel notch, once the zoom has settled, which paint the ground anew a share at a time.
 void ForestFrameWhileSharpening(benchmark::State& state) {
   constexpr Milliseconds settling_ms = 200;
-  Forest forest{{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))}};
+  Forest forest{screen_of(state), threads_of(state)};
   forest.draw();
   int notches = 0;
   for ([[maybe_unused]] auto iteration : state) {
@@ -136,11 +151,22 @@ void ForestFrameWhileSharpening(benchmark::State& state) {
 /// A third of the cells are rock, drawn beside the floor.
 void CaveFrameWhileWalking(benchmark::State& state) { draw_frames(state, walk, Scene::Cave); }
 
-BENCHMARK(ForestFrame)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
-BENCHMARK(ForestFrameWhileWalking)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
-BENCHMARK(ForestFrameWhileZooming)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
-BENCHMARK(ForestFrameWhileSharpening)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
-BENCHMARK(CaveFrameWhileWalking)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+/// The common screens, from 720p to 4K, drawn by one thread and by all.
+void screens(benchmark::internal::Benchmark* benchmark) {
+  benchmark->ArgNames({"width", "height", "threads"});
+  for (const int threads : {1, Bands::most_threads()}) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1920, 1080}, {2560, 1440}, {3840, 2160}}) {
+      benchmark->Args({width, height, threads});
+    }
+  }
+  benchmark->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+BENCHMARK(ForestFrame)->Apply(screens);
+BENCHMARK(ForestFrameWhileWalking)->Apply(screens);
+BENCHMARK(ForestFrameWhileZooming)->Apply(screens);
+BENCHMARK(ForestFrameWhileSharpening)->Apply(screens);
+BENCHMARK(CaveFrameWhileWalking)->Apply(screens);
 
 }  // namespace
 }  // namespace tarnwick

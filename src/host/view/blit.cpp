@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "host/view/image.h"
@@ -64,11 +65,33 @@ Factors factors_of(Tint tint) {
 
 }  // namespace
 
-Surface::Surface(Image& image, Rect clip) : image_{&image}, clip_{overlap(clip, image.bounds())} {}
+Surface::Surface(Image& image, Rect clip, Recording* recording)
+    : image_{&image},
+      clip_{overlap(clip, image.bounds())},
+      recording_{recording},
+      band_top_{std::numeric_limits<int>::min()},
+      band_bottom_{std::numeric_limits<int>::max()} {}
+
+Surface::Surface(Image& image, Rect clip, Rect band) : Surface{image, clip} {
+  band_top_ = band.y;
+  band_bottom_ = band.bottom();
+}
+
+std::pair<int, int> Surface::rows_of(Rect area) const {
+  const int first = std::max(area.y, band_top_) - area.y;
+  const int last = std::min(area.bottom(), band_bottom_) - area.y;
+  return {first, std::max(first, last)};
+}
 
 void Surface::fill(Rect area, Color color) const {
   area = overlap(area, clip_);
   if (area.empty() || color.a == 0) return;
+  if (recording_) {
+    recording_->commands_.push_back({Recording::Kind::Fill, clip_, area.y, area.bottom(), area, color});
+    return;
+  }
+  const auto [first, last] = rows_of(area);
+  area = {area.x, area.y + first, area.w, last - first};
   const Color paint = color.a == 255 ? color : rgb(0xffffff);
   const Color source[batch] = {paint, paint, paint, paint};
   const Factors tint = factors_of(color.a == 255 ? Tint{} : tint_of(color));
@@ -87,6 +110,11 @@ void Surface::blit(const Picture& picture, Point at, const Gradient& gradient) c
   const Rect placed = picture.bounds().moved(at);
   const Rect area = overlap(placed, clip_);
   if (area.empty()) return;
+  if (recording_) {
+    recording_->commands_.push_back(
+        {Recording::Kind::Blit, clip_, area.y, area.bottom(), {}, {}, &picture, at, gradient});
+    return;
+  }
 
   const Spot first = to_spot(area.origin() - at) + Spot{0.5, 0.5};
   const Factors per_column = factors_of(gradient.per_column);
@@ -96,8 +124,11 @@ void Surface::blit(const Picture& picture, Point at, const Gradient& gradient) c
                                 gradient.per_row * static_cast<float>(first.y)) +
                      per_column * Lanes{0, 0, 1, 1, 2, 2, 3, 3};
 
+  // A band starts part of the way down, where the sums have come to the same as they would row by row.
+  const auto [first_row, last_row] = rows_of(area);
+  row_tint = row_tint + per_row * first_row;
   const Point skipped = area.origin() - placed.origin();
-  for (int y = 0; y < area.h; ++y, row_tint = row_tint + per_row) {
+  for (int y = first_row; y < last_row; ++y, row_tint = row_tint + per_row) {
     const Picture::Row& row = picture.row(skipped.y + y);
     int x = std::max(row.begin - skipped.x, 0);
     const int count = std::min(row.end - skipped.x, area.w) - x;
@@ -121,6 +152,13 @@ void Surface::blit(const Picture& picture, Point at, const Gradient& gradient, c
   const Rect area = overlap(placed, clip_);
   const Rect source = picture.bounds();
   if (area.empty() || source.empty()) return;
+  if (recording_) {
+    recording_->commands_.push_back(
+        {Recording::Kind::Stretched, clip_, area.y, area.bottom(), {}, {}, &picture, at, gradient, stretch});
+    return;
+  }
+  const auto [first_row, last_row] = rows_of(area);
+  if (first_row >= last_row) return;
 
   const Spot first = to_spot(area.origin() - at) + Spot{0.5, 0.5};
   const Factors per_column = factors_of(gradient.per_column);
@@ -133,7 +171,8 @@ void Surface::blit(const Picture& picture, Point at, const Gradient& gradient, c
   std::vector<int> columns(static_cast<std::size_t>(area.w));
   for (int x = 0; x < area.w; ++x) columns[static_cast<std::size_t>(x)] = source_of(area.x + x - at.x) - source.x;
 
-  for (int y = area.y; y < area.bottom(); ++y, row_tint = row_tint + per_row) {
+  row_tint = row_tint + per_row * first_row;
+  for (int y = area.y + first_row; y < area.y + last_row; ++y, row_tint = row_tint + per_row) {
     const Picture::Row& shape_row = stretch.rows[static_cast<std::size_t>(y - placed.y)];
     const int begin = std::max(area.x, placed.x + shape_row.begin) - area.x;
     const int end = std::min(area.right(), placed.x + shape_row.end) - area.x;
@@ -160,6 +199,18 @@ void Surface::blit(const Picture& picture, Point at, const Gradient& gradient, c
       Pixels top{};
       for (int i = 0; i < end - x; ++i) top[i] = pixel(x + i);
       blend(target, reinterpret_cast<const Color*>(&top), end - x, tint);
+    }
+  }
+}
+
+void Recording::play(Image& image, Rect band) const {
+  for (const Command& command : commands_) {
+    if (command.bottom <= band.y || command.top >= band.bottom()) continue;
+    const Surface surface{image, command.clip, band};
+    switch (command.kind) {
+      case Kind::Fill: surface.fill(command.area, command.color); break;
+      case Kind::Blit: surface.blit(*command.picture, command.at, command.gradient); break;
+      case Kind::Stretched: surface.blit(*command.picture, command.at, command.gradient, command.stretch); break;
     }
   }
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "host/view/color.h"
 #include "host/view/picture.h"
@@ -49,13 +52,16 @@ struct Stretch {
   std::span<const Picture::Row> rows;
 };
 
-/// An opaque image, and the part of it that may be drawn on.
+class Recording;
+
+/// An opaque image, and the part of it that may be drawn on. A surface that records keeps what is drawn on it to be
+/// drawn later, band by band.
 class Surface {
  public:
-  Surface(Image& image, Rect clip);
+  Surface(Image& image, Rect clip, Recording* recording = nullptr);
 
   Rect clip() const { return clip_; }
-  Surface clipped(Rect area) const { return {*image_, overlap(clip_, area)}; }
+  Surface clipped(Rect area) const { return {*image_, overlap(clip_, area), recording_}; }
 
   void fill(Rect area, Color color) const;
   void blit(const Picture& picture, Point at, Tint tint = {}) const { blit(picture, at, Gradient{tint}); }
@@ -64,8 +70,47 @@ class Surface {
   void blit(const Picture& picture, Point at, const Gradient& gradient, const Stretch& stretch) const;
 
  private:
+  friend class Recording;
+
+  /// Only the rows of `band` are drawn, each exactly as it would be were the whole drawn.
+  Surface(Image& image, Rect clip, Rect band);
+
+  /// The rows of `area`, seen from its top, that lie in the band.
+  std::pair<int, int> rows_of(Rect area) const;
+
   Image* image_;
   Rect clip_;
+  Recording* recording_ = nullptr;
+  int band_top_;
+  int band_bottom_;
+};
+
+/// What was drawn on a recording surface, in the order drawn. The pictures drawn must outlive it unchanged.
+class Recording {
+ public:
+  void clear() { commands_.clear(); }
+  /// Draws everything recorded that touches the band, clipped to its rows. Bands may be drawn at the same time.
+  void play(Image& image, Rect band) const;
+
+ private:
+  friend class Surface;
+
+  enum class Kind : std::uint8_t { Fill, Blit, Stretched };
+  struct Command {
+    Kind kind;
+    Rect clip;
+    /// The rows touched.
+    int top;
+    int bottom;
+    Rect area;
+    Color color;
+    const Picture* picture;
+    Point at;
+    Gradient gradient;
+    Stretch stretch;
+  };
+
+  std::vector<Command> commands_;
 };
 
 }  // namespace tarnwick

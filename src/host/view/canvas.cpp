@@ -7,6 +7,7 @@
 #include "host/view/font.h"
 #include "host/view/picture.h"
 #include "host/view/sprites.h"
+#include "util/error.h"
 
 namespace tarnwick {
 namespace {
@@ -75,6 +76,12 @@ Canvas Canvas::clipped(Rect area) const {
   return canvas;
 }
 
+Canvas Canvas::recording_into(Recording& recording) const {
+  Canvas canvas = *this;
+  canvas.recording_ = &recording;
+  return canvas;
+}
+
 void Canvas::fill(Rect rect, Color color) const { surface().fill(to_pixels(rect), color); }
 
 void Canvas::fill_rounded(Rect rect, double radius, Color top, Color bottom) const {
@@ -139,6 +146,7 @@ void Canvas::sprite_covering(SpriteId sprite, Rect box) const {
 }
 
 void Canvas::tile(SpriteId sprite, Rect rect) const {
+  if (recording_) fail("a pattern cannot be recorded");
   const Image& pattern = sprites_->pattern(sprite, scale_);
   if (pattern[{0, 0}].a == 0) return;
   const Rect whole = to_pixels(rect);
@@ -154,7 +162,7 @@ void Canvas::tile(SpriteId sprite, Rect rect) const {
   }
 }
 
-Surface Canvas::surface() const { return {*target_, clip_}; }
+Surface Canvas::surface() const { return {*target_, clip_, recording_}; }
 
 Point Canvas::to_pixels(Spot point) const { return rounded((point + to_spot(offset_)) * scale_); }
 

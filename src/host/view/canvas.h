@@ -12,6 +12,7 @@ namespace tarnwick {
 
 class Font;
 class Image;
+class Recording;
 class Sprites;
 class Surface;
 
@@ -43,6 +44,9 @@ class Canvas {
   Canvas moved(Point offset) const;
   /// A canvas that draws only inside `area`.
   Canvas clipped(Rect area) const;
+  /// A canvas that keeps what is drawn on it in `recording`, to be drawn on the image later. Patterns cannot be
+  /// recorded.
+  Canvas recording_into(Recording& recording) const;
 
   void fill(Rect rect, Color color) const;
   void fill_rounded(Rect rect, double radius, Color color) const { fill_rounded(rect, radius, color, color); }
@@ -72,6 +76,7 @@ class Canvas {
   /// For those who draw pixel by pixel.
   Surface surface() const;
   Sprites& sprites() const { return *sprites_; }
+  Image& image() const { return *target_; }
   double scale() const { return scale_; }
   Point to_pixels(Spot point) const;
   Rect to_pixels(Rect rect) const;
@@ -83,6 +88,7 @@ class Canvas {
   double scale_;
   Point offset_;
   Rect clip_;
+  Recording* recording_ = nullptr;
 };
 
 }  // namespace tarnwick

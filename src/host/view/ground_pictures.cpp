@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "host/view/bands.h"
 #include "host/view/blit.h"
 #include "host/view/camera.h"
 #include "host/view/sprites.h"
@@ -124,6 +125,8 @@ class CellPainter {
       mixed_ = mixed_ || tile != own();
       if (around[offset].rise != 0) uneven_.push_back(offset);
     }
+    // Whatever comes from the pictures is fetched here, so that the painting may be done on any thread.
+    if (left_drop(around_) > 0 || right_drop(around_) > 0) rock_ = rock_texture();
   }
 
   Picture top() const {
@@ -141,7 +144,7 @@ class CellPainter {
     const int right = right_drop(around_);
     if (left <= 0 && right <= 0) return {};
     Image image{{4 * step_, step_ + std::max(left, right)}};
-    const Texture rock = rock_texture();
+    const Texture& rock = rock_;
     for (int x = -2 * step_; x < 2 * step_; ++x) {
       const int edge = step_ - from_middle(x) / 2;
       const int drop = x < 0 ? left : right;
@@ -261,6 +264,7 @@ class CellPainter {
   Point flat_;
   Texture noise_;
   Ground grounds_[3][3];
+  Texture rock_;
   bool mixed_ = false;
   /// The neighbours that lie higher or lower.
   std::vector<Point> uneven_;
@@ -414,6 +418,41 @@ ShownGround GroundPictures::picture(Point cell, Sprites& sprites) {
     return GroundPicture{{}, RoughScale{painted.cliff, kept.step, step}.cliff(old, around)};
   });
   return {kept.picture.top, kept.step, faces.cliff};
+}
+
+void GroundPictures::prepaint(const std::vector<Point>& cells, Sprites& sprites, Bands& bands) {
+  const int step = camera_.pixel_step();
+  struct Job {
+    KeptGround* kept;
+    Point cell;
+    Surroundings around;
+  };
+  std::vector<Job> jobs;
+  for (const Point cell : cells) {
+    if (!map_.has_ground(cell)) continue;
+    const Surroundings around = surroundings(cell, step);
+    const auto [entry, is_new] = kept_.try_emplace(cell.y * map_.size().w + cell.x);
+    KeptGround& kept = entry->second;
+    if (!is_new && kept.surroundings == (kept.step == step ? around : surroundings(cell, kept.step))) {
+      // Either at hand, or to be scaled roughly or repainted as the frame's share allows, which picture() decides.
+      const Surroundings& old = kept.surroundings;
+      const auto same_faces = [&](int (*drop)(const Surroundings&)) { return (drop(old) > 0) == (drop(around) > 0); };
+      if (kept.step == step || (same_faces(left_drop) && same_faces(right_drop))) continue;
+    }
+    jobs.push_back({&kept, cell, around});
+  }
+  if (jobs.empty()) return;
+  // The painters are made here, since they fetch what they need from the pictures, and paint on every thread.
+  std::vector<CellPainter> painters;
+  painters.reserve(jobs.size());
+  for (const Job& job : jobs) painters.emplace_back(job.cell, job.around, step, sprites, noise());
+  bands.share(static_cast<int>(jobs.size()), [&](int index) {
+    const Job& job = jobs[static_cast<std::size_t>(index)];
+    const CellPainter& painter = painters[static_cast<std::size_t>(index)];
+    static_cast<Kept<GroundPicture>&>(*job.kept) = {{painter.top(), painter.cliff()}, step};
+    job.kept->surroundings = job.around;
+    job.kept->frame = frame_;
+  });
 }
 
 Stretch GroundPictures::stretch(int step) const {

@@ -11,6 +11,7 @@
 
 namespace tarnwick {
 
+class Bands;
 class Camera;
 class Sprites;
 
@@ -77,6 +78,8 @@ class GroundPictures {
   void begin_frame(Repainting repainting);
   /// The cell must have ground. Valid until the next frame begins.
   ShownGround picture(Point cell, Sprites& sprites);
+  /// Paints, on all the threads of `bands`, those of the cells whose pictures picture() would have to paint afresh.
+  void prepaint(const std::vector<Point>& cells, Sprites& sprites, Bands& bands);
   /// Of a top painted at `step`, onto the diamond of the camera's step.
   Stretch stretch(int step) const;
   /// A mass of rock on a cell without ground, drawn at the centre of its foot. Valid until the next frame begins.

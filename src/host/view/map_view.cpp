@@ -8,6 +8,7 @@
 #include "host/light/light.h"
 #include "host/map/map.h"
 #include "host/view/animations.h"
+#include "host/view/bands.h"
 #include "host/view/blit.h"
 #include "host/view/camera.h"
 #include "host/view/canvas.h"
@@ -141,11 +142,31 @@ class MapView::Painter {
         shading_{map, light},
         ground_{map, camera} {}
 
-  void draw(const Canvas& canvas, std::int64_t now, Sharpening sharpening) {
+  void draw(const Canvas& canvas, std::int64_t now, Sharpening sharpening, Bands* bands) {
+    if (!bands) return paint(canvas, now, sharpening, nullptr);
+    recording_.clear();
+    paint(canvas.recording_into(recording_), now, sharpening, bands);
+    bands->play(recording_, canvas.image());
+    recording_.clear();
+  }
+
+  void paint(const Canvas& canvas, std::int64_t now, Sharpening sharpening, Bands* bands) {
     begin_frame(canvas, now, sharpening);
     const Surface surface = canvas.surface();
     surface.fill(surface.clip(), darkness);
-    for (const Point cell : camera_.cells_in(reach_of(surface.clip()))) {
+    cells_.clear();
+    for (const Point cell : camera_.cells_in(reach_of(surface.clip()))) cells_.push_back(cell);
+    if (bands) {
+      // The very ground that is laid below, so that the pictures kept are those that one thread would keep.
+      laid_.clear();
+      for (const Point cell : cells_) {
+        if (map_.has_ground(cell) && shading_.cell(cell).presence > 0 && is_above_bottom(surface, cell)) {
+          laid_.push_back(cell);
+        }
+      }
+      ground_.prepaint(laid_, *sprites_, *bands);
+    }
+    for (const Point cell : cells_) {
       if (!map_.has_ground(cell)) {
         collect_rock(cell);
       } else if (shading_.cell(cell).presence > 0) {
@@ -224,10 +245,13 @@ class MapView::Painter {
             screen.h + pixels(reach_down + reach_up)};
   }
 
+  bool is_above_bottom(const Surface& surface, Point cell) const {
+    return camera_.cell_pixel(cell).y - camera_.pixel_step() < surface.clip().bottom();
+  }
+
   void lay_ground(const Surface& surface, Point cell) {
     const Point at = camera_.cell_pixel(cell);
-    const int step = camera_.pixel_step();
-    if (at.y - step >= surface.clip().bottom()) return;
+    if (!is_above_bottom(surface, cell)) return;
     draw_ground(surface, cell, at);
     const auto towers_over = [&](Point behind) {
       return map_.has_ground(behind) && map_.level(cell) - map_.level(behind) >= 2;
@@ -473,6 +497,9 @@ class MapView::Painter {
   std::vector<Figure> creatures_;
   bool loop_shown_ = false;
   bool zooming_ = false;
+  Recording recording_;
+  std::vector<Point> cells_;
+  std::vector<Point> laid_;
 };
 
 MapView::MapView(const Map& map, const Light& light, const Camera& camera, const Animations& animations)
@@ -480,8 +507,8 @@ MapView::MapView(const Map& map, const Light& light, const Camera& camera, const
 
 MapView::~MapView() = default;
 
-void MapView::draw(const Canvas& canvas, std::int64_t now, Sharpening sharpening) {
-  painter_->draw(canvas, now, sharpening);
+void MapView::draw(const Canvas& canvas, std::int64_t now, Sharpening sharpening, Bands* bands) {
+  painter_->draw(canvas, now, sharpening, bands);
 }
 
 Point MapView::cell_at(Point screen_point, Sprites& sprites) { return painter_->cell_at(screen_point, sprites); }

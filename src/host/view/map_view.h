@@ -9,6 +9,7 @@
 namespace tarnwick {
 
 class Animations;
+class Bands;
 class Camera;
 class Canvas;
 class Light;
@@ -25,8 +26,10 @@ class MapView {
   enum class Sharpening { OverFrames, AtOnce };
 
   /// Covers the canvas's whole image. While the zoom changes, and for a few frames after it settles, some pictures are
-  /// scaled roughly from the zoom that they were made at, since making them anew takes many frames' time.
-  void draw(const Canvas& canvas, std::int64_t now, Sharpening sharpening = Sharpening::OverFrames);
+  /// scaled roughly from the zoom that they were made at, since making them anew takes many frames' time. With bands,
+  /// what is to be drawn is worked out on this thread and the pixels are drawn on all of theirs, to the same picture.
+  void draw(const Canvas& canvas, std::int64_t now, Sharpening sharpening = Sharpening::OverFrames,
+            Bands* bands = nullptr);
 
   /// The cell that a tap at that screen point means: that of the creature or door whose picture stands in front
   /// there, as it would be drawn now, or else the cell whose ground is there. Tall pictures reach over the cells behind

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "host/view/bands.h"
 #include "host/view/minimap_view.h"
 #include "host/view/stage.h"
 
@@ -84,6 +85,42 @@ TEST(MapView, AZoomIsDrawnRoughlyWithoutGapsAndThenSharpenedAsIfDrawnAfresh) {
   Woods back{{1.1, 1.1, 1 / 1.15, 1 / 1.1, 1 / 1.1, 1.15}};
   back.view.draw(back.canvas(), 0);
   EXPECT_EQ(zoomed.screen, back.screen);
+}
+
+/// The woods by torchlight, still fading in, on a screen of that size.
+struct LitWoods : Woods {
+  explicit LitWoods(Size size) : Woods{{}} {
+    for (const Point cell : map.bounds()) minimap.reveal(cell);
+    torch->lit = true;
+    light.set_enabled(true);
+    light.set_ambient(0);
+    light.set_view_point(middle);
+    light.update();
+    screen = Image{size, rgb(0)};
+    camera.set_viewport(size, 1);
+    // Small cells are quick to paint, and the whole map is in sight.
+    camera.zoom_by(0.4, {});
+    camera.center_on(middle);
+  }
+
+  std::shared_ptr<LightSource> torch = light.add_source(middle, 3);
+};
+
+TEST(MapView, BandsDrawTheFrameThatOneThreadDrawsWhileWalkingAndZooming) {
+  Bands bands{5};
+  for (const Size size : {Size{1280, 720}, {1920, 1080}, {2560, 1440}, {3840, 2160}}) {
+    LitWoods alone{size};
+    LitWoods banded{size};
+    for (int frame = 0; frame < 4; ++frame) {
+      for (LitWoods* woods : {&alone, &banded}) {
+        if (frame >= 2) woods->camera.zoom_by(1.3, {size.w / 3, size.h / 2});
+        woods->camera.look_at(to_spot(flat_point(Stage::middle)) + to_spot(flat_point({1, 0})) * (frame * 0.37));
+        woods->view.draw(woods->canvas(), woods->now += 16, MapView::Sharpening::OverFrames,
+                         woods == &banded ? &bands : nullptr);
+      }
+      ASSERT_TRUE(alone.screen == banded.screen) << size.w << "x" << size.h << ", frame " << frame;
+    }
+  }
 }
 
 TEST(MapView, TorchlightIsWarmAndFallsOffSmoothlyIntoColdMemoryAndBlackness) {

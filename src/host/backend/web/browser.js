@@ -152,7 +152,16 @@ mergeInto(LibraryManager.library, {
       canvas.width = _browser_width();
       canvas.height = _browser_height();
     }
-    const frame = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width, height);
+    let bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
+    // Memory shared with workers cannot be shown, and is copied into a buffer of the page's own.
+    if (typeof SharedArrayBuffer !== 'undefined' && HEAPU8.buffer instanceof SharedArrayBuffer) {
+      if (!Module.frameCopy || Module.frameCopy.length !== bytes.length) {
+        Module.frameCopy = new Uint8ClampedArray(bytes.length);
+      }
+      Module.frameCopy.set(bytes);
+      bytes = Module.frameCopy;
+    }
+    const frame = new ImageData(bytes, width, height);
     canvas.getContext('2d', {alpha: false}).putImageData(frame, (canvas.width - width) >> 1,
                                                          (canvas.height - height) >> 1);
     Module.onFrame();

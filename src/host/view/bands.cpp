@@ -1,0 +1,107 @@
+#include "host/view/bands.h"
+
+#include <algorithm>
+
+#include "host/view/image.h"
+
+namespace tarnwick {
+namespace {
+
+/// Bands are taken by whichever thread is free, and a few for each thread even out uneven ones.
+constexpr int bands_per_thread = 3;
+/// Rows go in multiples of this, so that bands do not share the lines of the cache that a row ends on.
+constexpr int row_multiple = 8;
+/// On one thread, bands of rows that fit in the cache draw faster than the whole frame at once.
+constexpr int lone_band_rows = 64;
+
+}  // namespace
+
+Bands::Bands(int threads) {
+  for (int helper = 1; helper < threads; ++helper) helpers_.emplace_back([this] { serve(); });
+}
+
+Bands::~Bands() {
+  lock_without_waiting();
+  stopping_ = true;
+  mutex_.unlock();
+  wake_.notify_all();
+  for (std::thread& helper : helpers_) helper.join();
+}
+
+int Bands::most_threads() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  return 1;
+#else
+  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+#endif
+}
+
+void Bands::draw(Rect area, const std::function<void(Rect band)>& draw) {
+  if (area.empty()) return;
+  const int wanted = threads() * bands_per_thread;
+  const int rows = helpers_.empty() ? lone_band_rows
+                                    : ((area.h + wanted - 1) / wanted + row_multiple - 1) / row_multiple * row_multiple;
+  share((area.h + rows - 1) / rows, [&](int band) {
+    const int top = area.y + band * rows;
+    draw({area.x, top, area.w, std::min(rows, area.bottom() - top)});
+  });
+}
+
+void Bands::share(int count, const std::function<void(int)>& work) {
+  if (helpers_.empty()) {
+    for (int task = 0; task < count; ++task) work(task);
+    return;
+  }
+  lock_without_waiting();
+  const std::uint32_t job = ++job_;
+  work_ = &work;
+  count_ = count;
+  finished_ = 0;
+  claims_ = std::uint64_t{job} << 32;
+  mutex_.unlock();
+  wake_.notify_all();
+  work_on(job, work, count);
+  for (int done = finished_.load(std::memory_order_acquire); done < count;
+       done = finished_.load(std::memory_order_acquire)) {
+#ifdef __EMSCRIPTEN__
+    std::this_thread::yield();
+#else
+    finished_.wait(done, std::memory_order_acquire);
+#endif
+  }
+}
+
+void Bands::work_on(std::uint32_t job, const std::function<void(int)>& work, int count) {
+  while (true) {
+    std::uint64_t claim = claims_.load(std::memory_order_acquire);
+    do {
+      if (claim >> 32 != job || static_cast<int>(claim & 0xffffffffU) >= count) return;
+    } while (!claims_.compare_exchange_weak(claim, claim + 1, std::memory_order_acq_rel));
+    work(static_cast<int>(claim & 0xffffffffU));
+    if (finished_.fetch_add(1, std::memory_order_acq_rel) + 1 == count) finished_.notify_one();
+  }
+}
+
+void Bands::lock_without_waiting() {
+  while (!mutex_.try_lock()) std::this_thread::yield();
+}
+
+void Bands::play(const Recording& recording, Image& image) {
+  draw(image.bounds(), [&](Rect band) { recording.play(image, band); });
+}
+
+void Bands::serve() {
+  std::uint32_t done = 0;
+  while (true) {
+    std::unique_lock lock{mutex_};
+    wake_.wait(lock, [&] { return stopping_ || job_ != done; });
+    if (stopping_) return;
+    done = job_;
+    const std::function<void(int)>& work = *work_;
+    const int count = count_;
+    lock.unlock();
+    work_on(done, work, count);
+  }
+}
+
+}  // namespace tarnwick
