@@ -1,4 +1,4 @@
-#include "exploration.h"
+#include "game/generators/forest/exploration.h"
 
 #include <utility>
 
@@ -16,6 +16,15 @@ bool is_door(const MapEntity& entity) { return entity.tag() == Tag::Door || enti
 
 Exploration::Exploration(const Game& game, const std::vector<Point>& starts, Locks locks)
     : game_{game}, locks_{locks}, reached_{game.map.size()} {
+  explore(starts);
+}
+
+Exploration::Exploration(const Game& game, const std::vector<Point>& starts, Locks locks, const Exploration& known)
+    : game_{game}, locks_{locks}, known_{&known}, reached_{game.map.size()} {
+  explore(starts);
+}
+
+void Exploration::explore(const std::vector<Point>& starts) {
   walker_.character.ensure();
   for (const Point start : starts) arrive(start);
   while (!frontier_.empty()) {
@@ -25,20 +34,31 @@ Exploration::Exploration(const Game& game, const std::vector<Point>& starts, Loc
 }
 
 void Exploration::arrive(Point cell) {
-  if (std::exchange(reached_.at(cell), 1) == 0) frontier_.push_back(cell);
+  if (known_ && known_->reached(cell)) return;
+  std::uint8_t& marks = reached_.at(cell);
+  if ((marks & reached_mark) != 0) return;
+  marks |= reached_mark;
+  frontier_.push_back(cell);
 }
 
 void Exploration::look_around(Point cell) {
   for (const Point next : square_around(cell, 1)) {
-    for (const MapEntity& each : game_.map.entities(next)) {
-      const auto& entity = static_cast<const Entity&>(each);
-      if (!is_barred(entity)) {
-        use(entity);
-      } else if (!has_item(unopened_, &entity)) {
-        unopened_.push_back(&entity);
-      }
+    if (!reached_.contains(next)) continue;
+    // What stands there is looked at once; a barred door or chest waits among the unopened for its key.
+    std::uint8_t& marks = reached_[next];
+    if ((std::exchange(marks, marks | looked_mark) & looked_mark) == 0) look_at(next);
+    if ((marks & reached_mark) == 0 && can_step(cell, next)) arrive(next);
+  }
+}
+
+void Exploration::look_at(Point cell) {
+  for (const MapEntity& each : game_.map.entities(cell)) {
+    const auto& entity = static_cast<const Entity&>(each);
+    if (!is_barred(entity)) {
+      use(entity);
+    } else if (!has_item(unopened_, &entity)) {
+      unopened_.push_back(&entity);
     }
-    if (!reached(next) && can_step(cell, next)) arrive(next);
   }
 }
 
@@ -56,6 +76,9 @@ bool Exploration::is_barred(const Entity& entity) const {
 }
 
 void Exploration::use(const Entity& entity) {
+  if (!entity.route && !entity.container) return;
+  if (!used_.insert(&entity).second) return;
+  if (entity.container) containers_.push_back(&entity);
   if (const Route& route = entity.route.view(); route.dir && route.location) arrive(*route.location);
   for (const EntityRef& item : entity.container.view().inventory) {
     if (const auto keycode = item->lock.view().keycode) keycodes_.insert(*keycode);
