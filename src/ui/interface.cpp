@@ -21,9 +21,11 @@
 #include "ui/screens/console_screen.h"
 #include "ui/screens/death_screen.h"
 #include "ui/screens/dialog_view.h"
+#include "ui/screens/generation_page.h"
 #include "ui/screens/main_menu.h"
 #include "ui/screens/map_screen.h"
 #include "ui/ui.h"
+#include "ui/widgets/label.h"
 #include "ui/widgets/menu.h"
 #include "ui/widgets/message_pane.h"
 
@@ -66,7 +68,7 @@ void Interface::show_spells() {
 
 bool Interface::editing() const { return tarnwick::editing(ui_); }
 
-bool Interface::shows_progress() const { return ui_.consolescreen->visible(); }
+bool Interface::shows_progress() const { return ui_.consolescreen->visible() || ui_.generation_progress->visible(); }
 
 void Interface::apply_directive(const Outcome& outcome) {
   const auto last_used = ui_.clicked.lock();
@@ -149,6 +151,10 @@ void Interface::show_progress(std::string_view text) {
 }
 
 void Interface::hide_progress() { ui_.consolescreen->hide(); }
+
+void Interface::show_generation_progress(std::string_view text) { show_generation_page(ui_, text); }
+
+void Interface::hide_generation_progress() { ui_.generation_progress->hide(); }
 
 void Interface::show_hud() { set_hud_shown(true); }
 

@@ -54,6 +54,8 @@ class Interface : public Frontend, public EntryPoints {
 
   void show_progress(std::string_view text) override;
   void hide_progress() override;
+  void show_generation_progress(std::string_view text) override;
+  void hide_generation_progress() override;
   void show_hud() override;
   void hide_hud() override;
   void show_error(std::string_view text) override;

@@ -14,6 +14,7 @@
 #include "ui/screens/console_screen.h"
 #include "ui/screens/death_screen.h"
 #include "ui/screens/dialog_view.h"
+#include "ui/screens/generation_page.h"
 #include "ui/screens/help_screen.h"
 #include "ui/screens/main_menu.h"
 #include "ui/screens/map_screen.h"
@@ -44,6 +45,7 @@ std::shared_ptr<Kind> install(Ui& ui, Pane edge) {
 void build_screens(Ui& ui) {
   ui.consolescreen = make_hidden<ConsoleScreen>(ui);
   ui.consolescreen->view()->stay_on_top();
+  ui.generation_progress = make_generation_page(ui);
   ui.newcharscreen = make_hidden<NewCharScreen>(ui);
   ui.partyscreen = make_hidden<PartyScreen>(ui);
   ui.mainmenuscreen = make_hidden<MainMenu>(ui);

@@ -14,6 +14,7 @@ class ConsoleScreen;
 class DeathScreen;
 class Editor;
 class HelpScreen;
+class Label;
 class Dialog;
 class FrontScreen;
 class Host;
@@ -62,6 +63,8 @@ class Ui {
 
   /// Null until build_screens.
   std::shared_ptr<ConsoleScreen> consolescreen;
+  /// The page of a world in the making.
+  std::shared_ptr<Label> generation_progress;
   std::shared_ptr<NewCharScreen> newcharscreen;
   std::shared_ptr<PartyScreen> partyscreen;
   std::shared_ptr<MainMenu> mainmenuscreen;

@@ -31,12 +31,13 @@ bool is_fighting(const Env& env, const Entity& creature) {
 void give_turns(Game& game, const Vicinity& vicinity) {
   const std::vector<EntityRef> snapshot = game.ai.active();
   for (const EntityRef& creature : snapshot) {
-    if (!vicinity.contains(creature->cell()) || is_fighting(game.env, *creature)) continue;
-    if (!has_item(game.ai.active(), creature)) continue;
-
-    game.ai.log("Updating AI for {}", creature->name);
-    game.actions.make("actor_act", creature, creature)->perform();
-    if (game.env.combat) return;
+    const bool takes_turn = vicinity.contains(creature->cell()) && !is_fighting(game.env, *creature) &&
+                            has_item(game.ai.active(), creature);
+    if (takes_turn) {
+      game.ai.log("Updating AI for {}", creature->name);
+      game.actions.make("actor_act", creature, creature)->perform();
+      if (game.env.combat) return;
+    }
     pause(game);
   }
 }

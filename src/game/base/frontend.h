@@ -107,6 +107,9 @@ class Frontend {
   /// The full-screen text of a long task. Whoever changes it waits afterwards, so that it is drawn.
   virtual void show_progress(std::string_view /*text*/) {}
   virtual void hide_progress() {}
+  /// The page on which a world in the making tells how far it has come. It keeps input from the game, too.
+  virtual void show_generation_progress(std::string_view /*text*/) {}
+  virtual void hide_generation_progress() {}
   virtual void show_hud() {}
   virtual void hide_hud() {}
   /// Stays until the player dismisses it.

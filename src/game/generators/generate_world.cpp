@@ -4,6 +4,7 @@
 #include "game/base/frontend.h"
 #include "game/generators/generator.h"
 #include "game/persistence/save_game.h"
+#include "game/treasure/unique_treasure.h"
 #include "host/host.h"
 #include "host/map/map.h"
 #include "host/sound/sound.h"
@@ -15,7 +16,10 @@ namespace {
 class GenerateAction : public Action {
  public:
   GenerateAction(Game& game, Generator& generator, GenerationHooks hooks)
-      : Action{game, {.name = "generate", .ident = "generate"}}, generator_{generator}, hooks_{std::move(hooks)} {}
+      : Action{game, {.name = "generate", .ident = "generate"}},
+        generator_{generator},
+        hooks_{std::move(hooks)},
+        swords_{game.unique_treasure.left()} {}
 
   Outcome perform() override {
     game().log.line("generate_action.perform");
@@ -39,9 +43,11 @@ class GenerateAction : public Action {
     for (bool stands = false; !stands;) {
       // The screen keeps input away from the world in the making from the first frame on, before the generator's
       // first line, and again after a failed attempt has hidden it.
-      game().frontend().show_progress("");
+      game().frontend().show_generation_progress("");
       wait_for_frame(game());
       empty_world();
+      // Only the world that stands uses up the unique swords it hides.
+      game().unique_treasure.give_back(swords_);
       stands = generator_.generate();
       generator_.cleanup();
     }
@@ -67,7 +73,7 @@ class GenerateAction : public Action {
 
   bool retry() override {
     empty_world();
-    game().frontend().hide_progress();
+    game().frontend().hide_generation_progress();
     if (may_try_again()) {
       game().log.line("Retrying generate!");
       return true;
@@ -84,6 +90,7 @@ class GenerateAction : public Action {
   Generator& generator_;
   GenerationHooks hooks_;
   GenerationReport report_;
+  std::vector<std::string> swords_;
 };
 
 }  // namespace

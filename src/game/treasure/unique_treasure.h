@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/base/fwd.h"
@@ -20,6 +21,10 @@ class PGCUniqueTreasure {
 
   /// Nothing when no sword is left.
   std::optional<SwordPieces> make_sword_pieces();
+
+  /// The swords still to be handed out, so that a world given up in the making can give its own back.
+  std::vector<std::string> left() const { return unique_sword_protos_; }
+  void give_back(std::vector<std::string> left) { unique_sword_protos_ = std::move(left); }
 
  private:
   Game& game_;

@@ -103,11 +103,8 @@ void EditorViews::arrange() {
   menu->hang_from({screen.w - margin, tools_top + tools->frame().h + margin});
   loclabel_->set_origin({screen.w - location_size.w, screen.h - location_size.h});
 
-  // On a small screen the two texts give way, to the tools and to each other.
-  const int commands_left = right_aligned(*brushshape) - margin - commands_->frame().w;
-  commands_->set_origin({commands_left, 0});
-  const int help_width = help_->frame().w;
-  help_->set_origin({std::max(0, std::min((screen.w - help_width) / 2, commands_left - margin - help_width)), 0});
+  commands_->set_origin({screen.w - commands_->frame().w, 0});
+  help_->set_origin({(screen.w - help_->frame().w) / 2, 0});
   resources->arrange();
 }
 

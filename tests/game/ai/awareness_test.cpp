@@ -164,5 +164,15 @@ TEST(AiUpdate, GivesOneTurnToThoseWithinThirteenCellsAndTheLeadersZone) {
   EXPECT_NE(scene.host.text_panes.prompt(), ai_working_prompt);
 }
 
+TEST(AiUpdate, LeavesAPromptThatWasShownBeforeIt) {
+  Scene scene{"@..e"};
+  give_minds(scene);
+  scene.game.ai.insert_active(scene.enemy());
+  scene.host.text_panes.show_prompt("Night falls.");
+  scene.game.ai.update_active();
+  scene.settle();
+  EXPECT_EQ(scene.host.text_panes.prompt(), "Night falls.");
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -6,6 +6,7 @@
 #include "game/ai/queries.h"
 #include "game/ai/spell_aim.h"
 #include "game/ai/spell_choice.h"
+#include "game/ai/strategies/strategies.h"
 #include "game/ai/tactical_movement.h"
 #include "game/base/cells.h"
 #include "game/base/game_time.h"
@@ -165,6 +166,22 @@ TEST(Bodyguard, CoversItsHurtCasterAndThenFights) {
   EXPECT_EQ(scene.choose(1)->aim().entity, scene.hero().ref());
   scene.game.time.rounds += 2;
   EXPECT_EQ(scene.choose(1)->ident, "guard");
+}
+
+TEST(Bodyguard, TakesAnotherChargeOnceItsOwnHasDied) {
+  Standoff scene{{"@.e...e...e"}, {"wizard", "wizard", "bodyguard"}};
+  scene.enemy(0).character->hp.current = 4;
+  scene.enemy(1).character->hp.current = 5;
+  // One strategy throughout, so that it remembers its charge.
+  const std::shared_ptr<Strategy> guard = make_bodyguard(scene.game, scene.enemy(2));
+  const auto walks_beside = [&](const Entity& charge) {
+    guard->next_action();
+    return Distance(get_destination(scene.enemy(2)).value_or(Point{}), charge.cell()) == 1;
+  };
+  EXPECT_TRUE(walks_beside(scene.enemy(0)));
+  scene.enemy(0).character->hp.current = -10;
+  scene.enemy(0).character->dead = true;
+  EXPECT_TRUE(walks_beside(scene.enemy(1)));
 }
 
 TEST(Mindless, HitsTheNearestEnemy) {

@@ -7,6 +7,7 @@
 #include "game/generators/buildings/joining.h"
 #include "game/generators/buildings/walls.h"
 #include "game/generators/built_cells.h"
+#include "game/generators/forest/plots.h"
 #include "game/persistence/entity_archive.h"
 #include "host/growers/grid_operations.h"
 #include "room_folder.h"
@@ -92,6 +93,18 @@ TEST_F(Buildings, FloorsAreOneWalkableWholeWithTheirExitsInDifferentRooms) {
   EXPECT_GE(built, 10);
 }
 
+TEST_F(Buildings, ThatAreTriedAgainOnAnotherPlotTakeTheirExitsFromItsWalls) {
+  for (const Point size : Rect{5, 5, 7, 7}) folder.add(fmt::format("{}x{}", size.x, size.y), {size.x, size.y});
+  folder.scan();
+  const Forest forest{game};
+  // A hut is too small for exits in two different rooms.
+  const Rect hut{site.x, site.y, 5, 5};
+  const Rect hall{site.x + 10, site.y, 26, 22};
+  const BuildingDescription description{
+      .enclosed_exits = 2, .different_rooms_exits = true, .retry_transform = [&](Rect) { return hall; }};
+  EXPECT_EQ(put_building(forest, description, hut).rect, hall);
+}
+
 TEST_F(Buildings, WithoutTemplatesHaveBareRoomsAndFailOnExitsThatCannotBeCut) {
   const Rect hut{site.x, site.y, 5, 5};
   const PortalGroup one_cell{site + Point{2, 0}};
@@ -120,6 +133,8 @@ TEST_F(Buildings, DoorsAreCutAwayFromClutterAndWidenedByTheDice) {
   EXPECT_EQ(joined_by(hall, {1, 20, 20}), "##+####");
   EXPECT_EQ(joined_by({"#######", "#o....#", "###W###", "#.....#", "#######"}, {1}), "###W#+#");
   EXPECT_EQ(joined_by({"#######", "#.....#", "#WWWWW#", "#.....#", "#######"}, {}), "apart");
+  // No door goes into the outer wall between two exits, which would make a third.
+  EXPECT_EQ(joined_by({"#+#+#", "#.W.#", "#.W.#", "#####"}, {}), "apart");
 }
 
 TEST(BuildingPaths, AShortcutBetweenTheExitsIsOptional) {
@@ -134,6 +149,8 @@ TEST(BuildingPaths, AShortcutBetweenTheExitsIsOptional) {
 
   EXPECT_FALSE(find_building_paths(ring, {{4, 2}, {4, 6}}, {0, 2}));
   EXPECT_THROW(find_building_paths(ring, {{4, 2}, {6, 4}}, {0}), Error);
+  // A room's bottom right corner is none of its walls, so a door there touches one room only.
+  EXPECT_THROW(find_building_paths({ring[0], ring[1]}, {{4, 4}}, {0}), Error);
 }
 
 TEST_F(Buildings, WallsJoinTheirNeighboursAndDoorsTurnWithThem) {
@@ -192,7 +209,7 @@ TEST_F(Buildings, RuinsLoseRugsAndWoodAndWhatWasOnTheirFallenWalls) {
   furnish();
   place_wall_entities(game, map, site, {.ruins_rate = 0, .biome = Biome::Forest});
   EXPECT_EQ(ident_at({1, 0}), "wall2brickNS");
-  EXPECT_EQ(ident_at({2, 0}), "window02W");
+  EXPECT_EQ(ident_at({2, 0}), "window01W");
   EXPECT_EQ(ident_at({2, 1}), "brokencauldron");
   EXPECT_LE(game.map.ground_kind(site + Point{1, 1}), GroundKind::Dirt);
 

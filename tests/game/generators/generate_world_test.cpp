@@ -7,6 +7,7 @@
 #include "game/generators/generator.h"
 #include "game/persistence/save_game.h"
 #include "game/support/scene.h"
+#include "game/treasure/unique_treasure.h"
 #include "host/files/disk.h"
 #include "util/lists.h"
 #include "util/text.h"
@@ -26,6 +27,7 @@ class Flaky : public Generator {
     EXPECT_TRUE(game().npc.parties.empty());
     game().map.set_tile({1, 1}, game().tiles.at("grass01"));
     game().npc.new_party();
+    for (int sword = 0; sword < 2; ++sword) EXPECT_TRUE(game().unique_treasure.make_sword_pieces());
     require(failures_-- <= 0, "no room");
     starting_points = {{1, 1}};
     create_environment_map(game());
@@ -62,6 +64,12 @@ TEST_F(NewWorld, IsSavedOnceAnAttemptSucceeds) {
   EXPECT_TRUE(report->built);
   EXPECT_EQ(length(report->failures), most_generation_attempts - 1);
   EXPECT_TRUE(saved_when_finished);
+}
+
+TEST_F(NewWorld, HandsOutTheUniqueSwordsOfTheWorldsThatStandOnly) {
+  // Six swords in all: three worlds get two each, whatever attempts failed on the way, and a fourth gets none.
+  for (int world = 0; world < 3; ++world) generate(2);
+  EXPECT_FALSE(scene.game.unique_treasure.make_sword_pieces());
 }
 
 TEST_F(NewWorld, IsGivenUpAfterTwentyAttempts) {

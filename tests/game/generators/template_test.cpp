@@ -24,6 +24,13 @@ TEST_F(Templates, OfferDoorsOnlyInBareWallsWithRoomBehindThem) {
   EXPECT_EQ(folder.scan().rooms.at(0).header.portals, expected);
 }
 
+TEST_F(Templates, KeepAWallClosedThatCarriesTwoThings) {
+  AreaBlock block = load_template(game, folder.add("alcove", {5, 4}, {{"window01W", {2, 0}}, {"cauldron01", {2, 0}}}));
+  Grid<int> codes{{5, 4}, cells::DUNGEON};
+  block.apply_map(codes, {0, 0});
+  EXPECT_EQ(codes.at({2, 0}), cells::BLOCKED);
+}
+
 TEST_F(Templates, AreStampedWithEveryEntityOnItsTile) {
   AreaBlock block = load_template(game, folder.add("study", {5, 4}, study));
   EXPECT_EQ(block.entities.front()->cell(), (Point{-1, -1}));

@@ -33,6 +33,8 @@ class ScriptedFrontend : public Frontend {
   void show_death_screen() override { death_screen_shown = true; }
   void show_progress(std::string_view /*text*/) override { shows_progress = true; }
   void hide_progress() override { shows_progress = false; }
+  void show_generation_progress(std::string_view /*text*/) override { shows_progress = true; }
+  void hide_generation_progress() override { shows_progress = false; }
 
  private:
   Game& game_;

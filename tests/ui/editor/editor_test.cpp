@@ -8,6 +8,7 @@
 #include "game/persistence/save_game.h"
 #include "host/files/disk.h"
 #include "host/files/files.h"
+#include "host/map/minimap.h"
 #include "host/view/camera.h"
 #include "ui/editor/editor_views.h"
 #include "ui/editor/map_commands.h"
@@ -15,6 +16,7 @@
 #include "ui/editor/template_files.h"
 #include "ui/panes/action_pane.h"
 #include "ui/panes/pane_rig.h"
+#include "ui/screens/dialog_view.h"
 #include "util/text.h"
 
 namespace tarnwick {
@@ -88,6 +90,22 @@ TEST_F(Editing, WallsJoinAcrossLevelsUpToFour) {
   let_go(Key::LeftShift);
   EXPECT_EQ(wall_at({7, 7}), "wall1brickNS");
   for (const Point cell : {Point{6, 7}, Point{7, 7}, Point{8, 7}}) EXPECT_EQ(game.map.level(cell), 2.5);
+}
+
+TEST_F(Editing, UndoingAWallGivesItsNeighboursBackTheirShapeAndLevel) {
+  game.map.set_level({6, 7}, 2);
+  game.map.set_level({8, 7}, 3);
+  draw(game.objects, "wall1brickEW", {{6, 7}});
+  draw(game.objects, "wall1brickEW", {{8, 7}});
+  hold(Key::LeftShift);
+  draw(game.objects, "wall1brickEW", {{7, 7}});
+  let_go(Key::LeftShift);
+
+  key(Key::U);
+  EXPECT_EQ(wall_at({6, 7}) + wall_at({7, 7}) + wall_at({8, 7}), "wall1brickEWwall1brickEW");
+  EXPECT_EQ(game.map.level({6, 7}), 2);
+  EXPECT_EQ(game.map.level({7, 7}), 0);
+  EXPECT_EQ(game.map.level({8, 7}), 3);
 }
 
 TEST_F(Editing, ASecondButtonInTheMiddleOfAStrokeLeavesBothPartsUndoable) {
@@ -267,6 +285,26 @@ TEST_F(Editing, TheGamesButtonsMakeWayAndComeBackAsTheyWere) {
   key(Key::Backquote);
   EXPECT_TRUE(ui.touch->hud_shown());
   EXPECT_FALSE(ui.actpane->visible());
+}
+
+TEST_F(Editing, TheMinimapComesBackOnlyWhereItWasShown) {
+  for (const bool shown : {false, true}) {
+    key(Key::Backquote);
+    host.minimap.shown = shown;
+    key(Key::Backquote);
+    EXPECT_FALSE(host.minimap.shown);
+    key(Key::Backquote);
+    EXPECT_EQ(host.minimap.shown, shown);
+    key(Key::Backquote);
+  }
+}
+
+TEST_F(Editing, TheTestConversationWaitsForAHeroToListen) {
+  wipe_map(game);
+  host.run_until_idle();
+  key(Key::F);
+  EXPECT_TRUE(logged("Testing!"));
+  EXPECT_FALSE(ui.dialog->visible());
 }
 
 TEST_F(Editing, ASaveBringsTheGamesButtonsBackOnlyOnceTheEditorIsHidden) {

@@ -1,9 +1,11 @@
 #include "game/character/death.h"
 #include "game/character/npc.h"
+#include "host/device.h"
 #include "host/panels/text_panes.h"
 #include "ui/panes/pane_rig.h"
 #include "ui/screens/black_screen.h"
 #include "ui/screens/death_screen.h"
+#include "ui/screens/generation_page.h"
 #include "ui/screens/map_screen.h"
 
 namespace tarnwick {
@@ -62,6 +64,19 @@ TEST_F(Screens, ALongProgressTextKeepsItsLastLineInSight) {
   frontend->show_progress(std::string(200, '\n') + "Done!");
   EXPECT_THAT(texts(), Contains(EndsWith("Done!")));
   EXPECT_LE(host.visible_texts().back().rect.bottom(), screen.h);
+}
+
+TEST_F(Screens, AWorldsProgressStandsAtTheLeftEdgeBehindABorderThatGrowsWithTheInterface) {
+  for (const auto& [scale, border] : {std::pair{1, 5}, std::pair{2, 9}}) {
+    host.device.ui_scale = scale;
+    frontend->show_generation_progress("\nGenerating forest...");
+    EXPECT_TRUE(frontend->shows_progress());
+    EXPECT_EQ(ui.generation_progress->view()->rect(), (Rect{0, -1, screen.w, screen.h + 1}));
+    ASSERT_THAT(texts(), Contains("\nGenerating forest..."));
+    EXPECT_EQ(host.visible_texts().back().rect.x, border);
+  }
+  frontend->hide_generation_progress();
+  EXPECT_FALSE(frontend->shows_progress());
 }
 
 TEST_F(Screens, TheWorldMapTakesItsFrameAlongWhenItCloses) {

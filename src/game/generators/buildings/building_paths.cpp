@@ -11,13 +11,19 @@ using Node = RoomGraph::Node;
 
 constexpr int longest_way = 40;
 
-/// The rooms are the first nodes, and the doors follow. A door in a wall within one room is linked to nothing.
+/// The walls that count for a room's doors: its rim, less the bottom right corner.
+bool borders(Rect room, Point door) {
+  return is_on_rim(room, door) && door != room.origin() + Point{room.w - 1, room.h - 1};
+}
+
+/// The rooms are the first nodes, and the doors follow. A door in a wall within one room is linked to nothing, and
+/// one on the walls of more than two rooms to the first two.
 RoomGraph create_graph(const std::vector<Rect>& rects, const std::vector<Point>& doors) {
   RoomGraph graph{rects.size() + doors.size()};
   Node door = rects.size();
   for (const Point cell : doors) {
-    for (Node room = 0; room < rects.size(); ++room) {
-      if (is_on_rim(rects[room], cell)) graph.link(room, door);
+    for (Node room = 0; room < rects.size() && graph.neighbors(door).size() < 2; ++room) {
+      if (borders(rects[room], cell)) graph.link(room, door);
     }
     require(graph.neighbors(door).size() != 1, "a connecting door touches only one room");
     ++door;

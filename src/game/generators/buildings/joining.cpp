@@ -84,6 +84,7 @@ std::vector<Point> choose_doors(Game& game, const Grid<int>& map, const std::vec
   return {best};
 }
 
+/// A cut door beside even the first step would lose its wall on that side, and be laid as a wall piece.
 bool is_open_beside(int code, bool first_step) {
   static constexpr std::array<int, 5> closed{DUNGEON_WALL, BLOCKED, DOOR, cut_door, widened_door};
   return !has_item(closed, code) && !(first_step && code == BLOCKING_OBJECT);

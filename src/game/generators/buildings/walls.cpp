@@ -10,7 +10,6 @@
 #include "game/generators/buildings/ruins.h"
 #include "game/generators/built_cells.h"
 #include "game/generators/rim.h"
-#include "game/generators/templates/area_block.h"
 #include "host/map/map.h"
 #include "util/lists.h"
 
@@ -69,7 +68,7 @@ class Mason {
       if (is_door(cell)) {
         lay_door(cell);
       } else {
-        if (carries_wall(cell)) lay_wall(cell);
+        if (carries_wall(cell)) lay_piece(cell);
         if (decay_) decay_->rot(origin_ + cell, carries_wall(cell));
       }
       take_down_loose_hanging(cell);
@@ -93,16 +92,6 @@ class Mason {
 
   void lay_piece(Point cell) const {
     if (const std::string_view shape = shape_at(cell); !shape.empty()) place(game_, make_piece(shape), origin_ + cell);
-  }
-
-  /// A window's picture shows the masonry around it, so it is exchanged for that of the building's own set.
-  void lay_wall(Point cell) const {
-    lay_piece(cell);
-    const EntityRef window = entity_at(game_, origin_ + cell, Layer::Portal);
-    if (!window || !is_window(*window)) return;
-    game_.map.remove(*window);
-    const std::string ident = fmt::format("window0{}{}", static_cast<int>(wall_type_), window->ident.back());
-    place(game_, game_.objects.make(ident), origin_ + cell);
   }
 
   void lay_door(Point cell) {

@@ -116,9 +116,11 @@ void populate_house(Forest& forest, Building& house, FamilyKey race, int level_b
 }
 
 /// Answers the free cells of the largest stairless room, and leaves the building only its other stairless rooms.
-std::optional<std::vector<Point>> reserve_boss_room(Game& game, Building& building) {
+/// Without such a room, raises `failure` when there is one.
+std::optional<std::vector<Point>> reserve_boss_room(Game& game, Building& building, std::string_view failure = {}) {
   building.rooms = stairless_rooms(building);
   if (const auto room = pop_front(building.rooms)) return vacant_cells(game, room->rect);
+  if (!failure.empty()) fail(failure);
   game.log.line("Boss Room not reserved!");
   return std::nullopt;
 }
@@ -154,7 +156,10 @@ void generate_enemies_in_dungeon_vaults(Forest& forest) {
 
 void generate_enemies_in_overworld(Forest& forest) {
   std::vector<Region*> regions = combined_arrays(combined_arrays(forest.chambers, forest.halls), forest.open_regions);
-  for (const VaultPair& pair : forest.over_under_vault_pairs) regions.push_back(pair.over_vault);
+  // An over-vault is often a chamber or hall already, and its alcoves would count twice.
+  for (const VaultPair& pair : forest.over_under_vault_pairs) {
+    if (!has_item(regions, pair.over_vault)) regions.push_back(pair.over_vault);
+  }
 
   for (Region* region : regions) {
     if (region->alcoves.empty()) continue;
@@ -206,8 +211,7 @@ std::vector<PartyRef> generate_enemies_in_dungeon(Game& game, DungeonStack& stac
 
 void generate_final_encounter(Forest& forest) {
   Game& game = forest.game;
-  const auto boss_room = reserve_boss_room(game, forest.hell_dungeon.back());
-  require(boss_room, "Need to regen everything!");
+  const auto boss_room = reserve_boss_room(game, forest.hell_dungeon.back(), "Need to regen everything!");
   const auto servants = generate_enemies_in_dungeon(game, forest.hell_dungeon, true);
 
   const PartyRef court = create_enemy_party(game, *boss_room, {FamilyKey::Bosses, highest_level, 1});

@@ -82,7 +82,7 @@ class ForestGenerator : public Generator {
     log_distance_map(forest);
     post_creation(game());
     progress_.update_progress("Done!");
-    game().frontend().hide_progress();
+    game().frontend().hide_generation_progress();
     post_generate();
     return true;
   }

@@ -26,7 +26,7 @@ void Progress::update_last_progress(std::string line) {
 }
 
 void Progress::show_regeneration_notice() {
-  game_.frontend().show_progress("World topology constraints not satisfied! \n\n@Regenerating...@");
+  game_.frontend().show_generation_progress("World topology constraints not satisfied! \n\n@Regenerating...@");
   for (int frame = 0; frame < notice_frames; ++frame) {
     wait_for_frame(game_);
     hold(game_, notice_frame_ms);
@@ -36,7 +36,7 @@ void Progress::show_regeneration_notice() {
 
 void Progress::show_lines() const {
   game_.log.line("{}", lines_.back());
-  game_.frontend().show_progress("\n" + joined(lines_, "\n"));
+  game_.frontend().show_generation_progress("\n" + joined(lines_, "\n"));
   wait_for_frame(game_);
 }
 

@@ -116,9 +116,7 @@ void generate_treasure(Forest& forest, const std::vector<AlcoveSite>& decoration
   Game& game = forest.game;
   game.pgc_treasure.reset();
   Locksmith locksmith{game};
-  // Each world draws from all the swords, so that a failed attempt or an earlier world uses none up.
-  PGCUniqueTreasure armoury = game.unique_treasure;
-  const std::vector swords{armoury.make_sword_pieces(), armoury.make_sword_pieces()};
+  const std::vector swords{game.unique_treasure.make_sword_pieces(), game.unique_treasure.make_sword_pieces()};
 
   vault_pass(forest, locksmith);
   dungeon_pass(forest, locksmith);

@@ -58,6 +58,8 @@ class BuildingBrush : public Brush {
       const Point neighbour = cell + step;
       const double rise = game_.map.level(neighbour) - game_.map.level(cell);
       if (!wall_piece_at(game_, neighbour) || std::abs(rise) > wall_joining_step) continue;
+      // So that an undo gives back its shape and level, too.
+      record(neighbour);
       build(neighbour);
       joined.push_back(neighbour);
     }

@@ -9,7 +9,7 @@ namespace {
 class TileBrush : public Brush {
  public:
   explicit TileBrush(Workbench& bench)
-      : Brush{bench, "@L click@: draw current tile\n@R click@: select tile under cursor as current tile"} {}
+      : Brush{bench, "@L click@: draw current tile\n@R click@: select tile under cursor as current tile\n"} {}
 
   void reset() override { first_.clear(); }
 

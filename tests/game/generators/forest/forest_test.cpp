@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "game/base/cells.h"
 #include "game/base/env.h"
 #include "game/character/npc.h"
 #include "game/character/party.h"
 #include "game/generators/built_cells.h"
 #include "game/generators/forest/alcove_decorators/decorators.h"
 #include "game/generators/forest/dungeons.h"
+#include "game/generators/forest/enemies.h"
 #include "game/generators/forest/ground.h"
 #include "game/generators/forest/maps.h"
 #include "game/generators/forest/parties.h"
@@ -143,6 +145,43 @@ TEST_F(ForestSteps, AWarpStoneIsRefusedNearAnother) {
 
   forest.feature_map.fill(0);
   EXPECT_FALSE(stone.validate(forest, region, {region.points, {{3, 3, 3, 3}}}));
+}
+
+TEST_F(ForestSteps, NoCreatureStandsOnTheWarpStoneOfACave) {
+  forest.underground_caves.resize(3);
+  Cave& cave = forest.underground_caves.back();
+  cave.rect = grown_overworld;
+  cave.level = hell_level - 1;
+  Region& region = cave.regions.emplace_back(Region{{vacant_cells(game, glade)}});
+  region.biome = Biome::Cave;
+  // So small that the band stands on most of it.
+  region.alcoves = {{vacant_cells(game, {1, 1, 3, 3}), {{1, 1, 3, 3}}}};
+  generate_enemies_in_caves(forest);
+
+  const auto stones = cells_where(glade, [&](Point cell) {
+    const EntityRef object = entity_at(game, cell, Layer::Object);
+    return object && object->name == "warp stone";
+  });
+  ASSERT_EQ(stones.size(), 1u);
+  EXPECT_FALSE(standing_creature_at(game, stones.front()));
+  EXPECT_FALSE(game.npc.parties.empty());
+}
+
+TEST_F(ForestSteps, AChamberAboveAVaultIsPeopledAsOnePlace) {
+  // Ten alcoves of two cells: three of them get a party, however often the region is listed.
+  Region& chamber = add_region(0);
+  chamber.level = 2;
+  chamber.biome = Biome::Forest;
+  chamber.race = FamilyKey::Kobolds;
+  for (int pair = 0; pair < 10; ++pair) {
+    const Point left{pair % 2 * 2, pair / 2};
+    chamber.alcoves.push_back({{left, {left.x + 1, left.y}}});
+  }
+  forest.chambers = {&chamber};
+  forest.over_under_vault_pairs = {{&chamber, nullptr}};
+  const std::size_t before = game.npc.parties.size();
+  generate_enemies_in_overworld(forest);
+  EXPECT_EQ(game.npc.parties.size() - before, 3u);
 }
 
 TEST_F(ForestSteps, MembersWithoutAFreeCellLeaveTheirParty) {
