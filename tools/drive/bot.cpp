@@ -159,9 +159,9 @@ class Bot {
            game_.main_party.is_hostile(*creature.party());
   }
 
+  /// The game saves after every fight, so a loss stands; only the death screen brings back an earlier state.
   void give_up() {
     learn_from_defeat();
-    hands_.reload();
     full_strength_ = game_.main_party.size();
     set_out_from_.clear();
   }
@@ -172,7 +172,11 @@ class Bot {
       if (!party->is_main()) opponents_.insert(party->ident);
     }
     if (lost_a_member()) return give_up();
+    // The necromancer's fall ends the game, whatever his guards still stand, so he is struck first.
     const auto nearer = [&](const EntityRef& a, const EntityRef& b) {
+      const bool a_leads = a->ident == "necromancer";
+      const bool b_leads = b->ident == "necromancer";
+      if (a_leads != b_leads) return a_leads;
       return Distance(*a, actor()) < Distance(*b, actor());
     };
     const auto foes = sorted(filtered(game_.env.order, [&](const EntityRef& each) { return is_foe(*each); }), nearer);
