@@ -62,11 +62,16 @@ void Exploration::look_at(Point cell) {
   }
 }
 
-bool Exploration::can_step(Point from, Point to) const {
+bool Exploration::can_step(Point from, Point to) {
   const auto* lowest = static_cast<const Entity*>(game_.map.bottom_entity(to));
   if (lowest && is_door(*lowest)) return !is_barred(*lowest);
   if (lowest && lowest->character) return true;
-  return CheckMoveCost(game_, from, to, &walker_) > 0;
+  // A wall is tried from each of its neighbours, and blocks them all.
+  std::uint8_t& marks = reached_[to];
+  if ((marks & walled_mark) != 0) return false;
+  if (CheckMoveCost(game_, from, to, &walker_) > 0) return true;
+  if (IsWalledOff(game_, to, &walker_)) marks |= walled_mark;
+  return false;
 }
 
 bool Exploration::is_barred(const Entity& entity) const {

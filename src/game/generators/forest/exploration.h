@@ -30,12 +30,13 @@ class Exploration {
  private:
   static constexpr std::uint8_t reached_mark = 1;
   static constexpr std::uint8_t looked_mark = 2;
+  static constexpr std::uint8_t walled_mark = 4;
 
   void explore(const std::vector<Point>& starts);
   void arrive(Point cell);
   void look_around(Point cell);
   void look_at(Point cell);
-  bool can_step(Point from, Point to) const;
+  bool can_step(Point from, Point to);
   bool is_barred(const Entity& entity) const;
   /// Takes the stairs, or the keys out of a container.
   void use(const Entity& entity);
