@@ -78,7 +78,10 @@ class GenerateAction : public Action {
       game().log.line("Retrying generate!");
       return true;
     }
-    if (!report_.built) give_up();
+    if (!report_.built) {
+      game().unique_treasure.give_back(swords_);
+      give_up();
+    }
     return false;
   }
 

@@ -57,15 +57,19 @@ void EditorMenu::hang_from(Point corner) {
   arrange();
 }
 
-/// One column, the top item first, each item sharing its upper pixel row with the one above.
+/// Where the screen is too low for one column, the items go on in another to its left, under the top item's row so
+/// that this stays the heading of them all.
 void EditorMenu::arrange() {
-  int top = 0;
+  const int rows_below_top = std::max(1, (host().panels.screen_size().h - corner_.y) / item_size.h - 2);
+  const int columns = std::max(1, (child_count() - 1 + rows_below_top - 1) / rows_below_top);
+  top_->set_frame({(columns - 1) * item_size.w, 0, item_size.w, item_size.h});
+  int index = 0;
   for (const ControlRef& item : children()) {
     if (item == top_) continue;
-    top += item_size.h - 1;
-    item->set_frame({0, top, item_size.w, item_size.h});
+    const int column = columns - 1 - index / rows_below_top;
+    item->set_frame({column * item_size.w, (1 + index % rows_below_top) * item_size.h, item_size.w, item_size.h});
+    ++index;
   }
-  top_->set_frame({0, 0, item_size.w, item_size.h});
   size_to_fit();
   set_origin({corner_.x - frame().w, corner_.y});
 }

@@ -99,12 +99,19 @@ void EditorViews::arrange() {
 
   const int tools_top = (screen.h - tools->frame().h) / 2;
   tools->set_origin({right_aligned(*tools), tools_top});
-  brushshape->set_origin({right_aligned(*brushshape), tools_top - margin - brushshape->frame().h});
+  const int brushshape_top = tools_top - margin - brushshape->frame().h;
+  brushshape->set_origin({right_aligned(*brushshape), brushshape_top});
   menu->hang_from({screen.w - margin, tools_top + tools->frame().h + margin});
   loclabel_->set_origin({screen.w - location_size.w, screen.h - location_size.h});
 
-  commands_->set_origin({screen.w - commands_->frame().w, 0});
-  help_->set_origin({(screen.w - help_->frame().w) / 2, 0});
+  // The command help stands at the top right. On a low screen, where it would reach down over the brush shape, it
+  // gives way to the left of it; and the brush help gives way to the command help.
+  const bool clears_tools = commands_->frame().h + margin <= brushshape_top;
+  const int commands_left =
+      clears_tools ? screen.w - commands_->frame().w : right_aligned(*brushshape) - margin - commands_->frame().w;
+  commands_->set_origin({commands_left, 0});
+  const int help_width = help_->frame().w;
+  help_->set_origin({std::max(0, std::min((screen.w - help_width) / 2, commands_left - margin - help_width)), 0});
   resources->arrange();
 }
 

@@ -137,6 +137,20 @@ TEST_F(Buildings, DoorsAreCutAwayFromClutterAndWidenedByTheDice) {
   EXPECT_EQ(joined_by({"#+#+#", "#.W.#", "#.W.#", "#####"}, {}), "apart");
 }
 
+TEST_F(Buildings, AWideningStopsShortOfTheWallThatHoldsAnotherCutDoor) {
+  // The room at the bottom right has no way out but the door below the corner of its wall. A passage opened from the
+  // door on the left through that corner would leave the other door one wall to stand in, and it would be laid as
+  // the end of a wall.
+  Grid<int> map = drawn({"#########", "#.......#", "#oo....o#", "#####W###",  //
+                         "#...#...#", "#..o#...#", "#..o#...#", "#########"});
+  game.random.script({1, 1, 21, 1, 1});
+  ASSERT_TRUE(connect_dungeon_regions(game, map));
+  EXPECT_EQ(drawing(map).at(3), "#   #W###");
+  EXPECT_EQ(drawing(map).at(4), "#...+...#");
+  place_wall_entities(game, map, site, {.no_secret_doors = true});
+  EXPECT_EQ(ident_at({4, 4}), "door1brickwoodEW");
+}
+
 TEST(BuildingPaths, AShortcutBetweenTheExitsIsOptional) {
   const std::vector<Rect> ring{{0, 0, 5, 5}, {4, 0, 5, 5}, {4, 4, 5, 5}, {0, 4, 5, 5}};
   const std::vector<Point> doors{{4, 2}, {6, 4}, {4, 6}, {2, 4}};

@@ -67,7 +67,10 @@ TEST_F(NewWorld, IsSavedOnceAnAttemptSucceeds) {
 }
 
 TEST_F(NewWorld, HandsOutTheUniqueSwordsOfTheWorldsThatStandOnly) {
-  // Six swords in all: three worlds get two each, whatever attempts failed on the way, and a fourth gets none.
+  // Six swords in all: three worlds get two each, whatever attempts failed on the way, even those of a world given
+  // up, and a fourth gets none.
+  generate(most_generation_attempts);
+  EXPECT_TRUE(contains(scene.take_fault(), "no room"));
   for (int world = 0; world < 3; ++world) generate(2);
   EXPECT_FALSE(scene.game.unique_treasure.make_sword_pieces());
 }

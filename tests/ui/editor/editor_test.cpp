@@ -9,11 +9,15 @@
 #include "host/files/disk.h"
 #include "host/files/files.h"
 #include "host/map/minimap.h"
+#include "host/panels/panel.h"
 #include "host/view/camera.h"
+#include "ui/editor/brush_shape_editor.h"
+#include "ui/editor/editor_menu.h"
 #include "ui/editor/editor_views.h"
 #include "ui/editor/map_commands.h"
 #include "ui/editor/resource_view.h"
 #include "ui/editor/template_files.h"
+#include "ui/editor/tool_view.h"
 #include "ui/panes/action_pane.h"
 #include "ui/panes/pane_rig.h"
 #include "ui/screens/dialog_view.h"
@@ -285,6 +289,57 @@ TEST_F(Editing, TheGamesButtonsMakeWayAndComeBackAsTheyWere) {
   key(Key::Backquote);
   EXPECT_TRUE(ui.touch->hud_shown());
   EXPECT_FALSE(ui.actpane->visible());
+}
+
+TEST_F(Editing, TheCommandHelpStaysClearOfTheToolsAndOfTheBrushHelp) {
+  host.draw();
+  const auto shown_at = [&](std::string_view start) {
+    const auto& shown = host.visible_texts();
+    const auto found =
+        std::find_if(shown.begin(), shown.end(), [&](const VisibleText& text) { return text.text.starts_with(start); });
+    return found == shown.end() ? Rect{} : found->rect;
+  };
+  const Rect commands = shown_at("c: clear selection");
+  ASSERT_FALSE(commands.empty());
+  for (const Panel* tool : {editor().views().brushshape->view(), editor().views().tools->view()}) {
+    EXPECT_TRUE(overlap(commands, tool->rect()).empty());
+  }
+  EXPECT_TRUE(overlap(commands, shown_at("L click")).empty());
+}
+
+/// A window too low for the editor's menu in one column.
+struct LowEditing : testing::Test, PaneRig {
+  LowEditing() : PaneRig{{}, {800, 500}} {
+    enter_editor(ui);
+    key(Key::Backquote);
+  }
+};
+
+TEST_F(LowEditing, TheMenuGoesOnInAnotherColumnWhereTheScreenEnds) {
+  key(Key::M);
+  host.draw();
+  const Rect menu = ui.editor->views().menu->view()->rect();
+  EXPECT_LE(menu.bottom(), 500);
+  EXPECT_THAT(texts(), testing::Contains("dungeon"));
+}
+
+/// A window tall enough for the command help above the brush shape.
+struct TallEditing : testing::Test, PaneRig {
+  TallEditing() : PaneRig{{}, {420, 800}} {
+    enter_editor(ui);
+    key(Key::Backquote);
+  }
+};
+
+TEST_F(TallEditing, TheCommandHelpStandsAtTheTopRightAboveTheTools) {
+  host.draw();
+  const auto& shown = host.visible_texts();
+  const auto commands = std::find_if(
+      shown.begin(), shown.end(), [](const VisibleText& text) { return text.text.starts_with("c: clear selection"); });
+  ASSERT_NE(commands, shown.end());
+  const Rect brushshape = ui.editor->views().brushshape->view()->rect();
+  EXPECT_GT(commands->rect.right(), brushshape.x);
+  EXPECT_LE(commands->rect.bottom(), brushshape.y);
 }
 
 TEST_F(Editing, TheMinimapComesBackOnlyWhereItWasShown) {
