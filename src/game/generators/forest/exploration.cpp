@@ -14,9 +14,10 @@ bool is_door(const MapEntity& entity) { return entity.tag() == Tag::Door || enti
 
 }  // namespace
 
-Exploration::Exploration(const Game& game, const std::vector<Point>& starts, Locks locks)
+Exploration::Exploration(const Game& game, const std::vector<Point>& starts, Locks locks,
+                         const std::function<bool(const Exploration&)>& enough)
     : game_{game}, locks_{locks}, reached_{game.map.size()} {
-  explore(starts);
+  explore(starts, enough);
 }
 
 Exploration::Exploration(const Game& game, const std::vector<Point>& starts, Locks locks, const Exploration& known)
@@ -24,11 +25,12 @@ Exploration::Exploration(const Game& game, const std::vector<Point>& starts, Loc
   explore(starts);
 }
 
-void Exploration::explore(const std::vector<Point>& starts) {
+void Exploration::explore(const std::vector<Point>& starts, const std::function<bool(const Exploration&)>& enough) {
   walker_.character.ensure();
   for (const Point start : starts) arrive(start);
   while (!frontier_.empty()) {
     for (const Point cell : std::exchange(frontier_, {})) look_around(cell);
+    if (enough && enough(*this)) return;
     if (frontier_.empty()) open_what_the_keys_fit();
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <unordered_set>
 #include <vector>
@@ -15,7 +16,9 @@ enum class Locks { Ignored, NeedKeys };
 /// Everywhere that a party can get to in the live map, if it finds every secret and wins every fight.
 class Exploration {
  public:
-  Exploration(const Game& game, const std::vector<Point>& starts, Locks locks);
+  /// Goes on until nothing more can be reached, or until `enough` says so.
+  Exploration(const Game& game, const std::vector<Point>& starts, Locks locks,
+              const std::function<bool(const Exploration&)>& enough = {});
   /// Only where `known` has not been: what lies behind a door of it.
   Exploration(const Game& game, const std::vector<Point>& starts, Locks locks, const Exploration& known);
 
@@ -32,7 +35,7 @@ class Exploration {
   static constexpr std::uint8_t looked_mark = 2;
   static constexpr std::uint8_t walled_mark = 4;
 
-  void explore(const std::vector<Point>& starts);
+  void explore(const std::vector<Point>& starts, const std::function<bool(const Exploration&)>& enough = {});
   void arrive(Point cell);
   void look_around(Point cell);
   void look_at(Point cell);

@@ -51,7 +51,9 @@ class Keyholder {
 
   void open_every_way() {
     for (;;) {
-      const Exploration exploration{game_, starts_, Locks::NeedKeys};
+      // Once every goal is reached, the rest of the world does not matter.
+      const Exploration exploration{game_, starts_, Locks::NeedKeys,
+                                    [&](const Exploration& so_far) { return gets_everywhere(so_far); }};
       if (gets_everywhere(exploration)) return;
       const Entity* door = door_in_the_way(exploration);
       if (!door) fail("No door stands in the way, yet the necromancer or a staircase cannot be reached");
