@@ -55,6 +55,8 @@ void Exploration::look_around(Point cell) {
 
 void Exploration::look_at(Point cell) {
   for (const MapEntity& each : game_.map.entities(cell)) {
+    // Trees are most of what stands in the forest, and none holds anything or leads anywhere.
+    if (each.tag() == Tag::Tree || each.tag() == Tag::OtherTree) continue;
     const auto& entity = static_cast<const Entity&>(each);
     if (!is_barred(entity)) {
       use(entity);
