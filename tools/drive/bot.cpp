@@ -1,6 +1,8 @@
 #include "bot.h"
 
+#include <map>
 #include <set>
+#include <tuple>
 
 #include "audit.h"
 #include "bot_hands.h"
@@ -17,7 +19,9 @@
 #include "game/character/round.h"
 #include "game/character/spellbook.h"
 #include "game/magic/spell.h"
+#include "host/host.h"
 #include "host/map/map.h"
+#include "host/map/minimap.h"
 #include "player.h"
 #include "routes.h"
 #include "util/lists.h"
@@ -112,6 +116,25 @@ class Bot {
     }
   }
 
+  int rounds_played() const { return rounds_played_; }
+  int reloads() const { return hands_.reloads; }
+  /// Counted in floors below the forest, which is 0.
+  int deepest() const { return deepest_; }
+
+  /// The floors are told apart by the minimap's zone, which a climb changes, and numbered by the way that the party
+  /// first climbed into each.
+  void note_the_floor() {
+    const auto zone = game_.host.minimap.zone();
+    const Rect here = zone.value_or(Rect{});
+    if (here == zone_seen_) return;
+    const auto known = floors_.find(std::tuple{here.x, here.y, here.w, here.h});
+    const int floor = known != floors_.end() ? known->second : floor_ + (last_climb_ == Climb::Up ? -1 : 1);
+    floors_.emplace(std::tuple{here.x, here.y, here.w, here.h}, floor);
+    floor_ = floor;
+    deepest_ = std::max(deepest_, floor);
+    zone_seen_ = here;
+  }
+
   /// The rounds the bot has played, which go on counting when a reload turns the clock back.
   void count_the_rounds() {
     const int now = game_.time.now();
@@ -136,9 +159,9 @@ class Bot {
            game_.main_party.is_hostile(*creature.party());
   }
 
+  /// The game saves after every fight, so a loss stands; only the death screen brings back an earlier state.
   void give_up() {
     learn_from_defeat();
-    hands_.reload();
     full_strength_ = game_.main_party.size();
     set_out_from_.clear();
   }
@@ -149,7 +172,11 @@ class Bot {
       if (!party->is_main()) opponents_.insert(party->ident);
     }
     if (lost_a_member()) return give_up();
+    // The necromancer's fall ends the game, whatever his guards still stand, so he is struck first.
     const auto nearer = [&](const EntityRef& a, const EntityRef& b) {
+      const bool a_leads = a->ident == "necromancer";
+      const bool b_leads = b->ident == "necromancer";
+      if (a_leads != b_leads) return a_leads;
       return Distance(*a, actor()) < Distance(*b, actor());
     };
     const auto foes = sorted(filtered(game_.env.order, [&](const EntityRef& each) { return is_foe(*each); }), nearer);
@@ -422,7 +449,10 @@ class Bot {
 
   bool pass(Point cell) {
     const int stairs_before = game_.env.stairs_taken;
-    if (stairs_at(game_, cell)) return hands_.deal_with(cell, {"climb"}) && game_.env.stairs_taken > stairs_before;
+    if (const EntityRef stairs = stairs_at(game_, cell)) {
+      last_climb_ = stairs->route->dir;
+      return hands_.deal_with(cell, {"climb"}) && game_.env.stairs_taken > stairs_before;
+    }
     if (!shut_door_at(game_, cell)) return false;
     hands_.deal_with(cell, {"unlock", "pick lock"});
     if (hands_.deal_with(cell, {"open", "search", "flip"})) hands_.choose({"flip"});
@@ -467,6 +497,12 @@ class Bot {
   int rounds_played_ = 0;
   std::map<Point, std::set<Point>> set_out_from_;
   std::set<EntityRef> considered_;
+  std::optional<Climb> last_climb_;
+  Rect zone_seen_ = game_.host.minimap.zone().value_or(Rect{});
+  std::map<std::tuple<int, int, int, int>, int> floors_{
+      {std::tuple{zone_seen_.x, zone_seen_.y, zone_seen_.w, zone_seen_.h}, 0}};
+  int floor_ = 0;
+  int deepest_ = 0;
 };
 
 }  // namespace
@@ -481,6 +517,7 @@ void run_bot(Player& player, int rounds) {
     const int before = game.time.now();
     const Point start = game.env.actor ? game.env.actor->cell() : Point{};
     bot.make_a_move();
+    bot.note_the_floor();
     const int passed = game.time.now() - before;
     if (passed > 0 || ++idle_moves % idle_moves_to_a_round == 0) rounds -= std::max(passed, 1);
     const bool went_nowhere = passed == 0 && game.env.actor && game.env.actor->cell() == start;
@@ -489,7 +526,10 @@ void run_bot(Player& player, int rounds) {
     if (move % moves_between_audits == 0) audit(game);
   }
   audit(game);
-  if (!necromancer(game)) game.log.line("The bot has slain the necromancer.");
+  const bool won = !necromancer(game);
+  if (won) game.log.line("The bot has slain the necromancer.");
+  fmt::print("bot: won={:d} rounds={} deaths={} reloads={} floor={}\n", won, bot.rounds_played(), game.env.deaths,
+             bot.reloads(), bot.deepest());
 }
 
 }  // namespace tarnwick

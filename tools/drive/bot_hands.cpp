@@ -145,7 +145,7 @@ bool Hands::prepare(const Entity& caster, const Spell& spell) {
 
 void Hands::reload() {
   for (int presses = 0; presses < 2 && ui_.touch->current() != Pane::Top; ++presses) player_.press_key(Key::Up);
-  press(ui_.touch->pane(Pane::Top), "reload");
+  if (press(ui_.touch->pane(Pane::Top), "reload")) ++reloads;
 }
 
 void Hands::clear_the_view() {
@@ -155,7 +155,7 @@ void Hands::clear_the_view() {
     player_.click(MiddleOfRect(ui_.host.panels.screen_rect()));
   }
   press(find_shown<Button>(*ui_.message_pane));
-  press(*ui_.deathscreen, "reload last save");
+  if (press(*ui_.deathscreen, "reload last save")) ++reloads;
   press(*ui_.prepared, "cancel");
   if (ui_.dialog->visible()) player_.tap("skip");
   if (!texts.prompt().empty()) player_.tap(without_marks(texts.prompt()));

@@ -19,6 +19,9 @@ class Hands {
  public:
   explicit Hands(Player& player);
 
+  /// Games brought back from the last save, from the options pane or the death screen.
+  int reloads = 0;
+
   bool tap_cell(Point cell);
   /// True if the current actor has moved.
   bool walk_to(Point cell);

@@ -1,11 +1,12 @@
 #include "inspection.h"
 
-#include "exploration.h"
 #include "game/base/cells.h"
 #include "game/base/game.h"
+#include "game/generators/forest/exploration.h"
 #include "host/growers/grid_operations.h"
 #include "host/map/map.h"
 #include "util/lists.h"
+#include "util/text.h"
 
 namespace tarnwick {
 namespace {
@@ -64,6 +65,7 @@ bool leads_back(const Game& game, const Entity& stairs) {
 }
 
 std::string whereabouts_of_key(const Game& game, const Entity& door) {
+  if (!door.lock.view().keycode) return "was never made";
   const auto fits = [&](const EntityRef& item) {
     return item->lock && item->lock->keycode == door.lock.view().keycode;
   };
@@ -89,16 +91,30 @@ std::optional<std::string> find_disconnection(const Forest& forest, const std::v
 }
 
 std::optional<std::string> find_missing_key(const Forest& forest, const std::vector<Point>& starts) {
-  const Exploration exploration{forest.game, starts, Locks::NeedKeys};
-  const Point goal = forest.boss->cell();
-  if (exploration.reached(goal)) return std::nullopt;
+  const Game& game = forest.game;
+  const Exploration exploration{game, starts, Locks::NeedKeys};
+  std::vector<EntityRef> goals;
+  for (const Point cell : game.map.bounds()) {
+    for (const EntityRef& entity : entities_at(game, cell)) {
+      if (is_staircase(*entity) && !exploration.came_to(*entity)) goals.push_back(entity);
+    }
+  }
+  const Point boss = forest.boss->cell();
+  if (goals.empty() && exploration.reached(boss)) return std::nullopt;
 
-  const auto doors =
-      sorted(filtered(exploration.unopened(), [](const Entity* entity) { return entity->tag() == Tag::Door; }),
-             [&](const Entity* a, const Entity* b) { return Distance(a->cell(), goal) < Distance(b->cell(), goal); });
-  if (doors.empty()) return "there is no way to the necromancer";
-  const Entity& nearest = *doors.front();
-  return fmt::format("the key to {} {}", located("the door", nearest.cell()), whereabouts_of_key(forest.game, nearest));
+  // Each door from which the way, were every lock open, would lead to what is out of reach.
+  std::vector<std::string> failures;
+  for (const Entity* door : exploration.unopened()) {
+    if (door->tag() != Tag::Door) continue;
+    const Exploration beyond{game, {door->cell()}, Locks::Ignored, exploration};
+    if (!beyond.reached(boss) && !any_of(goals, [&](const EntityRef& stairs) { return beyond.came_to(*stairs); }))
+      continue;
+    failures.push_back(
+        fmt::format("the key to {} {}", located("the door", door->cell()), whereabouts_of_key(game, *door)));
+  }
+  if (failures.empty())
+    return exploration.reached(boss) ? "a staircase cannot be reached" : "there is no way to the necromancer";
+  return joined(failures, "\n  ");
 }
 
 }  // namespace tarnwick

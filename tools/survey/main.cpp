@@ -14,7 +14,7 @@ namespace {
 
 using Seeds = std::pair<std::uint32_t, std::uint32_t>;
 
-/// False when a world is not connected, or its making logged a fault.
+/// False when a world is not connected, has a door in the way without a key to be found, or its making logged a fault.
 bool survey_all(Seeds seeds, const std::optional<std::string>& pictures) {
   require(seeds.first <= seeds.second, "--seeds: the first seed is above the last");
   if (pictures) create_folder(*pictures);
@@ -25,15 +25,18 @@ bool survey_all(Seeds seeds, const std::optional<std::string>& pictures) {
     std::fflush(stdout);
   }
   fmt::print("{}\n", summarize(surveys));
-  return all_of(surveys, [](const Survey& survey) { return survey.connected() && !survey.fault; });
+  return all_of(surveys, [](const Survey& survey) { return survey.connected() && survey.keys_ok() && !survey.fault; });
 }
 
 }  // namespace
 }  // namespace tarnwick
 
 int main(int argc, char** argv) {
-  CLI::App app{"Generates worlds, and checks that each can be walked from the cottage to the necromancer.",
-               "tarnwick-survey"};
+  CLI::App app{
+      "Generates worlds, and checks that each can be walked from the cottage to the necromancer and to every "
+      "staircase, "
+      "finding the keys on the way.",
+      "tarnwick-survey"};
   tarnwick::Seeds seeds;
   std::optional<std::string> pictures;
   app.add_option("--seeds", seeds, "The first and the last seed")->required()->delimiter('-')->type_name("A-B");

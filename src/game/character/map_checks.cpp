@@ -130,6 +130,14 @@ int CheckCover(const Game& game, Point cell) {
   return object ? object->cover.value_or(0) : 0;
 }
 
+bool IsWalledOff(const Game& game, Point to, const Entity* mover) {
+  const Map& map = game.map;
+  if (to.x < 1 || to.y < 1 || !has_footing(map, to)) return true;
+  if (peek(map, to, Layer::Creature) || (mover && map.entity_at(to, Layer::Lying) && mover->party())) return false;
+  const auto* lowest = static_cast<const Entity*>(map.bottom_entity(to));
+  return lowest && cost_of_passing(*lowest, 1, mover) == Paths::walled;
+}
+
 int CheckMoveCost(const Game& game, Point from, Point to, const Entity* mover) {
   const int price = price_of_step(game, from, to, mover);
   return price == Paths::walled ? blocked : price;

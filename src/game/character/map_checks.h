@@ -18,6 +18,9 @@ bool CheckPassableVal(const Game& game, Point cell, int threshold);
 int CheckCover(const Game& game, Point cell);
 /// 0 when the step cannot be taken.
 int CheckMoveCost(const Game& game, Point from, Point to, const Entity* mover = nullptr);
+/// Whether CheckMoveCost answers blocked into that cell from every side, whatever its height: it has no footing, or
+/// what lies at its bottom does not let the mover pass.
+bool IsWalledOff(const Game& game, Point to, const Entity* mover);
 int BlastCostFunc(const Game& game, Point from, Point step, int cost);
 
 Passage CheckOpacity(const Game& game, Point cell);

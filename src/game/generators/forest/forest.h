@@ -114,6 +114,8 @@ struct Forest {
   std::array<DungeonStack, 2> dungeons;
   DungeonStack hell_dungeon;
   EntityRef boss;
+  /// Every key that was made for a lock, placed or not.
+  std::vector<EntityRef> keys;
 
   std::span<Cave> top_caves() { return std::span{underground_caves}.first(dungeons.size()); }
   Cave& bottom_cave() { return underground_caves.back(); }

@@ -11,6 +11,7 @@
 #include "game/generators/forest/enemies.h"
 #include "game/generators/forest/forage.h"
 #include "game/generators/forest/ground.h"
+#include "game/generators/forest/keys.h"
 #include "game/generators/forest/maps.h"
 #include "game/generators/forest/plots.h"
 #include "game/generators/forest/progress.h"
@@ -77,6 +78,7 @@ class ForestGenerator : public Generator {
     build(forest);
     fill(forest);
     starting_points = cottage_floor(forest);
+    give_the_keys_a_way(forest, starting_points);
     log_distance_map(forest);
     post_creation(game());
     progress_.update_progress("Done!");

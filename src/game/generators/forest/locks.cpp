@@ -29,6 +29,7 @@ Lock Locksmith::new_lock(int level, KeyMade made) {
   const EntityRef key = game_.items.make(fmt::format("key0{}", random.roll(key_kinds)));
   key->lock.ensure().keycode = game_.pgc_treasure.next_keycode();
   game_.pgc_treasure.keys.push_back(key);
+  keys.push_back(key);
   return {.keycode = key->lock->keycode, .pickdc = pickdc, .keytype = key->item->type};
 }
 
@@ -40,6 +41,8 @@ void Locksmith::lock_container(Entity& container, int level, KeyMade key) {
 void Locksmith::lock_door(Entity& door, int level, KeyMade key) {
   const Lock lock = new_lock(level, key);
   fit(game_, door, lock);
+  // Only the other leaf of a double door shares the lock. A secret door, a window or iron stairs that stand beside it
+  // keep none, since no way through them is meant to be locked.
   for (const Point step : {Point{1, 0}, Point{-1, 0}, Point{0, 1}, Point{0, -1}}) {
     const EntityRef leaf = entity_at(game_, door.cell() + step, Layer::Portal);
     if (leaf && leaf->tag() == Tag::Door) fit(game_, *leaf, lock);

@@ -22,6 +22,8 @@ class Locksmith {
 
   /// Every one that was ever locked, though some were found empty and unlocked again.
   std::vector<LockedChest> locked_chests;
+  /// Every key that it made.
+  std::vector<EntityRef> keys;
 
   void lock_container(Entity& container, int level, KeyMade key = KeyMade::Yes);
   /// Both leaves of a double door share the lock.

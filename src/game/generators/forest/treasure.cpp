@@ -129,6 +129,7 @@ void generate_treasure(Forest& forest, const std::vector<AlcoveSite>& decoration
   generate_treasure_in_castles(forest, castles);
   hide_sword_pieces(forest.random, locksmith, swords);
   castles.log_unused();
+  forest.keys = std::move(locksmith.keys);
 }
 
 }  // namespace tarnwick

@@ -38,18 +38,30 @@ class WaySearch {
   }
 
  private:
+  static constexpr int unknown = -2;
+  static constexpr int barred = -1;
+
   struct Visit {
     int total = std::numeric_limits<int>::max();
     Point previous;
+    /// What the cost function answered, kept since each cell is asked about from all its neighbours.
+    int cost = unknown;
   };
   using Entry = std::pair<int, Point>;
 
   Visit& visit(Point cell) { return visits_[cell - area_.origin()]; }
-  std::optional<int> cost_of(Point cell) const { return area_.contains(cell) ? cost_(cell) : std::nullopt; }
+  std::optional<int> cost_of(Point cell) {
+    if (!area_.contains(cell)) return std::nullopt;
+    int& cost = visit(cell).cost;
+    if (cost == unknown) cost = cost_(cell).value_or(barred);
+    return cost == barred ? std::nullopt : std::optional{cost};
+  }
 
   void offer(Point cell, Point previous, int total) {
-    if (total >= visit(cell).total) return;
-    visit(cell) = {total, previous};
+    Visit& seen = visit(cell);
+    if (total >= seen.total) return;
+    seen.total = total;
+    seen.previous = previous;
     frontier_.emplace(total, cell);
   }
 
