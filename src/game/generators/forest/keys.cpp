@@ -64,9 +64,11 @@ class Keyholder {
   }
 
  private:
-  bool gets_to_a_goal(const Exploration& exploration) const {
-    return exploration.reached(forest_.boss->cell()) ||
-           any_of(stairs_, [&](const Entity* stairs) { return exploration.came_to(*stairs); });
+  /// Whether `beyond` gets to the necromancer or to a staircase that `known` did not come to: a staircase beside a
+  /// door may have been taken already on the near side.
+  bool gets_to_a_goal(const Exploration& beyond, const Exploration& known) const {
+    return beyond.reached(forest_.boss->cell()) ||
+           any_of(stairs_, [&](const Entity* stairs) { return beyond.came_to(*stairs) && !known.came_to(*stairs); });
   }
 
   bool gets_everywhere(const Exploration& exploration) const {
@@ -82,7 +84,7 @@ class Keyholder {
       if (door->tag() != Tag::Door) continue;
       const bool has_key = door->lock.view().keycode.has_value();
       if (!has_key && keyless) continue;
-      if (!gets_to_a_goal(Exploration{game_, {door->cell()}, Locks::Ignored, exploration})) continue;
+      if (!gets_to_a_goal(Exploration{game_, {door->cell()}, Locks::Ignored, exploration}, exploration)) continue;
       if (has_key) return door;
       keyless = door;
     }
@@ -101,7 +103,8 @@ class Keyholder {
     require(key != nullptr, "a lock's key was never made");
     const Entity* nearest = nullptr;
     for (const Entity* container : exploration.containers()) {
-      if (ContainerSpace(*container) == 0) continue;
+      // A creature's pack is no hiding place: it wanders off with the key, or is never fought.
+      if (container->character || ContainerSpace(*container) == 0) continue;
       if (!nearest || Distance(container->cell(), door.cell()) < Distance(nearest->cell(), door.cell()))
         nearest = container;
     }
