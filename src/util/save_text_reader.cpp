@@ -54,11 +54,12 @@ class SaveReader {
   }
 
   void read_assignment(std::string_view root) {
-    Place place = read_path(root);
+    int depth = 0;
+    Place place = read_path(root, depth);
     scanner_.skip_blanks();
     scanner_.expect('=');
     scanner_.skip_blanks();
-    place.table->set(std::move(place.key), read_right_side());
+    place.table->set(std::move(place.key), read_right_side(depth));
     if (!accept_line_end()) scanner_.reject("expected the end of the line");
   }
 
@@ -67,11 +68,12 @@ class SaveReader {
     return scanner_.at_end() || scanner_.accept('\n');
   }
 
-  Place read_path(std::string_view root) {
+  /// `depth` becomes the number of subscripts, which the writer never makes more than max_nesting.
+  Place read_path(std::string_view root, int& depth) {
     Place place{&names_.contents(), root};
     if (scanner_.accept('.')) place = {&table_at(place).contents(), scanner_.word()};
-    for (int depth = 1; scanner_.accept('['); ++depth) {
-      if (depth > max_nesting) scanner_.reject("nested too deep");
+    for (depth = 0; scanner_.accept('[');) {
+      if (++depth > max_nesting) scanner_.reject("nested too deep");
       place = {&table_at(place).contents(), scanner_.literal()};
       scanner_.expect(']');
     }
@@ -84,9 +86,15 @@ class SaveReader {
     return value;
   }
 
-  Value read_right_side() {
-    if (scanner_.accept('{')) return scanner_.accept('}') ? Value::table() : read_grid();
-    if (scanner_.at_name()) return table_at(read_path(scanner_.name()));
+  /// Every table is given on its own line, so that each is held in one place only: a value that names another table
+  /// could make a table hold itself, or nest deeper than any file the game writes.
+  Value read_right_side(int depth) {
+    if (scanner_.accept('{')) {
+      if (scanner_.accept('}')) return Value::table();
+      if (depth + 2 > max_nesting) scanner_.reject("nested too deep");
+      return read_grid();
+    }
+    if (scanner_.at_name()) scanner_.reject("a value names a table instead of giving one");
     return scanner_.literal();
   }
 

@@ -106,13 +106,19 @@ void SaveWriter::assign(const Value& value) {
 }
 
 void SaveWriter::assign_table(const Value& table) {
-  const auto [entry, is_new] = mem_.try_emplace(&table.contents(), Written{table, text_.size(), path_.size()});
-  if (!is_new) {
-    assign_text(text_.substr(entry->second.offset, entry->second.length));
-    return;
+  const Table* contents = &table.contents();
+  if (std::find(open_.begin(), open_.end(), contents) != open_.end()) fail("Cannot write a table that holds itself.");
+  open_.push_back(contents);
+  const std::size_t depth = open_.size();
+  const auto close = [&] { open_.resize(depth - 1); };
+  try {
+    assign_text("{}");
+    table.contents().for_each([this](const Value& key, const Value& value) { field(key, value); });
+  } catch (...) {
+    close();
+    throw;
   }
-  assign_text("{}");
-  table.contents().for_each([this](const Value& key, const Value& value) { field(key, value); });
+  close();
 }
 
 void SaveWriter::assign_text(std::string_view right_side) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "util/entity_text.h"
@@ -52,30 +53,45 @@ TEST(SaveText, LiteralsHaveOneWrittenFormAndReadBack) {
   EXPECT_EQ(read(R"(v = "\n\t\a\b\f\v\'\65\0661")").names["v"].text(), "\n\t\a\b\f\v'AB1");
 }
 
-TEST(SaveText, SharedTablesAreWrittenOnceAndReadBackShared) {
+TEST(SaveText, SharedTablesAreWrittenInFullAndATableThatHoldsItselfIsRefused) {
   const Value pack = Value::list({"rope"});
   Value hero = Value::record({{1, pack}, {"1", pack}, {true, false}});
-  hero.set("self", hero);
   SaveWriter writer;
   writer.save("hero", hero);
-  writer.save("pack", pack);
-  hero.set("self", {});
   EXPECT_EQ(writer.text(), R"(hero = {}
 hero[1] = {}
 hero[1][1] = "rope"
-hero["1"] = hero[1]
+hero["1"] = {}
+hero["1"][1] = "rope"
 hero[true] = false
-hero["self"] = hero
-pack = hero[1]
 )");
-
-  const Value names = read(writer.text()).names;
-  Value copy = names["hero"];
-  EXPECT_EQ(copy["self"], copy);
-  EXPECT_EQ(copy[1], copy["1"]);
-  EXPECT_EQ(copy[1], names["pack"]);
-  copy.set("self", {});
+  const Value copy = read(writer.text()).names["hero"];
   EXPECT_TRUE(same_content(copy, hero));
+  EXPECT_NE(copy[1], copy["1"]);
+
+  hero.set("self", hero);
+  EXPECT_THROW(writer.save("again", hero), Error);
+  hero.set("self", {});
+}
+
+TEST(SaveText, NoLineCanMakeATableHoldItselfOrNestDeeperThanTheWriterWrites) {
+  // Each last line would hold a table in a second place; the first in itself.
+  const char* naming[] = {
+      "a = {}\na[1] = a\n",
+      "a = {}\na[1] = {}\na[1][1] = a[1]\n",
+      "a = {}\nb = a\n",
+      "local npcs={}\nnpcs.x = {}\nnpcs.y = npcs.x\n",
+  };
+  for (const std::string text : naming) {
+    const auto last_line = std::to_string(std::count(text.begin(), text.end(), '\n'));
+    EXPECT_THAT([&] { read(text); }, ThrowsMessage<Error>(StartsWith("test.save:" + last_line + ": "))) << text;
+  }
+  const auto grid_at = [](int depth) {
+    std::string text = saved(nested_lists(depth));
+    return text.replace(text.rfind(" = "), std::string::npos, " = {\n\t{1, },\n}\n");
+  };
+  EXPECT_EQ(read(grid_at(max_nesting - 2)).names["v"].size(), 1);
+  EXPECT_THROW(read(grid_at(max_nesting - 1)), Error);
 }
 
 TEST(SaveText, AFreedTableIsNotMistakenForTheNextOne) {

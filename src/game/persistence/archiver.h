@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "game/base/fwd.h"
@@ -21,6 +23,9 @@ class Archiver {
 
   /// When SaveGame was last called, by the host's clock.
   std::optional<std::int64_t> last_save_time;
+
+  /// What has gone wrong with the saved folders and has been shown, so that it is not shown again.
+  std::set<std::string> told_problems;
 
   void init_blocks(Touched how) { touched.fill(how); }
   /// Column by column.

@@ -1,6 +1,8 @@
 #include "host/files/disk.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -31,21 +33,60 @@ void check(const std::error_code& error, std::string_view deed, const std::strin
   if (error) fail(fmt::format("Cannot {} {}: {}", deed, path, error.message()));
 }
 
-std::error_code read_into(std::string& bytes, const std::string& path) {
-  const File file{std::fopen(path.c_str(), "rb")};
-  if (!file) return last_error();
-  std::array<char, BUFSIZ> piece;
-  while (const std::size_t count = std::fread(piece.data(), 1, piece.size(), file.get())) {
-    bytes.append(piece.data(), count);
+/// Closes a descriptor when it goes.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
   }
-  return std::ferror(file.get()) ? last_error() : std::error_code{};
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+  explicit operator bool() const { return fd_ >= 0; }
+
+ private:
+  int fd_;
+};
+
+/// Empty when the whole file was read. Only a regular file is read, since a pipe or a device may never end; and
+/// nothing far larger than the game ever writes.
+std::string read_into(std::string& bytes, const std::string& path) {
+  // Not blocking, so that opening a pipe does not wait for a writer.
+  const Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+  if (!file) return last_error().message();
+  struct stat status {};
+  if (::fstat(file.get(), &status) != 0) return last_error().message();
+  if (!S_ISREG(status.st_mode)) return "it is not a regular file";
+  if (status.st_size > largest_file) return "it is too large";
+  bytes.reserve(static_cast<std::size_t>(status.st_size));
+  std::array<char, 1 << 16> piece;
+  while (true) {
+    const ssize_t count = ::read(file.get(), piece.data(), piece.size());
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return last_error().message();
+    if (count == 0) return {};
+    bytes.append(piece.data(), static_cast<std::size_t>(count));
+    if (std::ssize(bytes) > largest_file) return "it is too large";
+  }
+}
+
+/// Asks that what was written to the descriptor be on the disk before this returns.
+bool flush_to_disk(int fd) {
+#if defined(__APPLE__)
+  return ::fsync(fd) == 0;
+#else
+  return ::fdatasync(fd) == 0;
+#endif
 }
 
 std::error_code write_in_place(const std::string& path, std::string_view bytes) {
   File file{std::fopen(path.c_str(), "wb")};
   if (!file) return last_error();
   if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) return last_error();
-  // A full disk may only show when the last buffer is flushed.
+  // A full disk may only show when the last buffer is flushed. The content must be on the disk before the name
+  // that makes it count, or a power cut could leave a file of the right name and no content.
+  if (std::fflush(file.get()) != 0 || !flush_to_disk(fileno(file.get()))) return last_error();
   return std::fclose(file.release()) != 0 ? last_error() : std::error_code{};
 }
 
@@ -76,16 +117,28 @@ bool folder_exists(const std::string& path) {
   return fs::is_directory(path, ignored);
 }
 
+bool anything_at(const std::string& path) {
+  std::error_code ignored;
+  return fs::symlink_status(path, ignored).type() != fs::file_type::not_found;
+}
+
 std::string read_file(const std::string& path) {
   std::string bytes;
-  check(read_into(bytes, path), "read", path);
+  if (const std::string problem = read_into(bytes, path); !problem.empty()) {
+    fail(fmt::format("Cannot read {}: {}", path, problem));
+  }
   return bytes;
 }
 
 std::optional<std::string> try_read_file(const std::string& path) {
   std::string bytes;
-  if (read_into(bytes, path)) return std::nullopt;
+  if (!read_into(bytes, path).empty()) return std::nullopt;
   return bytes;
+}
+
+void sync_folder(const std::string& path) {
+  const Descriptor folder{::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+  if (!folder || (::fsync(folder.get()) != 0 && errno != EINVAL)) check(last_error(), "flush", path);
 }
 
 void write_file(const std::string& path, std::string_view bytes) {

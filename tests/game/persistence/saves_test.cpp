@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
 
 #include "game/base/cells.h"
 #include "game/base/env.h"
@@ -113,24 +117,87 @@ TEST(Saves, AReloadUndoesWhatHappenedSinceTheSave) {
   EXPECT_EQ(game.mushrooms.stock[Flavor::Red], 7);
 }
 
-TEST(Saves, ADamagedFileEndsTheLoadOnlyIfItIsVitalAndIsNeverWrittenOver) {
+/// One way of damaging a saved game, and what the refusal must say.
+struct Damage {
+  std::string file;
+  std::function<void(const std::string& path, const std::string& sound)> make;
+  std::string says;
+};
+
+void replace_first(const std::string& path, const std::string& sound, const std::string& from, const std::string& to) {
+  std::string text = sound;
+  const auto at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << from;
+  write_file(path, text.replace(at, from.size(), to));
+}
+
+TEST(Saves, ADamagedFileEndsTheWholeLoadWithItsNameAndIsNeverWrittenOver) {
+  const auto truncated = [](const std::string& path, const std::string& sound) {
+    write_file(path, sound.substr(0, sound.size() / 2) + "[ \x01junk");
+  };
+  const auto missing = [](const std::string& path, const std::string&) { delete_file(path); };
+  const auto pipe = [](const std::string& path, const std::string&) {
+    delete_file(path);
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  };
+  const auto endless = [](const std::string& path, const std::string&) {
+    delete_file(path);
+    std::filesystem::create_symlink("/dev/zero", path);
+  };
+  const std::string block = name_for_block_file({0, 0});
+  const Damage cases[] = {
+      {"party.save", truncated, "party.save:"},
+      {"misc.save", truncated, "misc.save:"},
+      {"world.save", truncated, "world.save:"},
+      {"base.save", truncated, "base.save:"},
+      {block, truncated, block + ":"},
+      {"minimap.save", truncated, "minimap.save"},
+      {"party.save", missing, "Unable to load main party file!"},
+      {"misc.save", missing, "misc.save"},
+      {"base.save", missing, "base.save"},
+      {block, missing, block},
+      {"minimap.save", missing, "minimap.save"},
+      {"party.save",
+       [](const std::string& path, const std::string& sound) {
+         replace_first(path, sound, "[\"loc\"][\"x\"] = 1\n", "[\"loc\"][\"x\"] = 1e+308\n");
+       },
+       "Expected a whole number, found 1e+308."},
+      {"party.save",
+       [](const std::string& path, const std::string& sound) {
+         replace_first(path, sound, "return main_party",
+                       "main_party[1][\"E\"][\"inventory\"] = main_party[1]\nreturn main_party");
+       },
+       "a value names a table instead of giving one"},
+      {block,
+       [](const std::string& path, const std::string& sound) {
+         write_file(path, sound + "layer_4[\"x\"] = {}\nlayer_4[\"x\"][1] = layer_4\n");
+       },
+       "a value names a table instead of giving one"},
+      {"perma.save",
+       [](const std::string& path, const std::string&) {
+         write_file(path, "living = {}\nliving[\"nobody\"] = true\n");
+       },
+       "perma.save: it names none of the heroes"},
+      {"party.save", pipe, "party.save: it is not a regular file"},
+      {"misc.save", endless, "misc.save: it is not a regular file"},
+  };
   SavedGame saved;
-  const std::pair<std::string, bool> cases[] = {{"party.save", true},    {"misc.save", true},
-                                                {"world.save", true},    {"base.save", false},
-                                                {"minimap.save", false}, {name_for_block_file({0, 0}), false}};
-  for (const auto& [name, is_vital] : cases) {
-    const std::string path = saved.folder() + name;
-    const std::string sound = read_file(path);
-    for (const bool missing : {true, false}) {
-      missing ? void(delete_file(path)) : write_file(path, sound.substr(0, sound.size() / 2) + "[ \x01junk");
-      const Files before = saved.files();
-      saved.load();
-      saved.take_fault();
-      EXPECT_EQ(saved.game.main_party.size(), is_vital ? 0 : 2) << name;
-      EXPECT_TRUE(saved.files() == before) << name;
-    }
-    write_file(path, sound);
+  for (const Damage& damage : cases) {
+    const std::string path = saved.folder() + damage.file;
+    const std::string sound = try_read_file(path).value_or("");
+    damage.make(path, sound);
+    const Files before = saved.files();
+    saved.load();
+    saved.take_fault();
+    EXPECT_EQ(saved.game.main_party.size(), 0) << damage.says;
+    EXPECT_THAT(saved.frontend.error_shown, testing::StartsWith("Unable to load the game.")) << damage.says;
+    EXPECT_THAT(saved.frontend.error_shown, testing::HasSubstr(damage.says));
+    EXPECT_TRUE(saved.files() == before) << damage.says;
+    std::filesystem::remove(path);
+    if (!sound.empty()) write_file(path, sound);
   }
+  saved.load();
+  EXPECT_EQ(saved.game.main_party.size(), 2);
 }
 
 TEST(Saves, AWriteThatFailsIsShownAndLeavesTheEarlierSave) {
