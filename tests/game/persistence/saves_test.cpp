@@ -13,6 +13,7 @@
 #include "game/character/hostility.h"
 #include "game/character/party.h"
 #include "game/magic/mushrooms.h"
+#include "game/persistence/archiver.h"
 #include "game/persistence/char_pool.h"
 #include "game/persistence/entity_archive.h"
 #include "game/persistence/load_game.h"
@@ -29,6 +30,7 @@
 namespace tarnwick {
 namespace {
 
+using namespace std::string_literals;
 using testing::ElementsAre;
 using Files = std::map<std::string, std::string>;
 
@@ -200,6 +202,25 @@ TEST(Saves, ADamagedFileEndsTheWholeLoadWithItsNameAndIsNeverWrittenOver) {
   EXPECT_EQ(saved.game.main_party.size(), 2);
 }
 
+TEST(Saves, AReloadThatMeetsADamagedFileLeavesTheGameAsItWas) {
+  SavedGame saved;
+  Game& game = saved.game;
+  saved.put("torch01", {4, 3});
+  place(game, saved.hero().ref(), {1, 3});
+  const std::string block = saved.folder() + name_for_block_file({0, 0});
+  write_file(block, read_file(block) + "layer_4[\"x\"] = {\n");
+  const Files before = saved.files();
+  ReloadGame(game);
+  saved.settle();
+  saved.take_fault();
+  EXPECT_THAT(saved.frontend.error_shown, testing::StartsWith("Unable to reload the game."));
+  EXPECT_THAT(saved.frontend.error_shown, testing::HasSubstr("block_1_1.lua:"));
+  EXPECT_EQ(entities_at(game, {4, 3}).size(), 1u);
+  EXPECT_EQ(game.main_party.size(), 2);
+  EXPECT_EQ(saved.hero().cell(), (Point{1, 3}));
+  EXPECT_TRUE(saved.files() == before);
+}
+
 TEST(Saves, AWriteThatFailsIsShownAndLeavesTheEarlierSave) {
   SavedGame saved;
   place(saved.game, saved.hero().ref(), {1, 3});
@@ -227,6 +248,43 @@ TEST(Saves, ASaveCutOffWhileItMovesItsFilesInIsFinishedBeforeTheNextLoad) {
   saved.load();
   EXPECT_EQ(saved.game.env.actor->cell(), (Point{1, 3}));
   EXPECT_EQ(list_files(saved.folder(), "moves"), std::vector<std::string>{});
+}
+
+TEST(Saves, AListOfMovesThatNamesAnythingButTheSavesOwnFilesIsVoidAndTheMenuStaysUsable) {
+  SavedGame saved;
+  Game& game = saved.game;
+  const std::string data = game.host.platform.data_folder;
+  write_file(data + "victim.txt", "mine");
+  const std::string party = read_file(saved.folder() + "party.save");
+  const std::string bad_lines[] = {
+      "delete ../../victim.txt", "delete ../victim.txt", "delete ../world",        "move ../party.save", "delete /tmp",
+      "delete party.save/..",    "rename party.save",    "delete .writing-1.save",
+  };
+  for (const std::string& line : bad_lines) {
+    // The first line alone would be sound: a void list does none of it.
+    const std::string list = "delete party.save\n" + line + "\n";
+    write_file(saved.folder() + "moves.save", list);
+    game.archiver.told_problems.clear();
+    saved.frontend.error_shown.clear();
+    EXPECT_TRUE(has_saved_game(game)) << line;
+    EXPECT_THAT(saved.frontend.error_shown, testing::HasSubstr("moves.save is damaged")) << line;
+    EXPECT_EQ(read_file(data + "victim.txt"), "mine") << line;
+    EXPECT_EQ(read_file(saved.folder() + "moves.save"), list) << line;
+    EXPECT_EQ(read_file(saved.folder() + "party.save"), party) << line;
+  }
+  saved.take_fault();
+
+  // A sound list whose deletion cannot be done is told, and the game can still start.
+  create_folder(saved.folder() + "enemy9.save/in_the_way");
+  write_file(saved.folder() + "moves.save", "delete enemy9.save\n");
+  saved.frontend.error_shown.clear();
+  EXPECT_TRUE(has_saved_game(game));
+  EXPECT_THAT(saved.frontend.error_shown, testing::StartsWith("Unable to finish the last save."));
+  saved.take_fault();
+  delete_folder(saved.folder() + "enemy9.save");
+  saved.load();
+  EXPECT_EQ(game.main_party.size(), 2);
+  EXPECT_FALSE(anything_at(saved.folder() + "moves.save"));
 }
 
 TEST(Saves, WhatAKilledSaveLeftIsDeletedBeforeTheNextLoad) {
@@ -329,9 +387,17 @@ TEST(CharPool, ComesBackAsSavedAndAnUnreadableOneIsKept) {
   save_pool(scene.game, pool);
   EXPECT_EQ(pool_text(scene.game, load_pool(scene.game, false).value()), pool_text(scene.game, pool));
 
-  write_file(data.path() + "charpool.lua", "junk");
-  load_pool(scene.game, false);
-  EXPECT_EQ(read_file(data.path() + "charpool.lua.unreadable"), "junk");
+  // A damaged character makes the whole pool unreadable: left out, it would be lost at the next save of the pool.
+  std::string damaged = read_file(data.path() + "charpool.lua");
+  const std::string hit_points = "charpool[1][\"E\"][\"hp\"][\"base\"] = 66";
+  damaged.replace(damaged.find(hit_points), hit_points.size(), "charpool[1][\"E\"][\"hp\"][\"base\"] = 1e+308");
+  for (const std::string& broken : {std::string{"junk"}, damaged, "charpool = {}\ncharpool[1] = charpool\n"s}) {
+    write_file(data.path() + "charpool.lua", broken);
+    scene.frontend.error_shown.clear();
+    load_pool(scene.game, false);
+    EXPECT_TRUE(read_file(data.path() + "charpool.lua.unreadable") == broken) << broken.substr(0, 20);
+    EXPECT_THAT(scene.frontend.error_shown, testing::HasSubstr("charpool.lua.unreadable"));
+  }
 }
 
 }  // namespace
