@@ -98,10 +98,12 @@ void sweep_leftovers(const std::string& folder) {
 
 void StagedFiles::update_folder() const {
   std::string moves;
+  std::vector<std::pair<std::string, std::string_view>> staged;
   for (const auto& [name, text] : files_) {
-    write_file(temporary_name(folder_, name), text);
+    staged.emplace_back(temporary_name(folder_, name), text);
     moves.append(move_word).append(name) += '\n';
   }
+  write_files(staged);
   for (const std::string& name : removed_) moves.append(delete_word).append(name) += '\n';
   // Once the list is on the disk the save is made: should the moves be cut off, the next run finishes them. So the
   // files it names must be there before it, and it before the first move.
@@ -117,7 +119,9 @@ void StagedFiles::replace_folder() const {
   recover_folder(folder_);
   delete_folder(fresh);
   create_folder(fresh);
-  for (const auto& [name, text] : files_) write_file(as_folder(fresh) + name, text);
+  std::vector<std::pair<std::string, std::string_view>> staged;
+  for (const auto& [name, text] : files_) staged.emplace_back(as_folder(fresh) + name, text);
+  write_files(staged);
   sync_folder(fresh);
 
   const std::string parent = as_folder(fs_parent(folder_));

@@ -80,14 +80,43 @@ bool flush_to_disk(int fd) {
 #endif
 }
 
-std::error_code write_in_place(const std::string& path, std::string_view bytes) {
-  File file{std::fopen(path.c_str(), "wb")};
-  if (!file) return last_error();
-  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) return last_error();
-  // A full disk may only show when the last buffer is flushed. The content must be on the disk before the name
-  // that makes it count, or a power cut could leave a file of the right name and no content.
-  if (std::fflush(file.get()) != 0 || !flush_to_disk(fileno(file.get()))) return last_error();
-  return std::fclose(file.release()) != 0 ? last_error() : std::error_code{};
+/// Starts putting the content on the disk without waiting, so that the later flushes of many files share the
+/// disk's work.
+void start_flushing(int fd) {
+#if defined(__linux__)
+  ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#else
+  static_cast<void>(fd);
+#endif
+}
+
+/// Written but not yet flushed, under a name of its own in the folder of `path`.
+struct Unflushed {
+  std::string temporary;
+  std::string path;
+  File file;
+};
+
+std::error_code write_unflushed(Unflushed& written, std::string_view bytes) {
+  written.file.reset(std::fopen(written.temporary.c_str(), "wb"));
+  if (!written.file) return last_error();
+  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), written.file.get()) != bytes.size()) {
+    return last_error();
+  }
+  // A full disk may only show when the last buffer is flushed.
+  if (std::fflush(written.file.get()) != 0) return last_error();
+  start_flushing(fileno(written.file.get()));
+  return {};
+}
+
+/// The content must be on the disk before the name that makes it count, or a power cut could leave a file of the
+/// right name and no content.
+std::error_code flush_and_name(Unflushed& written) {
+  if (!flush_to_disk(fileno(written.file.get()))) return last_error();
+  if (std::fclose(written.file.release()) != 0) return last_error();
+  std::error_code error;
+  fs::rename(written.temporary, written.path, error);
+  return error;
 }
 
 std::vector<std::string> list_entries(const std::string& folder, fs::file_type type, std::string_view filter) {
@@ -141,13 +170,43 @@ void sync_folder(const std::string& path) {
   if (!folder || (::fsync(folder.get()) != 0 && errno != EINVAL)) check(last_error(), "flush", path);
 }
 
-void write_file(const std::string& path, std::string_view bytes) {
-  // The name shares nothing with the final one, so that no filtered listing finds what a crash left behind.
-  const std::string temporary = fs::path{path}.replace_filename(fmt::format(".writing-{}", getpid())).string();
-  std::error_code error = write_in_place(temporary, bytes);
-  if (!error) fs::rename(temporary, path, error);
-  if (error) std::remove(temporary.c_str());
-  check(error, "write", path);
+void write_file(const std::string& path, std::string_view bytes) { write_files({{path, bytes}}); }
+
+void write_files(const std::vector<std::pair<std::string, std::string_view>>& files) {
+  // So many open files at once stay well within what any system allows.
+  constexpr std::size_t at_once = 64;
+  if (files.size() > at_once) {
+    for (std::size_t first = 0; first < files.size(); first += at_once) {
+      const auto end = files.begin() + static_cast<std::ptrdiff_t>(std::min(files.size(), first + at_once));
+      write_files({files.begin() + static_cast<std::ptrdiff_t>(first), end});
+    }
+    return;
+  }
+  std::vector<Unflushed> written;
+  written.reserve(files.size());
+  std::error_code error;
+  std::string failed;
+  for (const auto& [path, bytes] : files) {
+    // The name shares nothing with the final one, so that no filtered listing finds what a crash left behind.
+    const auto temporary = fs::path{path}.replace_filename(fmt::format(".writing-{}-{}", getpid(), written.size()));
+    Unflushed& next = written.emplace_back(Unflushed{temporary.string(), path, nullptr});
+    error = write_unflushed(next, bytes);
+    if (error) {
+      failed = path;
+      break;
+    }
+  }
+  for (Unflushed& each : written) {
+    if (!error && each.file) {
+      error = flush_and_name(each);
+      if (error) failed = each.path;
+    }
+    if (error) {
+      each.file.reset();
+      std::remove(each.temporary.c_str());
+    }
+  }
+  check(error, "write", failed);
 }
 
 void move_file(const std::string& from, const std::string& to) {

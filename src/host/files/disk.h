@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Whatever fails here throws Error with the path and the reason.
@@ -26,6 +27,9 @@ std::optional<std::string> try_read_file(const std::string& path);
 /// Writes under a temporary name, puts the content on the disk and moves that name into place, so a failure leaves
 /// the old content. The folder must exist. The new name is on the disk only once sync_folder has been called.
 void write_file(const std::string& path, std::string_view bytes);
+/// As write_file for each, at the cost of little more than one: the disk is given all of them before it is waited
+/// for. On a failure, the files before it may be in place.
+void write_files(const std::vector<std::pair<std::string, std::string_view>>& files);
 /// Puts the names in the folder on the disk: what was moved, written or deleted there outlasts a power cut.
 void sync_folder(const std::string& path);
 /// Replaces a file that is already at `to`.
