@@ -13,7 +13,6 @@
 #include "game/character/hostility.h"
 #include "game/character/party.h"
 #include "game/magic/mushrooms.h"
-#include "game/persistence/archiver.h"
 #include "game/persistence/char_pool.h"
 #include "game/persistence/entity_archive.h"
 #include "game/persistence/load_game.h"
@@ -251,40 +250,37 @@ TEST(Saves, ASaveCutOffWhileItMovesItsFilesInIsFinishedBeforeTheNextLoad) {
 }
 
 TEST(Saves, AListOfMovesThatNamesAnythingButTheSavesOwnFilesIsVoidAndTheMenuStaysUsable) {
-  SavedGame saved;
-  Game& game = saved.game;
-  const std::string data = game.host.platform.data_folder;
-  write_file(data + "victim.txt", "mine");
-  const std::string party = read_file(saved.folder() + "party.save");
   const std::string bad_lines[] = {
       "delete ../../victim.txt", "delete ../victim.txt", "delete ../world",        "move ../party.save", "delete /tmp",
       "delete party.save/..",    "rename party.save",    "delete .writing-1.save",
   };
   for (const std::string& line : bad_lines) {
+    SavedGame saved;
+    const std::string data = saved.game.host.platform.data_folder;
+    write_file(data + "victim.txt", "mine");
+    const std::string party = read_file(saved.folder() + "party.save");
     // The first line alone would be sound: a void list does none of it.
     const std::string list = "delete party.save\n" + line + "\n";
     write_file(saved.folder() + "moves.save", list);
-    game.archiver.told_problems.clear();
-    saved.frontend.error_shown.clear();
-    EXPECT_TRUE(has_saved_game(game)) << line;
+    EXPECT_TRUE(has_saved_game(saved.game)) << line;
     EXPECT_THAT(saved.frontend.error_shown, testing::HasSubstr("moves.save is damaged")) << line;
     EXPECT_EQ(read_file(data + "victim.txt"), "mine") << line;
     EXPECT_EQ(read_file(saved.folder() + "moves.save"), list) << line;
     EXPECT_EQ(read_file(saved.folder() + "party.save"), party) << line;
+    saved.take_fault();
   }
-  saved.take_fault();
 
   // A sound list whose deletion cannot be done is told, and the game can still start.
+  SavedGame saved;
   create_folder(saved.folder() + "enemy9.save/in_the_way");
   write_file(saved.folder() + "moves.save", "delete enemy9.save\n");
-  saved.frontend.error_shown.clear();
-  EXPECT_TRUE(has_saved_game(game));
+  EXPECT_TRUE(has_saved_game(saved.game));
   EXPECT_THAT(saved.frontend.error_shown, testing::StartsWith("Unable to finish the last save."));
   saved.take_fault();
   delete_folder(saved.folder() + "enemy9.save");
   saved.load();
-  EXPECT_EQ(game.main_party.size(), 2);
-  EXPECT_FALSE(anything_at(saved.folder() + "moves.save"));
+  EXPECT_EQ(saved.game.main_party.size(), 2);
+  EXPECT_FALSE(std::filesystem::exists(saved.folder() + "moves.save"));
 }
 
 TEST(Saves, WhatAKilledSaveLeftIsDeletedBeforeTheNextLoad) {

@@ -73,7 +73,7 @@ archived_options["ui"] = 2
     store(broken);
     ui.options->load();
     EXPECT_EQ(ui.options->archive(), restored);
-    EXPECT_FALSE(anything_at(path() + "options.save")) << broken;
+    EXPECT_FALSE(file_exists(path() + "options.save")) << broken;
     EXPECT_EQ(read_file(path() + "options.save.broken"), broken);
   }
 }
