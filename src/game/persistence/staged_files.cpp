@@ -65,8 +65,9 @@ std::optional<std::vector<Move>> read_moves(const std::string& text) {
 }
 
 /// Moves in what still waits under its temporary name, and deletes what the save has given up. False when the list
-/// is void; it then stays as it is and nothing is moved.
-bool finish_moves(const std::string& folder) {
+/// is void; it then stays as it is and nothing is moved. A list that is kept can be finished again: it then finds
+/// nothing left to do.
+bool finish_moves(const std::string& folder, bool keep_list = false) {
   const std::string list = folder + std::string{moves_file};
   if (!anything_at(list)) return true;
   const auto moves = read_moves(read_file(list));
@@ -78,6 +79,7 @@ bool finish_moves(const std::string& folder) {
       move_file(waiting, folder + move.name);
     }
   }
+  if (keep_list) return true;
   // The moves must be on the disk before the list that would finish them is gone.
   sync_folder(folder);
   delete_file(list);
@@ -103,14 +105,20 @@ void StagedFiles::update_folder() const {
     staged.emplace_back(temporary_name(folder_, name), text);
     moves.append(move_word).append(name) += '\n';
   }
-  write_files(staged);
   for (const std::string& name : removed_) moves.append(delete_word).append(name) += '\n';
-  // Once the list is on the disk the save is made: should the moves be cut off, the next run finishes them. So the
-  // files it names must be there before it, and it before the first move.
+  // Once the list is in place the save is made: should the moves be cut off, the next run finishes them. So the files
+  // it names must be on the disk before it, and it before the first move. It waits with them, under a name that a
+  // save cut off before it was in place leaves for the sweep.
+  const std::string list = folder_ + std::string{moves_file};
+  const std::string waiting_list = temporary_name(folder_, std::string{moves_file});
+  staged.emplace_back(waiting_list, moves);
+  write_files(staged);
   sync_folder(folder_);
-  write_file(folder_ + std::string{moves_file}, moves);
+  move_file(waiting_list, list);
   sync_folder(folder_);
-  require(finish_moves(folder_), "The list of moves is damaged.");
+  // The list stays until the moves are surely on the disk: the next save's flush of this folder, or the next start,
+  // sees to that.
+  require(finish_moves(folder_, true), "The list of moves is damaged.");
 }
 
 void StagedFiles::replace_folder() const {
