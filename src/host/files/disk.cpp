@@ -83,7 +83,7 @@ bool flush_to_disk(int fd) {
 /// Starts putting the content on the disk without waiting, so that the later flushes of many files share the
 /// disk's work.
 void start_flushing(int fd) {
-#if defined(__linux__)
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
   ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
 #else
   static_cast<void>(fd);
@@ -166,8 +166,13 @@ std::optional<std::string> try_read_file(const std::string& path) {
 }
 
 void sync_folder(const std::string& path) {
+#if defined(__EMSCRIPTEN__)
+  // A browser keeps the files in memory until they are committed as a whole.
+  static_cast<void>(path);
+#else
   const Descriptor folder{::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
   if (!folder || (::fsync(folder.get()) != 0 && errno != EINVAL)) check(last_error(), "flush", path);
+#endif
 }
 
 void write_file(const std::string& path, std::string_view bytes) { write_files({{path, bytes}}); }
