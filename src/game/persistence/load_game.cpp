@@ -358,7 +358,8 @@ bool is_there(Game& game, const std::string& folder) {
   } catch (const Error& error) {
     problem = fmt::format("Unable to finish the last save.\n\n{}", error.what());
   }
-  if (problem && game.archiver.told_problems.insert(*problem).second) {
+  // Told only once someone can see it: the main menu asks first while it is being built.
+  if (problem && game.watched() && game.archiver.told_problems.insert(*problem).second) {
     game.log.fault("{}", *problem);
     game.frontend().show_error(*problem);
   }
