@@ -16,7 +16,8 @@ namespace tarnwick {
 ///     hero = {}
 ///     hero["hp"] = 12
 ///
-/// A table met again is written again in full, since the reader takes no line that names a table.
+/// A table met again is written again in full: the reader takes a line that names a table only for a table of plain
+/// values.
 class SaveWriter {
  public:
   /// `path` is a name, or a dotted one such as "npcs.wolves". Nil writes nothing. A number that is not finite, a table
@@ -75,8 +76,10 @@ struct SaveFile {
   Value result;
 };
 
-/// Anything outside the grammar throws Error, with `source` and the line number in its message. So does a line whose
-/// value names a table, and nesting deeper than the writer writes: what is read is a tree that can be written again.
+/// Anything outside the grammar throws Error, with `source` and the line number in its message. So does nesting deeper
+/// than the writer writes, and a line whose value names a table unless that table holds plain values only and does
+/// not change afterwards (as older files share cell records): nothing read can hold itself, and all of it can be
+/// written again.
 /// Also reads an entity text that follows "return ", as the result.
 SaveFile read_save_text(std::string_view text, std::string_view source);
 

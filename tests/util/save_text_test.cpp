@@ -25,6 +25,13 @@ std::string saved(const Value& value) {
   return writer.text();
 }
 
+/// "[1]" so many times.
+std::string deep_path(int depth) {
+  std::string path;
+  for (int level = 0; level < depth; ++level) path += "[1]";
+  return path;
+}
+
 Value nested_lists(int depth) {
   Value value = 1;
   for (int level = 0; level < depth; ++level) value = Value::list({value});
@@ -75,17 +82,27 @@ hero[true] = false
 }
 
 TEST(SaveText, NoLineCanMakeATableHoldItselfOrNestDeeperThanTheWriterWrites) {
-  // Each last line would hold a table in a second place; the first in itself.
-  const char* naming[] = {
+  // Each last line would make a table hold itself, change a table that is held in two places, or nest too deep.
+  const std::string deep = saved(nested_lists(max_nesting - 1)) + "deeper = {}\ndeeper[1] = {}\ndeeper[1][1] = 1\n";
+  const std::string naming[] = {
       "a = {}\na[1] = a\n",
-      "a = {}\na[1] = {}\na[1][1] = a[1]\n",
-      "a = {}\nb = a\n",
-      "local npcs={}\nnpcs.x = {}\nnpcs.y = npcs.x\n",
+      "a = {}\na[1] = {}\na[1][1] = a\n",
+      "local npcs={}\nnpcs.x = {}\nnpcs.x[1] = npcs\n",
+      "a = {}\nb = {}\nb[1] = a\na[1] = 2\n",
+      "a = {}\na[1] = {}\nb = a\nb[1][1] = 2\n",
+      deep + "v" + deep_path(max_nesting - 2) + "[2] = deeper\n",
   };
-  for (const std::string text : naming) {
+  for (const std::string& text : naming) {
     const auto last_line = std::to_string(std::count(text.begin(), text.end(), '\n'));
-    EXPECT_THAT([&] { read(text); }, ThrowsMessage<Error>(StartsWith("test.save:" + last_line + ": "))) << text;
+    EXPECT_THAT([&] { read(text); }, ThrowsMessage<Error>(StartsWith("test.save:" + last_line + ": ")))
+        << text.substr(0, 40);
   }
+  EXPECT_NO_THROW(read(deep + "v" + deep_path(max_nesting - 3) + "[2] = deeper\n"));
+  // As older files share the record of a cell.
+  const Value cells = read("e = {}\ne[1] = {}\ne[1][\"light\"] = 2\ne[2] = e[1]\n").names["e"];
+  EXPECT_EQ(cells[2], cells[1]);
+  EXPECT_EQ(cells[2]["light"], Value{2});
+
   const auto grid_at = [](int depth) {
     std::string text = saved(nested_lists(depth));
     return text.replace(text.rfind(" = "), std::string::npos, " = {\n\t{1, },\n}\n");
