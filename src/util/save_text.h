@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "util/geometry.h"
@@ -15,9 +16,10 @@ namespace tarnwick {
 ///
 ///     hero = {}
 ///     hero["hp"] = 12
+///     leader = hero
 ///
-/// A table met again is written again in full: the reader takes a line that names a table only for a table of plain
-/// values.
+/// A table is written once; wherever it is met again, under any name, a line refers to its first path. A table that
+/// holds itself cannot be written.
 class SaveWriter {
  public:
   /// `path` is a name, or a dotted one such as "npcs.wolves". Nil writes nothing. A number that is not finite, a table
@@ -65,8 +67,18 @@ class SaveWriter {
   std::string literal_;
   int depth_ = 0;
   std::vector<std::string> skip_;
-  /// The tables that hold the one being written.
-  std::vector<const Table*> open_;
+  /// Where a table's path stands in the text. Holding the table keeps its address from being used again.
+  struct Written {
+    Value table;
+    std::size_t offset;
+    std::size_t length;
+    /// The levels of subscripts that its content takes, once it is done.
+    int height = 0;
+    bool done = false;
+  };
+  std::unordered_map<const Table*, Written> mem_;
+  /// The levels that the value written last takes.
+  int height_ = 0;
 };
 
 struct SaveFile {

@@ -60,25 +60,32 @@ TEST(SaveText, LiteralsHaveOneWrittenFormAndReadBack) {
   EXPECT_EQ(read(R"(v = "\n\t\a\b\f\v\'\65\0661")").names["v"].text(), "\n\t\a\b\f\v'AB1");
 }
 
-TEST(SaveText, SharedTablesAreWrittenInFullAndATableThatHoldsItselfIsRefused) {
+TEST(SaveText, SharedTablesAreWrittenOnceAndATableThatHoldsItselfIsRefused) {
   const Value pack = Value::list({"rope"});
   Value hero = Value::record({{1, pack}, {"1", pack}, {true, false}});
   SaveWriter writer;
   writer.save("hero", hero);
+  writer.save("pack", pack);
   EXPECT_EQ(writer.text(), R"(hero = {}
 hero[1] = {}
 hero[1][1] = "rope"
-hero["1"] = {}
-hero["1"][1] = "rope"
+hero["1"] = hero[1]
 hero[true] = false
+pack = hero[1]
 )");
-  const Value copy = read(writer.text()).names["hero"];
+  const Value names = read(writer.text()).names;
+  const Value copy = names["hero"];
   EXPECT_TRUE(same_content(copy, hero));
-  EXPECT_NE(copy[1], copy["1"]);
+  EXPECT_EQ(copy[1], copy["1"]);
+  EXPECT_EQ(copy[1], names["pack"]);
 
-  hero.set("self", hero);
-  EXPECT_THROW(writer.save("again", hero), Error);
-  hero.set("self", {});
+  Value self = Value::list({pack});
+  self.set("self", self);
+  SaveWriter other;
+  EXPECT_THROW(other.save("self", self), Error);
+  self.set("self", {});
+  other.save("after", Value::list({pack, Value::list({pack})}));
+  EXPECT_TRUE(same_content(read(other.text()).names["after"][2][1], pack));
 }
 
 TEST(SaveText, NoLineCanMakeATableHoldItselfOrNestDeeperThanTheWriterWrites) {
