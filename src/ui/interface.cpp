@@ -175,8 +175,9 @@ void Interface::load_options() { ui_.options->load(); }
 
 void Interface::show_main_menu() {
   hide_hud();
-  ui_.mainmenuscreen->update_buttons();
   ui_.mainmenuscreen->show();
+  // After the menu is up, so that what finishing the last save has to tell is shown over it.
+  ui_.mainmenuscreen->update_buttons();
 }
 
 bool Interface::show_conversation(const Conversation& talk, std::optional<bool> modal, std::function<void()> on_end) {

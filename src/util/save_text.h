@@ -18,11 +18,12 @@ namespace tarnwick {
 ///     hero["hp"] = 12
 ///     leader = hero
 ///
-/// A table is written once; wherever it is met again, under any name, a line refers to its first path.
+/// A table is written once; wherever it is met again, under any name, a line refers to its first path. A table that
+/// holds itself cannot be written.
 class SaveWriter {
  public:
-  /// `path` is a name, or a dotted one such as "npcs.wolves". Nil writes nothing. A number that is not finite, or
-  /// nesting too deep to be read back, throws Error; the whole lines written before it stay.
+  /// `path` is a name, or a dotted one such as "npcs.wolves". Nil writes nothing. A number that is not finite, a table
+  /// that holds itself, or nesting too deep to be read back, throws Error; the whole lines written before it stay.
   void save(std::string_view path, const Value& value);
 
   /// Writes a table without building it first: `write_fields` calls `field` and `nested` for its content.
@@ -54,13 +55,6 @@ class SaveWriter {
  private:
   class Step;
 
-  /// Where a table's path stands in the text. Holding the table keeps its address from being used again.
-  struct Written {
-    Value table;
-    std::size_t offset;
-    std::size_t length;
-  };
-
   bool skips(std::string_view key) const;
   bool skips_field(const Value& key) const { return key.is_text() && skips(key.text()); }
   void start_at(std::string_view path);
@@ -73,7 +67,18 @@ class SaveWriter {
   std::string literal_;
   int depth_ = 0;
   std::vector<std::string> skip_;
+  /// Where a table's path stands in the text. Holding the table keeps its address from being used again.
+  struct Written {
+    Value table;
+    std::size_t offset;
+    std::size_t length;
+    /// The levels of subscripts that its content takes, once it is done.
+    int height = 0;
+    bool done = false;
+  };
   std::unordered_map<const Table*, Written> mem_;
+  /// The levels that the value written last takes.
+  int height_ = 0;
 };
 
 struct SaveFile {
@@ -83,7 +88,10 @@ struct SaveFile {
   Value result;
 };
 
-/// Anything outside the grammar throws Error, with `source` and the line number in its message.
+/// Anything outside the grammar throws Error, with `source` and the line number in its message. So does nesting deeper
+/// than the writer writes, and a line whose value names a table unless that table holds plain values only and does
+/// not change afterwards (as older files share cell records): nothing read can hold itself, and all of it can be
+/// written again.
 /// Also reads an entity text that follows "return ", as the result.
 SaveFile read_save_text(std::string_view text, std::string_view source);
 

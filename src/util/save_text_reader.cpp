@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <set>
+#include <unordered_map>
 #include <utility>
 
 #include "util/entity_text.h"
@@ -54,11 +56,13 @@ class SaveReader {
   }
 
   void read_assignment(std::string_view root) {
-    Place place = read_path(root);
+    int depth = 0;
+    Place place = read_path(root, depth);
+    if (shared_.count(place.table) > 0) scanner_.reject("a table that is held in two places cannot change");
     scanner_.skip_blanks();
     scanner_.expect('=');
     scanner_.skip_blanks();
-    place.table->set(std::move(place.key), read_right_side());
+    place.table->set(std::move(place.key), read_right_side(*place.table, depth));
     if (!accept_line_end()) scanner_.reject("expected the end of the line");
   }
 
@@ -67,11 +71,12 @@ class SaveReader {
     return scanner_.at_end() || scanner_.accept('\n');
   }
 
-  Place read_path(std::string_view root) {
+  /// `depth` becomes the number of subscripts, which the writer never makes more than max_nesting.
+  Place read_path(std::string_view root, int& depth) {
     Place place{&names_.contents(), root};
     if (scanner_.accept('.')) place = {&table_at(place).contents(), scanner_.word()};
-    for (int depth = 1; scanner_.accept('['); ++depth) {
-      if (depth > max_nesting) scanner_.reject("nested too deep");
+    for (depth = 0; scanner_.accept('[');) {
+      if (++depth > max_nesting) scanner_.reject("nested too deep");
       place = {&table_at(place).contents(), scanner_.literal()};
       scanner_.expect(']');
     }
@@ -84,10 +89,35 @@ class SaveReader {
     return value;
   }
 
-  Value read_right_side() {
-    if (scanner_.accept('{')) return scanner_.accept('}') ? Value::table() : read_grid();
-    if (scanner_.at_name()) return table_at(read_path(scanner_.name()));
-    return scanner_.literal();
+  /// A value that names a table puts that table in a second place. The table, and every table in it, cannot change
+  /// afterwards, and it must not hold the place, so that no table can come to hold itself. Nor may it nest deeper
+  /// there than the writer writes.
+  Value read_right_side(const Table& container, int depth) {
+    if (scanner_.accept('{')) {
+      if (scanner_.accept('}')) return Value::table();
+      if (depth + 2 > max_nesting) scanner_.reject("nested too deep");
+      return read_grid();
+    }
+    if (!scanner_.at_name()) return scanner_.literal();
+    int ignored = 0;
+    const Value table = table_at(read_path(scanner_.name(), ignored));
+    if (depth + seal(table, container) > max_nesting) scanner_.reject("nested too deep");
+    return table;
+  }
+
+  /// How many levels of subscripts the table's content takes. The content of a table that is already shared cannot
+  /// hold the container, which can still change.
+  int seal(const Value& table, const Table& container) {
+    const Table* contents = &table.contents();
+    if (const auto found = shared_.find(contents); found != shared_.end()) return found->second;
+    if (contents == &container) scanner_.reject("a value names a table instead of giving one");
+    int height = 0;
+    for (const auto& field : table.fields()) {
+      height = std::max(height, field.value.is_table() ? 1 + seal(field.value, container) : 1);
+      if (height > max_nesting) scanner_.reject("nested too deep");
+    }
+    shared_.emplace(contents, height);
+    return height;
   }
 
   Value read_grid() {
@@ -111,6 +141,8 @@ class SaveReader {
   Scanner scanner_;
   Value names_ = Value::table();
   std::set<std::string_view> locals_;
+  /// The tables that a value has named, and those in them, with the levels that their content takes.
+  std::unordered_map<const Table*, int> shared_;
 };
 
 }  // namespace

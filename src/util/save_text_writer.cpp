@@ -100,6 +100,7 @@ void SaveWriter::assign(const Value& value) {
     assign_table(value);
     return;
   }
+  height_ = 0;
   literal_.clear();
   append_literal(literal_, value);
   assign_text(literal_);
@@ -108,11 +109,31 @@ void SaveWriter::assign(const Value& value) {
 void SaveWriter::assign_table(const Value& table) {
   const auto [entry, is_new] = mem_.try_emplace(&table.contents(), Written{table, text_.size(), path_.size()});
   if (!is_new) {
-    assign_text(text_.substr(entry->second.offset, entry->second.length));
+    const Written& written = entry->second;
+    if (!written.done) fail("Cannot write a table that holds itself.");
+    if (depth_ + written.height > max_nesting) fail("Cannot write tables nested this deep.");
+    assign_text(text_.substr(written.offset, written.length));
+    height_ = written.height;
     return;
   }
-  assign_text("{}");
-  table.contents().for_each([this](const Value& key, const Value& value) { field(key, value); });
+  const Table* contents = &table.contents();
+  try {
+    assign_text("{}");
+    int height = 0;
+    table.contents().for_each([&](const Value& key, const Value& value) {
+      if (value.is_nil() || skips_field(key)) return;
+      field(key, value);
+      height = std::max(height, 1 + height_);
+    });
+    Written& written = mem_.at(contents);
+    written.height = height;
+    written.done = true;
+    height_ = height;
+  } catch (...) {
+    // Left unfinished, it must not be referred to.
+    mem_.erase(contents);
+    throw;
+  }
 }
 
 void SaveWriter::assign_text(std::string_view right_side) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "util/entity_text.h"
@@ -22,6 +23,13 @@ std::string saved(const Value& value) {
   SaveWriter writer;
   writer.save("v", value);
   return writer.text();
+}
+
+/// "[1]" so many times.
+std::string deep_path(int depth) {
+  std::string path;
+  for (int level = 0; level < depth; ++level) path += "[1]";
+  return path;
 }
 
 Value nested_lists(int depth) {
@@ -52,30 +60,62 @@ TEST(SaveText, LiteralsHaveOneWrittenFormAndReadBack) {
   EXPECT_EQ(read(R"(v = "\n\t\a\b\f\v\'\65\0661")").names["v"].text(), "\n\t\a\b\f\v'AB1");
 }
 
-TEST(SaveText, SharedTablesAreWrittenOnceAndReadBackShared) {
+TEST(SaveText, SharedTablesAreWrittenOnceAndATableThatHoldsItselfIsRefused) {
   const Value pack = Value::list({"rope"});
   Value hero = Value::record({{1, pack}, {"1", pack}, {true, false}});
-  hero.set("self", hero);
   SaveWriter writer;
   writer.save("hero", hero);
   writer.save("pack", pack);
-  hero.set("self", {});
   EXPECT_EQ(writer.text(), R"(hero = {}
 hero[1] = {}
 hero[1][1] = "rope"
 hero["1"] = hero[1]
 hero[true] = false
-hero["self"] = hero
 pack = hero[1]
 )");
-
   const Value names = read(writer.text()).names;
-  Value copy = names["hero"];
-  EXPECT_EQ(copy["self"], copy);
+  const Value copy = names["hero"];
+  EXPECT_TRUE(same_content(copy, hero));
   EXPECT_EQ(copy[1], copy["1"]);
   EXPECT_EQ(copy[1], names["pack"]);
-  copy.set("self", {});
-  EXPECT_TRUE(same_content(copy, hero));
+
+  Value self = Value::list({pack});
+  self.set("self", self);
+  SaveWriter other;
+  EXPECT_THROW(other.save("self", self), Error);
+  self.set("self", {});
+  other.save("after", Value::list({pack, Value::list({pack})}));
+  EXPECT_TRUE(same_content(read(other.text()).names["after"][2][1], pack));
+}
+
+TEST(SaveText, NoLineCanMakeATableHoldItselfOrNestDeeperThanTheWriterWrites) {
+  // Each last line would make a table hold itself, change a table that is held in two places, or nest too deep.
+  const std::string deep = saved(nested_lists(max_nesting - 1)) + "deeper = {}\ndeeper[1] = {}\ndeeper[1][1] = 1\n";
+  const std::string naming[] = {
+      "a = {}\na[1] = a\n",
+      "a = {}\na[1] = {}\na[1][1] = a\n",
+      "local npcs={}\nnpcs.x = {}\nnpcs.x[1] = npcs\n",
+      "a = {}\nb = {}\nb[1] = a\na[1] = 2\n",
+      "a = {}\na[1] = {}\nb = a\nb[1][1] = 2\n",
+      deep + "v" + deep_path(max_nesting - 2) + "[2] = deeper\n",
+  };
+  for (const std::string& text : naming) {
+    const auto last_line = std::to_string(std::count(text.begin(), text.end(), '\n'));
+    EXPECT_THAT([&] { read(text); }, ThrowsMessage<Error>(StartsWith("test.save:" + last_line + ": ")))
+        << text.substr(0, 40);
+  }
+  EXPECT_NO_THROW(read(deep + "v" + deep_path(max_nesting - 3) + "[2] = deeper\n"));
+  // As older files share the record of a cell.
+  const Value cells = read("e = {}\ne[1] = {}\ne[1][\"light\"] = 2\ne[2] = e[1]\n").names["e"];
+  EXPECT_EQ(cells[2], cells[1]);
+  EXPECT_EQ(cells[2]["light"], Value{2});
+
+  const auto grid_at = [](int depth) {
+    std::string text = saved(nested_lists(depth));
+    return text.replace(text.rfind(" = "), std::string::npos, " = {\n\t{1, },\n}\n");
+  };
+  EXPECT_EQ(read(grid_at(max_nesting - 2)).names["v"].size(), 1);
+  EXPECT_THROW(read(grid_at(max_nesting - 1)), Error);
 }
 
 TEST(SaveText, AFreedTableIsNotMistakenForTheNextOne) {

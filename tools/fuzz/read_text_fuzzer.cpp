@@ -73,6 +73,3 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   tarnwick::check({reinterpret_cast<const char*>(bytes), size});
   return 0;
 }
-
-// An input can make a table hold itself, and such a table is never freed.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }

@@ -112,4 +112,6 @@ Game::~Game() {
   members_.reset();
 }
 
+bool Game::watched() const { return frontend_ != &members_->nobody; }
+
 }  // namespace tarnwick

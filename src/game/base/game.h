@@ -48,6 +48,8 @@ class Game {
   /// Until one is attached, nobody is watching: nothing is shown and every question is cancelled.
   Frontend& frontend() const { return *frontend_; }
   void attach(Frontend& frontend) { frontend_ = &frontend; }
+  /// Whether a frontend is attached, so that what is shown is seen.
+  bool watched() const;
 
   Host& host;
   Log& log;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "game/base/fwd.h"
@@ -23,6 +25,9 @@ class Archiver {
   std::optional<std::int64_t> last_save_time;
   /// Whether the last game save of the run was quiet; a world save goes the same way.
   bool last_quiet = false;
+
+  /// What has gone wrong with the saved folders and has been shown, so that it is not shown again.
+  std::set<std::string> told_problems;
 
   void init_blocks(Touched how) { touched.fill(how); }
   /// Column by column.

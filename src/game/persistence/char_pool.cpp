@@ -1,5 +1,8 @@
 #include "game/persistence/char_pool.h"
 
+#include <fmt/format.h>
+
+#include "game/base/frontend.h"
 #include "game/base/game.h"
 #include "game/entities/pc_templates.h"
 #include "game/persistence/entity_archive.h"
@@ -23,12 +26,9 @@ CharPool read_pool(Game& game, const std::string& path) {
   const Value archives = load_table(path).names["charpool"];
   require(archives.is_table(), path + " holds no pool");
   CharPool pool;
+  // One damaged character makes the whole pool unreadable, so that the next save of the pool does not lose it.
   for (int slot = 1; slot <= std::ssize(pool); ++slot) {
-    try {
-      if (archives.has(slot)) pool[slot - 1] = unarchive_character(game, archives[slot]);
-    } catch (const Error& error) {
-      game.log.line("{}", error.what());
-    }
+    if (archives.has(slot)) pool[slot - 1] = unarchive_character(game, archives[slot]);
   }
   return pool;
 }
@@ -41,8 +41,12 @@ std::optional<CharPool> read_player_pool(Game& game) {
   try {
     return read_pool(game, path);
   } catch (const Error& error) {
+    const std::string aside = path + ".unreadable";
     game.log.line("{}", error.what());
-    move_file(path, path + ".unreadable");
+    move_file(path, aside);
+    game.frontend().show_error(fmt::format(
+        "Unable to read your characters; the file was set aside as {}. The default characters are offered.\n\n{}",
+        aside, error.what()));
     return std::nullopt;
   }
 }

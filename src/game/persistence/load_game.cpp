@@ -1,6 +1,9 @@
 #include "game/persistence/load_game.h"
 
+#include <fmt/format.h>
+
 #include <set>
+#include <string_view>
 
 #include "game/ai/ai.h"
 #include "game/ai/ai_actor.h"
@@ -33,6 +36,17 @@ namespace {
 
 constexpr int time_to_show_loading = 175;
 
+/// Names the file in an error met while reading it, unless the reader has named it already.
+template <class Read>
+auto in_file(const std::string& path, Read read) -> decltype(read()) {
+  try {
+    return read();
+  } catch (const Error& error) {
+    if (std::string_view{error.what()}.starts_with(path)) throw;
+    fail(fmt::format("{}: {}", path, error.what()));
+  }
+}
+
 bool is_party_file(const std::string& name) {
   return (contains(name, "enemy") || name.starts_with("summoned_party_")) && name.ends_with(".save") &&
          !name.ends_with(temporary_ending);
@@ -59,44 +73,72 @@ class Loader : public ProgressTask {
     return path;
   }
 
-  void load_block_file(const std::string& path) {
-    try {
-      for (const EntityRef& entity : load_layers(game(), load_table(path).names)) game().map.insert(entity);
-    } catch (const Error& error) {
-      game().log.line("Unarchiver.load_layers() unable to load file '{}' : {}", path, error.what());
-      game().log.line("Skipping...");
-    }
+  /// The entities of a block file, off the map.
+  std::vector<EntityRef> read_block_file(const std::string& path) {
+    return in_file(path, [&] { return load_layers(game(), load_table(path).names); });
   }
 
-  void load_creature_party(const std::string& folder, const std::string& file) {
+  /// Registers nothing yet.
+  std::vector<RestoredParty> read_creature_parties(const std::string& folder, const std::string& file) {
     game().log.line("Loading {}{}", folder == root_ ? "" : "snapshot ", file);
-    runsafe([&] {
-      const Value parties = load_table(folder + file).result;
-      require(parties.is_table(), file + " holds no party");
+    const std::string path = folder + file;
+    return in_file(path, [&] {
+      const Value parties = load_table(path).result;
+      require(parties.is_table(), "it holds no party");
+      std::vector<RestoredParty> restored;
       for (const auto& [key, archive] : parties.fields()) {
-        require(is_party_key(key.text()) && key.text() + ".save" == file, file + " holds another party");
-        const RestoredParty& restored = restored_.emplace_back(unarchive_party(game(), archive, key.text()));
-        game().npc.set(key.text(), restored.party);
-        for (const EntityRef& member : restored.party->members) game().map.insert(member);
+        require(key.is_text() && is_party_key(key.text()) && key.text() + ".save" == file, "it holds another party");
+        restored.push_back(unarchive_party(game(), archive, key.text()));
+        require(restored.back().party->size() > 0, "it holds a party of no one");
       }
+      return restored;
     });
   }
 
-  /// Changes nothing yet, so that a reload that fails here leaves the game as it was.
+  void register_creature_parties(std::vector<RestoredParty> parties) {
+    for (RestoredParty& restored : parties) {
+      game().npc.set(restored.party->ident, restored.party);
+      for (const EntityRef& member : restored.party->members) game().map.insert(member);
+      restored_.push_back(std::move(restored));
+    }
+  }
+
+  /// Changes nothing yet, so that a reload that fails here leaves the game as it was. With perma.save, only its
+  /// living heroes are in the party.
   PartyRef read_main_party() {
-    Value archive;
-    runsafe([&] { archive = load_table(getfile("party.save")).result; });
-    require(archive.is_table(), "Unable to load main party file!");
-    PartyRef saved;
-    runsafe([&] { saved = unarchive_party(game(), archive, "saved").party; });
-    require(saved && saved->size() > 0, "Unable to unarchive main party!");
+    const std::string path = getfile("party.save");
+    require(anything_at(path), "Unable to load main party file!");
+    const PartyRef saved = in_file(path, [&] {
+      const Value archive = load_table(path).result;
+      require(archive.is_table(), "Unable to load main party file!");
+      PartyRef party = unarchive_party(game(), archive, "saved").party;
+      require(party->size() > 0, "Unable to unarchive main party!");
+      return party;
+    });
+
+    const std::string perma = root_ + "perma.save";
+    if (!anything_at(perma)) return saved;
+    in_file(perma, [&] {
+      const Value living = load_table(perma).names["living"];
+      require(living.is_table(), "it names no living hero");
+      std::erase_if(saved->members, [&](const EntityRef& member) { return !living.has(member->character->unique_id); });
+      require(!saved->members.empty(), "it names none of the heroes");
+    });
     return saved;
   }
 
   Value read_game_status() {
-    Value names = load_table(getfile("misc.save")).names;
-    require(names.has("opts"), "misc.save is incomplete");
-    return names;
+    const std::string path = getfile("misc.save");
+    return in_file(path, [&] {
+      Value names = load_table(path).names;
+      require(names.has("opts"), "misc.save is incomplete");
+      return names;
+    });
+  }
+
+  std::string read_minimap() {
+    const std::string path = getfile("minimap.save");
+    return read_file(path);
   }
 
   void become_main_party(Party& saved) {
@@ -110,10 +152,7 @@ class Loader : public ProgressTask {
     party.summoned_party_count = saved.summoned_party_count;
     party.gathering = false;
 
-    Value living;
-    if (file_exists(root_ + "perma.save")) runsafe([&] { living = load_table(root_ + "perma.save").names["living"]; });
     for (const EntityRef& member : std::exchange(saved.members, {})) {
-      if (living.is_table() && !living.has(member->character->unique_id)) continue;
       party.insert_member(member);
       game().map.insert(member);
       update_light(game(), *member);
@@ -124,8 +163,8 @@ class Loader : public ProgressTask {
     for (const RestoredParty& restored : std::exchange(restored_, {})) build_party_awareness(game(), restored);
   }
 
-  void load_minimap() {
-    runsafe([&] { game().host.minimap.load(read_file(getfile("minimap.save"))); });
+  void load_minimap(const std::string& text) {
+    in_file(getfile("minimap.save"), [&] { game().host.minimap.load(text); });
   }
 
   void hand_control_to_leader() {
@@ -151,6 +190,8 @@ class LoadAction : public Loader {
       : Loader{game, "load", "Loading...", std::move(root)}, then_{std::move(then)} {}
 
  private:
+  /// Every file must be read whole: one that cannot be fails the whole load, which changes no file, so that the next
+  /// save cannot make a loss lasting.
   void work() override {
     game().world_wiped = false;
     game().frontend().hide_hud();
@@ -161,9 +202,12 @@ class LoadAction : public Loader {
     load_creature_parties();
     if (then_) {
       rebuild_awareness();
-      starting_points_ =
-          decode<std::vector<Point>>(load_table(getfile("starting_points.save")).names["starting_points"]);
-      require(std::ssize(starting_points_) >= game().main_party.size(), "the world has too few starting points");
+      const std::string path = getfile("starting_points.save");
+      starting_points_ = in_file(path, [&] {
+        auto points = decode<std::vector<Point>>(load_table(path).names["starting_points"]);
+        require(std::ssize(points) >= game().main_party.size(), "the world has too few starting points");
+        return points;
+      });
     } else {
       load_heroes();
     }
@@ -175,17 +219,19 @@ class LoadAction : public Loader {
   void load_world() {
     clear_world(game());
     update("World");
-    const Value ground = load_table(root_ + "world.save").names;
-    require(ground.has("e") || ground.has("environment"), "world.save is incomplete");
-    load_map(game(), ground, game().map, saved_area(ground).origin());
+    const std::string world = root_ + "world.save";
+    in_file(world, [&] {
+      const Value ground = load_table(world).names;
+      require(ground.has("e") || ground.has("environment"), "world.save is incomplete");
+      load_map(game(), ground, game().map, saved_area(ground).origin());
+    });
 
     update("Entities");
-    runsafe([&] {
-      const Value base = load_table(root_ + "base.save").names;
-      for (const EntityRef& wall : load_layers(game(), base, Layer::Wall, Layer::Wall, quick_unarchive_entity)) {
-        game().map.insert(wall);
-      }
+    const std::string base = root_ + "base.save";
+    const auto walls = in_file(base, [&] {
+      return load_layers(game(), load_table(base).names, Layer::Wall, Layer::Wall, quick_unarchive_entity);
     });
+    for (const EntityRef& wall : walls) game().map.insert(wall);
     // The blocks of a snapshot come first and stand in for the root's.
     std::set<std::string> from_snapshot;
     if (snapshot_) {
@@ -193,7 +239,7 @@ class LoadAction : public Loader {
       for (const std::string& name : list_files(*snapshot_)) {
         if (!contains(name, "block")) continue;
         game().log.line("Snapshot {}...", name);
-        load_block_file(*snapshot_ + name);
+        for (const EntityRef& entity : read_block_file(*snapshot_ + name)) game().map.insert(entity);
         from_snapshot.insert(name);
       }
     }
@@ -201,7 +247,8 @@ class LoadAction : public Loader {
     for (const Point block : game().archiver.get_touched()) {
       game().log.line("Loading block ({}, {})...", block.x + 1, block.y + 1);
       const std::string name = name_for_block_file(block);
-      if (!from_snapshot.contains(name)) load_block_file(root_ + name);
+      if (from_snapshot.contains(name)) continue;
+      for (const EntityRef& entity : read_block_file(root_ + name)) game().map.insert(entity);
     }
   }
 
@@ -212,21 +259,26 @@ class LoadAction : public Loader {
       for (const std::string& name : list_files(*snapshot_)) {
         if (!is_party_file(name)) continue;
         from_snapshot.insert(name);
-        load_creature_party(*snapshot_, name);
+        register_creature_parties(read_creature_parties(*snapshot_, name));
       }
     }
     for (const std::string& name : list_files(root_)) {
-      if (is_party_file(name) && !from_snapshot.contains(name)) load_creature_party(root_, name);
+      if (is_party_file(name) && !from_snapshot.contains(name)) {
+        register_creature_parties(read_creature_parties(root_, name));
+      }
     }
   }
 
   void load_heroes() {
     update("Characters");
-    become_main_party(*read_main_party());
-    rebuild_awareness();
+    const PartyRef saved = read_main_party();
     update("Game status");
-    load_misc(game(), read_game_status());
-    load_minimap();
+    const Value status = read_game_status();
+    const std::string minimap = read_minimap();
+    become_main_party(*saved);
+    rebuild_awareness();
+    load_misc(game(), status);
+    load_minimap(minimap);
     game().host.minimap.shown = true;
     game().frontend().load_options();
   }
@@ -258,9 +310,20 @@ class ReloadAction : public Loader {
   explicit ReloadAction(Game& game) : Loader{game, "reload", "Quitting game...", game_folder(game)} {}
 
  private:
+  /// Reads every file before it changes anything, so that a reload that fails leaves the game as it was.
   void work() override {
     const PartyRef saved = read_main_party();
     const Value status = read_game_status();
+    const std::string minimap = read_minimap();
+    std::vector<RestoredParty> parties;
+    for (const auto& [key, party] : game().npc.parties) {
+      if (party->touched == Touched::No || !anything_at(root_ + key + ".save")) continue;
+      for (RestoredParty& restored : read_creature_parties(root_, key + ".save")) parties.push_back(std::move(restored));
+    }
+    std::vector<std::pair<Point, std::vector<EntityRef>>> blocks;
+    for (const Point block : game().archiver.get_touched()) {
+      blocks.emplace_back(block, read_block_file(root_ + name_for_block_file(block)));
+    }
 
     Env& env = game().env;
     game().host.minimap.shown = false;
@@ -273,9 +336,9 @@ class ReloadAction : public Loader {
     const std::vector<EntityRef> former_heroes = game().main_party.members;
     become_main_party(*saved);
     introduce_heroes(former_heroes);
-    reload_creature_parties();
-    for (const Point block : game().archiver.get_touched()) reload_block(block);
-    load_minimap();
+    reload_creature_parties(std::move(parties));
+    for (auto& [block, entities] : blocks) reload_block(block, std::move(entities));
+    load_minimap(minimap);
     game().frontend().load_options();
     load_misc(game(), status);
     env.skip_save_game = false;
@@ -309,42 +372,54 @@ class ReloadAction : public Loader {
     }
   }
 
-  void reload_creature_parties() {
+  void reload_creature_parties(std::vector<RestoredParty> parties) {
     for (const PartyRef& party : std::exchange(game().npc.unlisted, {})) remove_party_from_world(game(), *party);
     for (const auto& [key, party] : std::map{game().npc.parties}) {
       if (party->touched == Touched::No) continue;
       remove_party_from_world(game(), *party);
       game().npc.set(key, nullptr);
-      if (file_exists(root_ + key + ".save")) load_creature_party(root_, key + ".save");
     }
+    register_creature_parties(std::move(parties));
     rebuild_awareness();
   }
 
-  void reload_block(Point block) {
+  void reload_block(Point block, std::vector<EntityRef> entities) {
     Map& map = game().map;
     for (const Point cell : block_area(block)) {
       for (const auto& entity : map.snapshot(cell)) {
         if (entity->layer() >= Layer::Portal && entity->layer() <= Layer::Item) map.remove(*entity);
       }
     }
-    load_block_file(root_ + name_for_block_file(block));
+    for (const EntityRef& entity : entities) map.insert(entity);
   }
 };
 
-bool is_there(const std::string& folder) {
-  recover_folder(folder);
+/// Finishes a save that was cut off. What fails here is told once and leaves the menu usable: the folder then stays
+/// as it was.
+bool is_there(Game& game, const std::string& folder) {
+  std::optional<std::string> problem;
+  try {
+    problem = recover_folder(folder);
+  } catch (const Error& error) {
+    problem = fmt::format("Unable to finish the last save.\n\n{}", error.what());
+  }
+  // Told only once someone can see it: the main menu asks first while it is being built.
+  if (problem && game.watched() && game.archiver.told_problems.insert(*problem).second) {
+    game.log.fault("{}", *problem);
+    game.frontend().show_error(*problem);
+  }
   return folder_exists(folder);
 }
 
 }  // namespace
 
-bool has_saved_game(const Game& game) { return is_there(game_folder(game)); }
+bool has_saved_game(Game& game) { return is_there(game, game_folder(game)); }
 
-bool has_saved_world(const Game& game) { return is_there(world_folder(game)); }
+bool has_saved_world(Game& game) { return is_there(game, world_folder(game)); }
 
 void LoadGame(Game& game) {
   game.log.line("Loading game from {}", game_folder(game));
-  recover_folder(game_folder(game));
+  is_there(game, game_folder(game));
   queue_first(game, std::make_shared<LoadAction>(game, game_folder(game)));
 }
 

@@ -8,9 +8,10 @@
 
 namespace tarnwick {
 
-bool has_saved_game(const Game& game);
+/// Both finish a save that was cut off; a failure to is shown once, and the folder is left as it was.
+bool has_saved_game(Game& game);
 /// The player's own; one that came with the program does not count.
-bool has_saved_world(const Game& game);
+bool has_saved_world(Game& game);
 
 /// Puts the load of the saved game at the head of the queue.
 void LoadGame(Game& game);

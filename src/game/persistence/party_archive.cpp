@@ -1,5 +1,7 @@
 #include "game/persistence/party_archive.h"
 
+#include <fmt/format.h>
+
 #include "game/ai/ai.h"
 #include "game/base/game.h"
 #include "game/character/npc.h"
@@ -41,6 +43,8 @@ Value party_archive(Game& game, const Party& party) {
   return archive;
 }
 
+/// A member whose prototype is gone is left out. A damaged one is an Error, since leaving it out would lose it and
+/// all it carries at the next save.
 EntityRef rebuild_member(Game& game, const Value& archive) {
   std::string ident = "?";
   try {
@@ -48,7 +52,7 @@ EntityRef rebuild_member(Game& game, const Value& archive) {
     require(game.map.contains(decode<Point>(archive["C"]["loc"])), "it stands outside the world");
     if (EntityRef member = unarchive_character(game, archive)) return member;
   } catch (const Error& error) {
-    game.log.line("{}", error.what());
+    fail(fmt::format("Unable to load party member with ident '{}': {}", ident, error.what()));
   }
   game.log.line("Unable to load party member with ident '{}'.", ident);
   return nullptr;

@@ -1,10 +1,23 @@
 #include "game/persistence/staged_files.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
 #include "host/files/disk.h"
+#include "util/error.h"
 #include "util/text.h"
 
 namespace tarnwick {
 namespace {
+
+/// The folder that holds "game/".
+std::string fs_parent(const std::string& folder) {
+  const auto slash = folder.rfind('/', folder.size() - 2);
+  return slash == std::string::npos ? "." : folder.substr(0, slash + 1);
+}
 
 /// "game/" with "_new" is "game_new".
 std::string sibling(const std::string& folder, std::string_view ending) {
@@ -21,21 +34,56 @@ std::string temporary_name(const std::string& folder, const std::string& name) {
   return (folder + name.substr(0, name.rfind('.'))).append(temporary_ending);
 }
 
-/// Moves in what still waits under its temporary name, and deletes what the save has given up.
-void finish_moves(const std::string& folder) {
+/// A name the save itself writes: letters, digits and underscores, then ".save" or ".lua". Nothing else may be in a
+/// moves list, so that no list can reach outside its folder.
+bool is_saved_name(std::string_view name) {
+  const auto dot = name.rfind('.');
+  if (dot == std::string_view::npos || dot == 0) return false;
+  const auto stem = name.substr(0, dot);
+  const auto ending = name.substr(dot);
+  return (ending == ".save" || ending == ".lua") &&
+         std::all_of(stem.begin(), stem.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+}
+
+struct Move {
+  bool is_delete;
+  std::string name;
+};
+
+/// Nothing when any line is not one the save writes.
+std::optional<std::vector<Move>> read_moves(const std::string& text) {
+  std::vector<Move> moves;
+  for (const std::string& line : split(text, '\n')) {
+    if (line.empty()) continue;
+    const bool is_move = line.starts_with(move_word);
+    const bool is_delete = line.starts_with(delete_word);
+    const std::string name = line.substr(is_move ? move_word.size() : is_delete ? delete_word.size() : 0);
+    if (!(is_move || is_delete) || !is_saved_name(name)) return std::nullopt;
+    moves.push_back({is_delete, name});
+  }
+  return moves;
+}
+
+/// Moves in what still waits under its temporary name, and deletes what the save has given up. False when the list
+/// is void; it then stays as it is and nothing is moved. A list that is kept can be finished again: it then finds
+/// nothing left to do.
+bool finish_moves(const std::string& folder, bool keep_list = false) {
   const std::string list = folder + std::string{moves_file};
-  const auto moves = try_read_file(list);
-  if (!moves) return;
-  for (const std::string& line : split(*moves, '\n')) {
-    if (line.starts_with(move_word)) {
-      const std::string name = line.substr(move_word.size());
-      const std::string waiting = temporary_name(folder, name);
-      if (file_exists(waiting)) move_file(waiting, folder + name);
-    } else if (line.starts_with(delete_word)) {
-      delete_file(folder + line.substr(delete_word.size()));
+  if (!anything_at(list)) return true;
+  const auto moves = read_moves(read_file(list));
+  if (!moves) return false;
+  for (const Move& move : *moves) {
+    if (move.is_delete) {
+      delete_file(folder + move.name);
+    } else if (const std::string waiting = temporary_name(folder, move.name); file_exists(waiting)) {
+      move_file(waiting, folder + move.name);
     }
   }
+  if (keep_list) return true;
+  // The moves must be on the disk before the list that would finish them is gone.
+  sync_folder(folder);
   delete_file(list);
+  return true;
 }
 
 /// A write or a save that was killed part way leaves files that nothing will move in.
@@ -52,14 +100,25 @@ void sweep_leftovers(const std::string& folder) {
 
 void StagedFiles::update_folder() const {
   std::string moves;
+  std::vector<std::pair<std::string, std::string_view>> staged;
   for (const auto& [name, text] : files_) {
-    write_file(temporary_name(folder_, name), text);
+    staged.emplace_back(temporary_name(folder_, name), text);
     moves.append(move_word).append(name) += '\n';
   }
   for (const std::string& name : removed_) moves.append(delete_word).append(name) += '\n';
-  // Once the list is on the disk the save is made: should the moves be cut off, the next run finishes them.
-  write_file(folder_ + std::string{moves_file}, moves);
-  finish_moves(folder_);
+  // Once the list is in place the save is made: should the moves be cut off, the next run finishes them. So the files
+  // it names must be on the disk before it, and it before the first move. It waits with them, under a name that a
+  // save cut off before it was in place leaves for the sweep.
+  const std::string list = folder_ + std::string{moves_file};
+  const std::string waiting_list = temporary_name(folder_, std::string{moves_file});
+  staged.emplace_back(waiting_list, moves);
+  write_files(staged);
+  sync_folder(folder_);
+  move_file(waiting_list, list);
+  sync_folder(folder_);
+  // The list stays until the moves are surely on the disk: the next save's flush of this folder, or the next start,
+  // sees to that.
+  require(finish_moves(folder_, true), "The list of moves is damaged.");
 }
 
 void StagedFiles::replace_folder() const {
@@ -68,21 +127,29 @@ void StagedFiles::replace_folder() const {
   recover_folder(folder_);
   delete_folder(fresh);
   create_folder(fresh);
-  for (const auto& [name, text] : files_) write_file(as_folder(fresh) + name, text);
+  std::vector<std::pair<std::string, std::string_view>> staged;
+  for (const auto& [name, text] : files_) staged.emplace_back(as_folder(fresh) + name, text);
+  write_files(staged);
+  sync_folder(fresh);
 
+  const std::string parent = as_folder(fs_parent(folder_));
   delete_folder(old);
   if (folder_exists(folder_)) move_file(sibling(folder_, ""), old);
   move_file(fresh, sibling(folder_, ""));
+  sync_folder(parent);
   delete_folder(old);
 }
 
-void recover_folder(const std::string& folder) {
+std::optional<std::string> recover_folder(const std::string& folder) {
   if (!folder_exists(folder) && folder_exists(sibling(folder, "_old"))) {
     move_file(sibling(folder, "_old"), sibling(folder, ""));
   }
-  if (!folder_exists(folder)) return;
-  finish_moves(folder);
+  if (!folder_exists(folder)) return std::nullopt;
+  if (!finish_moves(folder)) {
+    return fmt::format("The list of moves {}{} is damaged; nothing of it was done.", folder, moves_file);
+  }
   sweep_leftovers(folder);
+  return std::nullopt;
 }
 
 }  // namespace tarnwick

@@ -162,9 +162,8 @@ std::string block_file_text(Game& game, Point block) {
 }
 
 SaveFile load_table(const std::string& path) {
-  const auto text = try_read_file(path);
-  if (!text) fail(fmt::format("Unarchiver.load_table unable to run file '{}'.", path));
-  return read_save_text(*text, path);
+  if (!anything_at(path)) fail(fmt::format("Unarchiver.load_table unable to run file '{}'.", path));
+  return read_save_text(read_file(path), path);
 }
 
 }  // namespace tarnwick

@@ -38,7 +38,7 @@ Rect block_area(Point block);
 std::string name_for_block_file(Point block);
 std::string block_file_text(Game& game, Point block);
 
-/// A file that is missing or does not parse is an Error.
+/// A file that is missing, is not a regular file, is far too large or does not parse is an Error that names it.
 SaveFile load_table(const std::string& path);
 
 }  // namespace tarnwick

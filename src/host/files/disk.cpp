@@ -1,6 +1,8 @@
 #include "host/files/disk.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -31,22 +33,90 @@ void check(const std::error_code& error, std::string_view deed, const std::strin
   if (error) fail(fmt::format("Cannot {} {}: {}", deed, path, error.message()));
 }
 
-std::error_code read_into(std::string& bytes, const std::string& path) {
-  const File file{std::fopen(path.c_str(), "rb")};
-  if (!file) return last_error();
-  std::array<char, BUFSIZ> piece;
-  while (const std::size_t count = std::fread(piece.data(), 1, piece.size(), file.get())) {
-    bytes.append(piece.data(), count);
+/// Closes a descriptor when it goes.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
   }
-  return std::ferror(file.get()) ? last_error() : std::error_code{};
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+  explicit operator bool() const { return fd_ >= 0; }
+
+ private:
+  int fd_;
+};
+
+/// Empty when the whole file was read. Only a regular file is read, since a pipe or a device may never end; and
+/// nothing far larger than the game ever writes.
+std::string read_into(std::string& bytes, const std::string& path) {
+  // Not blocking, so that opening a pipe does not wait for a writer.
+  const Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+  if (!file) return last_error().message();
+  struct stat status {};
+  if (::fstat(file.get(), &status) != 0) return last_error().message();
+  if (!S_ISREG(status.st_mode)) return "it is not a regular file";
+  if (status.st_size > largest_file) return "it is too large";
+  bytes.reserve(static_cast<std::size_t>(status.st_size));
+  std::array<char, 1 << 16> piece;
+  while (true) {
+    const ssize_t count = ::read(file.get(), piece.data(), piece.size());
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return last_error().message();
+    if (count == 0) return {};
+    bytes.append(piece.data(), static_cast<std::size_t>(count));
+    if (std::ssize(bytes) > largest_file) return "it is too large";
+  }
 }
 
-std::error_code write_in_place(const std::string& path, std::string_view bytes) {
-  File file{std::fopen(path.c_str(), "wb")};
-  if (!file) return last_error();
-  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) return last_error();
+/// Asks that what was written to the descriptor be on the disk before this returns.
+bool flush_to_disk(int fd) {
+#if defined(__APPLE__)
+  return ::fsync(fd) == 0;
+#else
+  return ::fdatasync(fd) == 0;
+#endif
+}
+
+/// Starts putting the content on the disk without waiting, so that the later flushes of many files share the
+/// disk's work.
+void start_flushing(int fd) {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+  ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#else
+  static_cast<void>(fd);
+#endif
+}
+
+/// Written but not yet flushed, under a name of its own in the folder of `path`.
+struct Unflushed {
+  std::string temporary;
+  std::string path;
+  File file;
+};
+
+std::error_code write_unflushed(Unflushed& written, std::string_view bytes) {
+  written.file.reset(std::fopen(written.temporary.c_str(), "wb"));
+  if (!written.file) return last_error();
+  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), written.file.get()) != bytes.size()) {
+    return last_error();
+  }
   // A full disk may only show when the last buffer is flushed.
-  return std::fclose(file.release()) != 0 ? last_error() : std::error_code{};
+  if (std::fflush(written.file.get()) != 0) return last_error();
+  start_flushing(fileno(written.file.get()));
+  return {};
+}
+
+/// The content must be on the disk before the name that makes it count, or a power cut could leave a file of the
+/// right name and no content.
+std::error_code flush_and_name(Unflushed& written) {
+  if (!flush_to_disk(fileno(written.file.get()))) return last_error();
+  if (std::fclose(written.file.release()) != 0) return last_error();
+  std::error_code error;
+  fs::rename(written.temporary, written.path, error);
+  return error;
 }
 
 std::vector<std::string> list_entries(const std::string& folder, fs::file_type type, std::string_view filter) {
@@ -76,25 +146,72 @@ bool folder_exists(const std::string& path) {
   return fs::is_directory(path, ignored);
 }
 
+bool anything_at(const std::string& path) {
+  std::error_code ignored;
+  return fs::symlink_status(path, ignored).type() != fs::file_type::not_found;
+}
+
 std::string read_file(const std::string& path) {
   std::string bytes;
-  check(read_into(bytes, path), "read", path);
+  if (const std::string problem = read_into(bytes, path); !problem.empty()) {
+    fail(fmt::format("Cannot read {}: {}", path, problem));
+  }
   return bytes;
 }
 
 std::optional<std::string> try_read_file(const std::string& path) {
   std::string bytes;
-  if (read_into(bytes, path)) return std::nullopt;
+  if (!read_into(bytes, path).empty()) return std::nullopt;
   return bytes;
 }
 
-void write_file(const std::string& path, std::string_view bytes) {
-  // The name shares nothing with the final one, so that no filtered listing finds what a crash left behind.
-  const std::string temporary = fs::path{path}.replace_filename(fmt::format(".writing-{}", getpid())).string();
-  std::error_code error = write_in_place(temporary, bytes);
-  if (!error) fs::rename(temporary, path, error);
-  if (error) std::remove(temporary.c_str());
-  check(error, "write", path);
+void sync_folder(const std::string& path) {
+#if defined(__EMSCRIPTEN__)
+  // A browser keeps the files in memory until they are committed as a whole.
+  static_cast<void>(path);
+#else
+  const Descriptor folder{::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+  if (!folder || (::fsync(folder.get()) != 0 && errno != EINVAL)) check(last_error(), "flush", path);
+#endif
+}
+
+void write_file(const std::string& path, std::string_view bytes) { write_files({{path, bytes}}); }
+
+void write_files(const std::vector<std::pair<std::string, std::string_view>>& files) {
+  // So many open files at once stay well within what any system allows.
+  constexpr std::size_t at_once = 64;
+  if (files.size() > at_once) {
+    for (std::size_t first = 0; first < files.size(); first += at_once) {
+      const auto end = files.begin() + static_cast<std::ptrdiff_t>(std::min(files.size(), first + at_once));
+      write_files({files.begin() + static_cast<std::ptrdiff_t>(first), end});
+    }
+    return;
+  }
+  std::vector<Unflushed> written;
+  written.reserve(files.size());
+  std::error_code error;
+  std::string failed;
+  for (const auto& [path, bytes] : files) {
+    // The name shares nothing with the final one, so that no filtered listing finds what a crash left behind.
+    const auto temporary = fs::path{path}.replace_filename(fmt::format(".writing-{}-{}", getpid(), written.size()));
+    Unflushed& next = written.emplace_back(Unflushed{temporary.string(), path, nullptr});
+    error = write_unflushed(next, bytes);
+    if (error) {
+      failed = path;
+      break;
+    }
+  }
+  for (Unflushed& each : written) {
+    if (!error && each.file) {
+      error = flush_and_name(each);
+      if (error) failed = each.path;
+    }
+    if (error) {
+      each.file.reset();
+      std::remove(each.temporary.c_str());
+    }
+  }
+  check(error, "write", failed);
 }
 
 void move_file(const std::string& from, const std::string& to) {

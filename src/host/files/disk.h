@@ -1,22 +1,37 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Whatever fails here throws Error with the path and the reason.
 
 namespace tarnwick {
 
+/// No file is read that is larger than this, far above any the game writes.
+inline constexpr std::int64_t largest_file = std::int64_t{256} << 20;
+
+/// A regular file, or a link to one.
 bool file_exists(const std::string& path);
 bool folder_exists(const std::string& path);
+/// Of any kind, a broken link too.
+bool anything_at(const std::string& path);
 
+/// Only a regular file (or a link to one) of at most largest_file bytes is read.
 std::string read_file(const std::string& path);
 /// Nothing when the file is missing or cannot be read.
 std::optional<std::string> try_read_file(const std::string& path);
-/// Writes under a temporary name and moves that into place, so a failure leaves the old content. The folder must exist.
+/// Writes under a temporary name, puts the content on the disk and moves that name into place, so a failure leaves
+/// the old content. The folder must exist. The new name is on the disk only once sync_folder has been called.
 void write_file(const std::string& path, std::string_view bytes);
+/// As write_file for each, at the cost of little more than one: the disk is given all of them before it is waited
+/// for. On a failure, the files before it may be in place.
+void write_files(const std::vector<std::pair<std::string, std::string_view>>& files);
+/// Puts the names in the folder on the disk: what was moved, written or deleted there outlasts a power cut.
+void sync_folder(const std::string& path);
 /// Replaces a file that is already at `to`.
 void move_file(const std::string& from, const std::string& to);
 /// False when there was no such file.

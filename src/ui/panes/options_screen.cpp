@@ -203,15 +203,25 @@ void OptionsScreen::set_move(int tag, Cause) {
 
 std::string OptionsScreen::file_path() const { return host().platform.data_folder + "options.save"; }
 
+/// A damaged file leaves the options as they are, the defaults at the start, and is kept aside so that the next change
+/// of an option does not write over it.
 void OptionsScreen::load() {
+  const std::string path = file_path();
+  if (!anything_at(path)) return;
   const char* step = "open";
   try {
-    const Value stored = load_table(file_path()).names[archive_name];
+    const Value stored = load_table(path).names[archive_name];
     step = "unarchive";
     require(stored.is_table(), "it holds no options");
-    unarchive(decode<Counts>(stored));
+    const auto tags = decode<Counts>(stored);
+    unarchive(tags);
   } catch (const std::exception& error) {
     game().log.line("Unable to {} options file: {}", step, error.what());
+    try {
+      move_file(path, path + ".broken");
+    } catch (const Error& failure) {
+      game().log.line("{}", failure.what());
+    }
   }
 }
 

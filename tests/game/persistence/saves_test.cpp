@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
 
 #include <set>
 #include <sstream>
@@ -35,6 +39,7 @@
 namespace tarnwick {
 namespace {
 
+using namespace std::string_literals;
 using testing::ElementsAre;
 using Files = std::map<std::string, std::string>;
 
@@ -144,24 +149,106 @@ TEST(Saves, TheBlocksOfASnapshotAreReadFirstAndInPlaceOfTheRootsOwn) {
   EXPECT_THAT(lines, testing::Not(testing::Contains(testing::HasSubstr("Skipping"))));
 }
 
-TEST(Saves, ADamagedFileEndsTheLoadOnlyIfItIsVitalAndIsNeverWrittenOver) {
+/// One way of damaging a saved game, and what the refusal must say.
+struct Damage {
+  std::string file;
+  std::function<void(const std::string& path, const std::string& sound)> make;
+  std::string says;
+};
+
+void replace_first(const std::string& path, const std::string& sound, const std::string& from, const std::string& to) {
+  std::string text = sound;
+  const auto at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << from;
+  write_file(path, text.replace(at, from.size(), to));
+}
+
+TEST(Saves, ADamagedFileEndsTheWholeLoadWithItsNameAndIsNeverWrittenOver) {
+  const auto truncated = [](const std::string& path, const std::string& sound) {
+    write_file(path, sound.substr(0, sound.size() / 2) + "[ \x01junk");
+  };
+  const auto missing = [](const std::string& path, const std::string&) { delete_file(path); };
+  const auto pipe = [](const std::string& path, const std::string&) {
+    delete_file(path);
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  };
+  const auto endless = [](const std::string& path, const std::string&) {
+    delete_file(path);
+    std::filesystem::create_symlink("/dev/zero", path);
+  };
+  const std::string block = name_for_block_file({0, 0});
+  const Damage cases[] = {
+      {"party.save", truncated, "party.save:"},
+      {"misc.save", truncated, "misc.save:"},
+      {"world.save", truncated, "world.save:"},
+      {"base.save", truncated, "base.save:"},
+      {block, truncated, block + ":"},
+      {"minimap.save", truncated, "minimap.save"},
+      {"party.save", missing, "Unable to load main party file!"},
+      {"misc.save", missing, "misc.save"},
+      {"base.save", missing, "base.save"},
+      {block, missing, block},
+      {"minimap.save", missing, "minimap.save"},
+      {"party.save",
+       [](const std::string& path, const std::string& sound) {
+         replace_first(path, sound, "[\"loc\"][\"x\"] = 1\n", "[\"loc\"][\"x\"] = 1e+308\n");
+       },
+       "Expected a whole number, found 1e+308."},
+      {"party.save",
+       [](const std::string& path, const std::string& sound) {
+         replace_first(path, sound, "return main_party",
+                       "main_party[1][\"E\"][\"inventory\"] = main_party[1]\nreturn main_party");
+       },
+       "a value names a table instead of giving one"},
+      {block,
+       [](const std::string& path, const std::string& sound) {
+         write_file(path, sound + "layer_4[\"x\"] = {}\nlayer_4[\"x\"][1] = layer_4\n");
+       },
+       "a value names a table instead of giving one"},
+      {"perma.save",
+       [](const std::string& path, const std::string&) {
+         write_file(path, "living = {}\nliving[\"nobody\"] = true\n");
+       },
+       "perma.save: it names none of the heroes"},
+      {"party.save", pipe, "party.save: it is not a regular file"},
+      {"misc.save", endless, "misc.save: it is not a regular file"},
+  };
   SavedGame saved;
-  const std::pair<std::string, bool> cases[] = {{"party.save", true},    {"misc.save", true},
-                                                {"world.save", true},    {"base.save", false},
-                                                {"minimap.save", false}, {name_for_block_file({0, 0}), false}};
-  for (const auto& [name, is_vital] : cases) {
-    const std::string path = saved.folder() + name;
-    const std::string sound = read_file(path);
-    for (const bool missing : {true, false}) {
-      missing ? void(delete_file(path)) : write_file(path, sound.substr(0, sound.size() / 2) + "[ \x01junk");
-      const Files before = saved.files();
-      saved.load();
-      saved.take_fault();
-      EXPECT_EQ(saved.game.main_party.size(), is_vital ? 0 : 2) << name;
-      EXPECT_TRUE(saved.files() == before) << name;
-    }
-    write_file(path, sound);
+  for (const Damage& damage : cases) {
+    const std::string path = saved.folder() + damage.file;
+    const std::string sound = try_read_file(path).value_or("");
+    damage.make(path, sound);
+    const Files before = saved.files();
+    saved.load();
+    saved.take_fault();
+    EXPECT_EQ(saved.game.main_party.size(), 0) << damage.says;
+    EXPECT_THAT(saved.frontend.error_shown, testing::StartsWith("Unable to load the game.")) << damage.says;
+    EXPECT_THAT(saved.frontend.error_shown, testing::HasSubstr(damage.says));
+    EXPECT_TRUE(saved.files() == before) << damage.says;
+    std::filesystem::remove(path);
+    if (!sound.empty()) write_file(path, sound);
   }
+  saved.load();
+  EXPECT_EQ(saved.game.main_party.size(), 2);
+}
+
+TEST(Saves, AReloadThatMeetsADamagedFileLeavesTheGameAsItWas) {
+  SavedGame saved;
+  Game& game = saved.game;
+  saved.put("torch01", {4, 3});
+  place(game, saved.hero().ref(), {1, 3});
+  const std::string block = saved.folder() + name_for_block_file({0, 0});
+  write_file(block, read_file(block) + "layer_4[\"x\"] = {\n");
+  const Files before = saved.files();
+  ReloadGame(game);
+  saved.settle();
+  saved.take_fault();
+  EXPECT_THAT(saved.frontend.error_shown, testing::StartsWith("Unable to reload the game."));
+  EXPECT_THAT(saved.frontend.error_shown, testing::HasSubstr("block_1_1.lua:"));
+  EXPECT_EQ(entities_at(game, {4, 3}).size(), 1u);
+  EXPECT_EQ(game.main_party.size(), 2);
+  EXPECT_EQ(saved.hero().cell(), (Point{1, 3}));
+  EXPECT_TRUE(saved.files() == before);
 }
 
 TEST(Saves, AWriteThatFailsIsShownAndLeavesTheEarlierSave) {
@@ -191,6 +278,40 @@ TEST(Saves, ASaveCutOffWhileItMovesItsFilesInIsFinishedBeforeTheNextLoad) {
   saved.load();
   EXPECT_EQ(saved.game.env.actor->cell(), (Point{1, 3}));
   EXPECT_EQ(list_files(saved.folder(), "moves"), std::vector<std::string>{});
+}
+
+TEST(Saves, AListOfMovesThatNamesAnythingButTheSavesOwnFilesIsVoidAndTheMenuStaysUsable) {
+  const std::string bad_lines[] = {
+      "delete ../../victim.txt", "delete ../victim.txt", "delete ../world",        "move ../party.save", "delete /tmp",
+      "delete party.save/..",    "rename party.save",    "delete .writing-1.save",
+  };
+  for (const std::string& line : bad_lines) {
+    SavedGame saved;
+    const std::string data = saved.game.host.platform.data_folder;
+    write_file(data + "victim.txt", "mine");
+    const std::string party = read_file(saved.folder() + "party.save");
+    // The first line alone would be sound: a void list does none of it.
+    const std::string list = "delete party.save\n" + line + "\n";
+    write_file(saved.folder() + "moves.save", list);
+    EXPECT_TRUE(has_saved_game(saved.game)) << line;
+    EXPECT_THAT(saved.frontend.error_shown, testing::HasSubstr("moves.save is damaged")) << line;
+    EXPECT_EQ(read_file(data + "victim.txt"), "mine") << line;
+    EXPECT_EQ(read_file(saved.folder() + "moves.save"), list) << line;
+    EXPECT_EQ(read_file(saved.folder() + "party.save"), party) << line;
+    saved.take_fault();
+  }
+
+  // A sound list whose deletion cannot be done is told, and the game can still start.
+  SavedGame saved;
+  create_folder(saved.folder() + "enemy9.save/in_the_way");
+  write_file(saved.folder() + "moves.save", "delete enemy9.save\n");
+  EXPECT_TRUE(has_saved_game(saved.game));
+  EXPECT_THAT(saved.frontend.error_shown, testing::StartsWith("Unable to finish the last save."));
+  saved.take_fault();
+  delete_folder(saved.folder() + "enemy9.save");
+  saved.load();
+  EXPECT_EQ(saved.game.main_party.size(), 2);
+  EXPECT_FALSE(std::filesystem::exists(saved.folder() + "moves.save"));
 }
 
 TEST(Saves, WhatAKilledSaveLeftIsDeletedBeforeTheNextLoad) {
@@ -553,9 +674,17 @@ TEST(CharPool, ComesBackAsSavedAndAnUnreadableOneIsKept) {
   save_pool(scene.game, pool);
   EXPECT_EQ(pool_text(scene.game, load_pool(scene.game, false).value()), pool_text(scene.game, pool));
 
-  write_file(data.path() + "charpool.lua", "junk");
-  load_pool(scene.game, false);
-  EXPECT_EQ(read_file(data.path() + "charpool.lua.unreadable"), "junk");
+  // A damaged character makes the whole pool unreadable: left out, it would be lost at the next save of the pool.
+  std::string damaged = read_file(data.path() + "charpool.lua");
+  const std::string hit_points = "charpool[1][\"E\"][\"hp\"][\"base\"] = 66";
+  damaged.replace(damaged.find(hit_points), hit_points.size(), "charpool[1][\"E\"][\"hp\"][\"base\"] = 1e+308");
+  for (const std::string& broken : {std::string{"junk"}, damaged, "charpool = {}\ncharpool[1] = charpool\n"s}) {
+    write_file(data.path() + "charpool.lua", broken);
+    scene.frontend.error_shown.clear();
+    load_pool(scene.game, false);
+    EXPECT_TRUE(read_file(data.path() + "charpool.lua.unreadable") == broken) << broken.substr(0, 20);
+    EXPECT_THAT(scene.frontend.error_shown, testing::HasSubstr("charpool.lua.unreadable"));
+  }
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "host/files/files.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "util/error.h"
 
@@ -8,6 +12,7 @@ namespace tarnwick {
 namespace {
 
 using namespace std::string_literals;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -53,6 +58,29 @@ TEST_F(FileService, FailuresAreErrorsAndLeaveNothingBehind) {
 
   write_file(at("file"), "x");
   EXPECT_THROW(create_folder(at("file")), Error);
+}
+
+TEST_F(FileService, ReadsOnlyARegularFileOfASaneSize) {
+  ASSERT_EQ(mkfifo(at("pipe").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", at("endless"));
+  create_folder(at("folder"));
+  {
+    std::ofstream{at("huge")};
+    std::filesystem::resize_file(at("huge"), largest_file + 1);  // Sparse: it takes no room.
+  }
+  const std::pair<const char*, const char*> refused[] = {{"pipe", "not a regular file"},
+                                                         {"endless", "not a regular file"},
+                                                         {"folder", "not a regular file"},
+                                                         {"huge", "too large"}};
+  for (const auto& [name, reason] : refused) {
+    EXPECT_THAT([&] { read_file(at(name)); }, ThrowsMessage<Error>(AllOf(HasSubstr(name), HasSubstr(reason))));
+    EXPECT_FALSE(try_read_file(at(name))) << name;
+  }
+  write_files({{at("a"), "1"}, {at("b"), "22"}});
+  std::filesystem::create_symlink(at("b"), at("link"));
+  EXPECT_EQ(read_file(at("link")), "22");
+  sync_folder(at(""));
+  EXPECT_THAT(list_files(at("")), ElementsAre("a", "b", "huge", "link"));
 }
 
 TEST_F(FileService, SplitsAFileAtItsMarkerLine) {

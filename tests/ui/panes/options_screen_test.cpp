@@ -68,10 +68,13 @@ archived_options["ui"] = 2
   const Counts restored = ui.options->archive();
   EXPECT_EQ(restored.at("hud"), 4);
 
-  for (const char* broken : {"archived_options = {", "other = 1", "archived_options = 3"}) {
+  for (const char* broken : {"archived_options = {", "other = 1", "archived_options = 3",
+                             "archived_options = {}\narchived_options[\"ui\"] = archived_options\n"}) {
     store(broken);
     ui.options->load();
     EXPECT_EQ(ui.options->archive(), restored);
+    EXPECT_FALSE(file_exists(path() + "options.save")) << broken;
+    EXPECT_EQ(read_file(path() + "options.save.broken"), broken);
   }
 }
 
