@@ -6,8 +6,8 @@ lua=$1
 count=0
 for file in "$2"/*.lua "$2"/*.save "$2"/game/*.save "$2"/game/*.lua "$2"/world/*.save "$2"/world/*.lua; do
   [ -e "$file" ] || continue
-  # The minimap keeps its state in a form of its own.
-  [ "$(basename "$file")" = minimap.save ] && continue
+  # The minimap keeps its state in a form of its own, and the list of moves that finishes a save is a plain list.
+  case $(basename "$file") in minimap.save | moves.save) continue ;; esac
   SAVED_FILE=$file "$lua" -e 'setfenv(assert(loadfile(os.getenv("SAVED_FILE"))), {})()' ||
     { echo "$file does not read as Lua" >&2; exit 1; }
   count=$((count + 1))

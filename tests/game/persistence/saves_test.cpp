@@ -150,7 +150,7 @@ TEST(Saves, TheBlocksOfASnapshotAreReadFirstAndInPlaceOfTheRootsOwn) {
 }
 
 /// One way of damaging a saved game, and what the refusal must say.
-struct Damage {
+struct FileDamage {
   std::string file;
   std::function<void(const std::string& path, const std::string& sound)> make;
   std::string says;
@@ -177,7 +177,7 @@ TEST(Saves, ADamagedFileEndsTheWholeLoadWithItsNameAndIsNeverWrittenOver) {
     std::filesystem::create_symlink("/dev/zero", path);
   };
   const std::string block = name_for_block_file({0, 0});
-  const Damage cases[] = {
+  const FileDamage cases[] = {
       {"party.save", truncated, "party.save:"},
       {"misc.save", truncated, "misc.save:"},
       {"world.save", truncated, "world.save:"},
@@ -214,7 +214,7 @@ TEST(Saves, ADamagedFileEndsTheWholeLoadWithItsNameAndIsNeverWrittenOver) {
       {"misc.save", endless, "misc.save: it is not a regular file"},
   };
   SavedGame saved;
-  for (const Damage& damage : cases) {
+  for (const FileDamage& damage : cases) {
     const std::string path = saved.folder() + damage.file;
     const std::string sound = try_read_file(path).value_or("");
     damage.make(path, sound);
