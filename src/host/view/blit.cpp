@@ -52,13 +52,26 @@ Factors factors_of(Tint tint) {
   return reinterpret_cast<Lanes>(reinterpret_cast<Pixels>(top + multiplied(bottom, rest, rest)) | 0xff000000U);
 }
 
+/// Whether every pixel is fully opaque, which hides what lies below it entirely.
+[[gnu::always_inline]] inline bool hides(Lanes pixels) {
+  const Pixels alpha = reinterpret_cast<Pixels>(pixels) | 0x00ffffffU;
+  std::uint64_t halves[2];
+  std::memcpy(halves, &alpha, sizeof halves);
+  return (halves[0] & halves[1]) == ~std::uint64_t{0};
+}
+
 [[gnu::always_inline]] inline void blend(Color* target, const Color* source, int count, const Factors& tint) {
   const auto bytes = static_cast<std::size_t>(count) * sizeof(Color);
   Lanes top{};
-  Lanes bottom{};
   std::memcpy(&top, source, bytes);
-  std::memcpy(&bottom, target, bytes);
   top = multiplied(top, tint.red_blue >> Factors::fraction_bits, tint.green_alpha >> Factors::fraction_bits);
+  // Over an opaque pixel, the share of the one below rounds away to nothing: the result is the pixel itself.
+  if (count == batch && hides(top)) {
+    std::memcpy(static_cast<void*>(target), &top, bytes);
+    return;
+  }
+  Lanes bottom{};
+  std::memcpy(&bottom, target, bytes);
   bottom = over(top, bottom);
   std::memcpy(static_cast<void*>(target), &bottom, bytes);
 }
