@@ -318,7 +318,8 @@ class ReloadAction : public Loader {
     std::vector<RestoredParty> parties;
     for (const auto& [key, party] : game().npc.parties) {
       if (party->touched == Touched::No || !anything_at(root_ + key + ".save")) continue;
-      for (RestoredParty& restored : read_creature_parties(root_, key + ".save")) parties.push_back(std::move(restored));
+      for (RestoredParty& restored : read_creature_parties(root_, key + ".save"))
+        parties.push_back(std::move(restored));
     }
     std::vector<std::pair<Point, std::vector<EntityRef>>> blocks;
     for (const Point block : game().archiver.get_touched()) {
