@@ -327,6 +327,19 @@ TEST(Saves, AListOfMovesThatNamesAnythingButTheSavesOwnFilesIsVoidAndTheMenuStay
   EXPECT_FALSE(std::filesystem::exists(saved.folder() + "moves.save"));
 }
 
+TEST(Saves, ASaveKilledBeforeItsListOfMovesIsInPlaceLeavesTheLastSaveWhole) {
+  SavedGame saved;
+  place(saved.game, saved.hero().ref(), {1, 3});
+  SaveGame(saved.game);
+  saved.settle();
+  // The next save was killed once it had written its party under the temporary name, before its list was in place:
+  // the last save's list must not take that file in.
+  write_file(saved.folder() + "party_temp.save", "main_party = {");
+  saved.load();
+  ASSERT_EQ(saved.game.main_party.size(), 2);
+  EXPECT_EQ(saved.game.env.actor->cell(), (Point{1, 3}));
+}
+
 TEST(Saves, WhatAKilledSaveLeftIsDeletedBeforeTheNextLoad) {
   SavedGame saved;
   place(saved.game, saved.hero().ref(), {1, 3});
