@@ -127,18 +127,21 @@ class Loader : public ProgressTask {
     return saved;
   }
 
-  Value read_game_status() {
+  GameStatus read_game_status() {
     const std::string path = getfile("misc.save");
     return in_file(path, [&] {
       Value names = load_table(path).names;
       require(names.has("opts"), "misc.save is incomplete");
-      return names;
+      return read_misc(game(), std::move(names));
     });
   }
 
+  /// Taken apart once here, so that a damaged one is refused before anything is changed.
   std::string read_minimap() {
     const std::string path = getfile("minimap.save");
-    return read_file(path);
+    std::string text = read_file(path);
+    in_file(path, [&] { Minimap{game().host.minimap.size()}.load(text); });
+    return text;
   }
 
   void become_main_party(Party& saved) {
@@ -273,7 +276,7 @@ class LoadAction : public Loader {
     update("Characters");
     const PartyRef saved = read_main_party();
     update("Game status");
-    const Value status = read_game_status();
+    const GameStatus status = read_game_status();
     const std::string minimap = read_minimap();
     become_main_party(*saved);
     rebuild_awareness();
@@ -313,7 +316,7 @@ class ReloadAction : public Loader {
   /// Reads every file before it changes anything, so that a reload that fails leaves the game as it was.
   void work() override {
     const PartyRef saved = read_main_party();
-    const Value status = read_game_status();
+    const GameStatus status = read_game_status();
     const std::string minimap = read_minimap();
     std::vector<RestoredParty> parties;
     for (const auto& [key, party] : game().npc.parties) {

@@ -65,9 +65,8 @@ std::optional<std::vector<Move>> read_moves(const std::string& text) {
 }
 
 /// Moves in what still waits under its temporary name, and deletes what the save has given up. False when the list
-/// is void; it then stays as it is and nothing is moved. A list that is kept can be finished again: it then finds
-/// nothing left to do.
-bool finish_moves(const std::string& folder, bool keep_list = false) {
+/// is void; it then stays as it is and nothing is moved.
+bool finish_moves(const std::string& folder) {
   const std::string list = folder + std::string{moves_file};
   if (!anything_at(list)) return true;
   const auto moves = read_moves(read_file(list));
@@ -79,7 +78,6 @@ bool finish_moves(const std::string& folder, bool keep_list = false) {
       move_file(waiting, folder + move.name);
     }
   }
-  if (keep_list) return true;
   // The moves must be on the disk before the list that would finish them is gone.
   sync_folder(folder);
   delete_file(list);
@@ -116,9 +114,9 @@ void StagedFiles::update_folder() const {
   sync_folder(folder_);
   move_file(waiting_list, list);
   sync_folder(folder_);
-  // The list stays until the moves are surely on the disk: the next save's flush of this folder, or the next start,
-  // sees to that.
-  require(finish_moves(folder_, true), "The list of moves is damaged.");
+  // The list goes once its moves are on the disk. Were it kept, a later save cut off after it had written some of its
+  // files under their temporary names would have them moved in by this list, mixed with this save's.
+  require(finish_moves(folder_), "The list of moves is damaged.");
 }
 
 void StagedFiles::replace_folder() const {

@@ -204,6 +204,9 @@ TEST(Saves, ADamagedFileEndsTheWholeLoadWithItsNameAndIsNeverWrittenOver) {
          write_file(path, sound + "layer_4[\"x\"] = {}\nlayer_4[\"x\"][1] = layer_4\n");
        },
        "a value names a table instead of giving one"},
+      {"misc.save",
+       [](const std::string& path, const std::string& sound) { write_file(path, sound + "key_history = \"none\"\n"); },
+       "misc.save: "},
       {"perma.save",
        [](const std::string& path, const std::string&) {
          write_file(path, "living = {}\nliving[\"nobody\"] = true\n");
@@ -232,22 +235,33 @@ TEST(Saves, ADamagedFileEndsTheWholeLoadWithItsNameAndIsNeverWrittenOver) {
 }
 
 TEST(Saves, AReloadThatMeetsADamagedFileLeavesTheGameAsItWas) {
-  SavedGame saved;
-  Game& game = saved.game;
-  saved.put("torch01", {4, 3});
-  place(game, saved.hero().ref(), {1, 3});
-  const std::string block = saved.folder() + name_for_block_file({0, 0});
-  write_file(block, read_file(block) + "layer_4[\"x\"] = {\n");
-  const Files before = saved.files();
-  ReloadGame(game);
-  saved.settle();
-  saved.take_fault();
-  EXPECT_THAT(saved.frontend.error_shown, testing::StartsWith("Unable to reload the game."));
-  EXPECT_THAT(saved.frontend.error_shown, testing::HasSubstr("block_1_1.lua:"));
-  EXPECT_EQ(entities_at(game, {4, 3}).size(), 1u);
-  EXPECT_EQ(game.main_party.size(), 2);
-  EXPECT_EQ(saved.hero().cell(), (Point{1, 3}));
-  EXPECT_TRUE(saved.files() == before);
+  // Each is found only once the file is taken apart, not by the reading of its text.
+  const std::pair<std::string, std::string> damages[] = {
+      {name_for_block_file({0, 0}), "layer_4[\"x\"] = {\n"},
+      {"minimap.save", "minimap 4 3\njunk\n"},
+      {"misc.save", "time = {}\ntime[\"rounds\"] = 1e+308\n"},
+      {"misc.save", "key_history = \"none\"\n"},
+  };
+  for (const auto& [file, added] : damages) {
+    SavedGame saved;
+    Game& game = saved.game;
+    saved.put("torch01", {4, 3});
+    place(game, saved.hero().ref(), {1, 3});
+    game.mushrooms.stock[Flavor::Red] = 0;
+    const std::string path = saved.folder() + file;
+    write_file(path, file == "minimap.save" ? added : read_file(path) + added);
+    const Files before = saved.files();
+    ReloadGame(game);
+    saved.settle();
+    saved.take_fault();
+    EXPECT_THAT(saved.frontend.error_shown, testing::StartsWith("Unable to reload the game.")) << added;
+    EXPECT_THAT(saved.frontend.error_shown, testing::HasSubstr(file)) << added;
+    EXPECT_EQ(entities_at(game, {4, 3}).size(), 1u) << added;
+    EXPECT_EQ(game.main_party.size(), 2) << added;
+    EXPECT_EQ(saved.hero().cell(), (Point{1, 3})) << added;
+    EXPECT_EQ(game.mushrooms.stock[Flavor::Red], 0) << added;
+    EXPECT_TRUE(saved.files() == before) << added;
+  }
 }
 
 TEST(Saves, AWriteThatFailsIsShownAndLeavesTheEarlierSave) {
@@ -311,6 +325,19 @@ TEST(Saves, AListOfMovesThatNamesAnythingButTheSavesOwnFilesIsVoidAndTheMenuStay
   saved.load();
   EXPECT_EQ(saved.game.main_party.size(), 2);
   EXPECT_FALSE(std::filesystem::exists(saved.folder() + "moves.save"));
+}
+
+TEST(Saves, ASaveKilledBeforeItsListOfMovesIsInPlaceLeavesTheLastSaveWhole) {
+  SavedGame saved;
+  place(saved.game, saved.hero().ref(), {1, 3});
+  SaveGame(saved.game);
+  saved.settle();
+  // The next save was killed once it had written its party under the temporary name, before its list was in place:
+  // the last save's list must not take that file in.
+  write_file(saved.folder() + "party_temp.save", "main_party = {");
+  saved.load();
+  ASSERT_EQ(saved.game.main_party.size(), 2);
+  EXPECT_EQ(saved.game.env.actor->cell(), (Point{1, 3}));
 }
 
 TEST(Saves, WhatAKilledSaveLeftIsDeletedBeforeTheNextLoad) {
