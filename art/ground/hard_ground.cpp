@@ -71,8 +71,9 @@ void add_hard_ground(Catalogue& catalogue) {
 
   const std::pair<std::string, Texel (*)(Spot)> floors[] = {
       {"floor01", flagstones}, {"floor02", boards}, {"floor03", chequers}, {"brick01", cobbles}};
-  for (const auto& [name, surface] : floors) {
-    catalogue.picture("terrain/" + name, [surface] { return Pattern(ground_size, surface).image(); });
+  for (const auto& floor : floors) {
+    catalogue.picture("terrain/" + floor.first,
+                      [surface = floor.second] { return Pattern(ground_size, surface).image(); });
   }
 }
 
