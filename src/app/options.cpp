@@ -44,15 +44,21 @@ std::string default_data_folder() {
   return environment("HOME") + "/.local/share/tarnwick";
 }
 
+}  // namespace
+
 std::string writable_folder(const std::string& path) {
   require(!path.empty(), "--data-dir: the name is empty");
   const std::string folder = as_folder(std::filesystem::absolute(path).string());
   create_folder(folder);
+  // The game folder is swept when a game loads; what was cut off here, the options or the pool, nothing else takes.
+  delete_unfinished_writes(folder);
   const std::string probe = folder + "write-test";
   write_file(probe, "");
   delete_file(probe);
   return folder;
 }
+
+namespace {
 
 std::string find_resources() {
   const auto prefix = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();

@@ -34,6 +34,10 @@ struct Program {
 /// A bad option is an Error whose message is one line.
 Options parse_options(const Program& program, int argc, const char* const* argv);
 
+/// Makes the folder, sweeps out what writes cut off in it left, and proves that it can be written. Returns it as a
+/// folder path. Throws Error when it cannot be written.
+std::string writable_folder(const std::string& path);
+
 /// Fills in what the options leave open, finds the resources beside the running program, and makes the data folder.
 /// Throws Error when there are no resources or the data folder cannot be written.
 Platform prepare_platform(const Options& options);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/files/disk.h"
 #include "util/error.h"
 
 namespace tarnwick {
@@ -25,6 +26,18 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
       {"--size", "640"},  {"--size", "640x480x2"}, {"--size", "0x0"}, {"--seed", "-1"},
       {"--seed", "many"}, {"--profile", "watch"},  {"--unknown"},     {"stray"}};
   for (const auto& arguments : cases) EXPECT_THROW(parse(arguments), Error) << arguments.back();
+}
+
+TEST(DataFolder, AWriteCutOffThereLeavesNothingOnceTheGameStartsAgain) {
+  const TemporaryFolder data;
+  write_file(data.path() + ".writing-4242-0", "half an options file");
+  write_file(data.path() + "options.save", "kept");
+  create_folder(data.path() + "game");
+  write_file(data.path() + "game/.writing-4242-1", "the game folder is the load's to sweep");
+
+  EXPECT_EQ(writable_folder(data.path()), data.path());
+  EXPECT_EQ(list_files(data.path()), std::vector<std::string>{"options.save"});
+  EXPECT_TRUE(file_exists(data.path() + "game/.writing-4242-1"));
 }
 
 }  // namespace

@@ -86,9 +86,7 @@ bool finish_moves(const std::string& folder) {
 
 /// A write or a save that was killed part way leaves files that nothing will move in.
 void sweep_leftovers(const std::string& folder) {
-  for (const std::string& name : list_files(folder, ".writing-")) {
-    if (name.starts_with(".writing-")) delete_file(folder + name);
-  }
+  delete_unfinished_writes(folder);
   for (const std::string& name : list_files(folder, temporary_ending)) {
     if (name.ends_with(temporary_ending)) delete_file(folder + name);
   }

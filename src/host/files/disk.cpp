@@ -22,6 +22,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Begins the name under which a file is written before it takes its own.
+constexpr std::string_view unfinished_prefix = ".writing-";
+
 struct CloseFile {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
@@ -193,7 +196,8 @@ void write_files(const std::vector<std::pair<std::string, std::string_view>>& fi
   std::string failed;
   for (const auto& [path, bytes] : files) {
     // The name shares nothing with the final one, so that no filtered listing finds what a crash left behind.
-    const auto temporary = fs::path{path}.replace_filename(fmt::format(".writing-{}-{}", getpid(), written.size()));
+    const auto temporary =
+        fs::path{path}.replace_filename(fmt::format("{}{}-{}", unfinished_prefix, getpid(), written.size()));
     Unflushed& next = written.emplace_back(Unflushed{temporary.string(), path, nullptr});
     error = write_unflushed(next, bytes);
     if (error) {
@@ -212,6 +216,12 @@ void write_files(const std::vector<std::pair<std::string, std::string_view>>& fi
     }
   }
   check(error, "write", failed);
+}
+
+void delete_unfinished_writes(const std::string& folder) {
+  for (const std::string& name : list_files(folder, unfinished_prefix)) {
+    if (name.starts_with(unfinished_prefix)) delete_file(as_folder(folder) + name);
+  }
 }
 
 void move_file(const std::string& from, const std::string& to) {

@@ -42,6 +42,9 @@ void create_folder(const std::string& path);
 /// With all that is in it. It may be missing already.
 void delete_folder(const std::string& path);
 
+/// Deletes the unfinished copies that writes cut off by a crash left in the folder (not in the folders within it).
+void delete_unfinished_writes(const std::string& folder);
+
 /// The sorted names, without the folder, that contain `filter`. A missing folder holds nothing.
 std::vector<std::string> list_files(const std::string& folder, std::string_view filter = {});
 std::vector<std::string> list_folders(const std::string& folder);
