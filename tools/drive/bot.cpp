@@ -55,17 +55,10 @@ constexpr int detour = 8;
 /// Moves and not rounds, since no time passes while the party has nothing to do, and a reload turns the clock back.
 constexpr int moves_to_recover = 1000;
 /// Strongest first; flash, which only blinds most foes, last.
-constexpr std::array attack_spells{"banish", "psybomb", "fireball", "iceray", "acid",
-                                   "drain",  "bolt_2",  "bolt",     "flash"};
-/// Spells that take foes out of a fight, cast first. Charm falls on a small area, so only on foes that stand clear of
-/// the party. Web and the fire blast are left out: thrown at a band that comes on, they cost the party more than they
-/// won.
-constexpr std::array disabling_spells{"charm"};
-constexpr double clear_of_the_party = 3;
+constexpr std::array attack_spells{"banish", "fireball", "iceray", "acid", "drain", "bolt_2", "bolt", "flash"};
 /// Whom banish sends out of the world.
 constexpr std::array banishable{"extraplanar", "undead", "demon", "earth", "water", "air", "fire"};
 constexpr auto healing_spell = "heal";
-constexpr auto summoning_spell = "golem";
 /// Heals every member round the caster.
 constexpr auto healing_all_spell = "heal_all";
 constexpr double healing_all_reach = 2;
@@ -251,27 +244,13 @@ class Bot {
   bool cast_at(const Entity& foe) {
     if (Distance(foe, actor()) > spell_range) return false;
     const auto fits = [&](std::string_view each) {
-      return value_of(actor().character->spellbook, each) > 0 && (each != "banish" || has_item(banishable, foe.race)) &&
-             (each != std::string_view{"psybomb"} || Distance(foe, actor()) < 2);
+      return value_of(actor().character->spellbook, each) > 0 && (each != "banish" || has_item(banishable, foe.race));
     };
-    const auto clear = [&](const EntityRef& member) { return Distance(*member, foe) >= clear_of_the_party; };
-    if (value_of(actor().character->spellbook, summoning_spell) > 0 && summon_help()) return true;
-    const auto* ident = all_of(game_.main_party.members, clear) ? first(disabling_spells, fits) : nullptr;
-    if (!ident) ident = first(attack_spells, fits);
+    const auto* ident = first(attack_spells, fits);
     if (!ident) return false;
-    // The mind blast goes off round the caster.
-    const bool round_me = *ident == std::string_view{"psybomb"};
-    const bool cast = hands_.cast(game_.spells.at(*ident), round_me ? actor().cell() : foe.cell());
+    const bool cast = hands_.cast(game_.spells.at(*ident), foe.cell());
     hands_.clear_the_view();
     return cast;
-  }
-
-  /// Golems stand by the caster and take the blows meant for the party.
-  bool summon_help() {
-    const int before = value_of(actor().character->spellbook, summoning_spell);
-    hands_.cast(game_.spells.at(summoning_spell), actor().cell());
-    hands_.clear_the_view();
-    return value_of(actor().character->spellbook, summoning_spell) < before;
   }
 
   bool close_in(const Entity& foe) {
@@ -318,8 +297,7 @@ class Bot {
       if (spare && hands_.use(member, *EntityRef{*spare}, "drop")) return true;
     }
     const auto prepare = [&](const char* ident) { return prepare_more(member, game_.spells.find(ident)); };
-    return prepare(summoning_spell) || any_of(disabling_spells, prepare) || any_of(attack_spells, prepare) ||
-           prepare(healing_spell) || prepare(healing_all_spell);
+    return any_of(attack_spells, prepare) || prepare(healing_spell) || prepare(healing_all_spell);
   }
 
   bool prepare_more(const Entity& caster, const Spell* spell) {
