@@ -44,6 +44,8 @@ constexpr double out_of_sight = 2 * sight_radius;
 /// How much stronger than the party a band may look before the bot walks round it.
 constexpr double odds = 1.0;
 constexpr double hungry_below = 0.6;
+/// Between fights the party's healer mends every wound but a scratch before it goes on.
+constexpr double whole_below = 0.85;
 constexpr int copies_to_prepare = 3;
 constexpr int spell_range = 6;
 /// Then the party goes down for the necromancer, and takes only what lies by its way.
@@ -57,6 +59,9 @@ constexpr std::array attack_spells{"banish", "fireball", "iceray", "acid", "drai
 /// Whom banish sends out of the world.
 constexpr std::array banishable{"extraplanar", "undead", "demon", "earth", "water", "air", "fire"};
 constexpr auto healing_spell = "heal";
+/// Heals every member round the caster.
+constexpr auto healing_all_spell = "heal_all";
+constexpr double healing_all_reach = 2;
 
 EntityRef necromancer(const Game& game) {
   for (const auto& [key, party] : game.npc.parties) {
@@ -110,7 +115,7 @@ class Bot {
     if (game_.env.combat) return fight();
     if (lost_a_member()) return give_up();
     learn_from_defeat();
-    if (heal_the_hurt(hungry_below)) return;
+    if (heal_the_hurt(whole_below) || hand_to_the_healer()) return;
     if (!any_of(std::vector{game_.main_party.members}, [&](const EntityRef& member) { return look_after(*member); })) {
       travel();
     }
@@ -189,19 +194,37 @@ class Bot {
     if (game_.env.combat) hands_.press_on_bar("wait");
   }
 
-  /// The actor heals the most hurt member in reach, if he has the spell ready.
+  /// The actor heals the most hurt member in reach, if he has the spell ready; or heals all round him at once.
   bool heal_the_hurt(double below) {
-    if (value_of(actor().character->spellbook, healing_spell) <= 0) return false;
+    const Counts& book = actor().character->spellbook;
+    const bool one = value_of(book, healing_spell) > 0;
+    if (!one && value_of(book, healing_all_spell) <= 0) return false;
+    const double reach = one ? spell_range : healing_all_reach;
     const auto in_need = [&](const EntityRef& member) {
-      return is_conscious(*member) && health(*member) < below && Distance(*member, actor()) <= spell_range;
+      return is_conscious(*member) && health(*member) < below && Distance(*member, actor()) <= reach;
     };
     const auto hurt = sorted(filtered(game_.main_party.members, in_need),
                              [](const EntityRef& a, const EntityRef& b) { return health(*a) < health(*b); });
     if (hurt.empty()) return false;
-    const int before = value_of(actor().character->spellbook, healing_spell);
-    hands_.cast(game_.spells.at(healing_spell), hurt.front()->cell());
+    const char* ident = one ? healing_spell : healing_all_spell;
+    const int before = value_of(book, ident);
+    hands_.cast(game_.spells.at(ident), one ? hurt.front()->cell() : actor().cell());
     hands_.clear_the_view();
-    return value_of(actor().character->spellbook, healing_spell) < before;
+    return value_of(book, ident) < before;
+  }
+
+  /// Outside a fight, whoever has the healing spell ready takes the lead while anyone is hurt. Tapping a member makes
+  /// him the leader.
+  bool hand_to_the_healer() {
+    const auto hurt = [&](const EntityRef& member) { return is_conscious(*member) && health(*member) < whole_below; };
+    const auto heals = [&](const EntityRef& member) {
+      return member != game_.env.actor && is_conscious(*member) &&
+             (value_of(member->character->spellbook, healing_spell) > 0 ||
+              value_of(member->character->spellbook, healing_all_spell) > 0);
+    };
+    if (!any_of(game_.main_party.members, hurt)) return false;
+    const EntityRef* healer = first(game_.main_party.members, heals);
+    return healer && hands_.tap_cell((*healer)->cell()) && game_.env.actor == *healer;
   }
 
   bool drink_if_dying() {
@@ -274,7 +297,7 @@ class Bot {
       if (spare && hands_.use(member, *EntityRef{*spare}, "drop")) return true;
     }
     const auto prepare = [&](const char* ident) { return prepare_more(member, game_.spells.find(ident)); };
-    return any_of(attack_spells, prepare) || prepare(healing_spell);
+    return any_of(attack_spells, prepare) || prepare(healing_spell) || prepare(healing_all_spell);
   }
 
   bool prepare_more(const Entity& caster, const Spell* spell) {
