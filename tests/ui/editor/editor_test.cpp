@@ -49,6 +49,17 @@ struct Editing : testing::Test, PaneRig {
     return std::any_of(console.begin(), console.end(), [&](const std::string& line) { return contains(line, part); });
   }
 
+  /// Walls at (6, 7) on level 2 and (8, 7) on level 3, then one between them drawn with Shift, which levels all three.
+  void wall_between_two_on_other_levels() {
+    game.map.set_level({6, 7}, 2);
+    game.map.set_level({8, 7}, 3);
+    draw(game.objects, "wall1brickEW", {{6, 7}});
+    draw(game.objects, "wall1brickEW", {{8, 7}});
+    hold(Key::LeftShift);
+    draw(game.objects, "wall1brickEW", {{7, 7}});
+    let_go(Key::LeftShift);
+  }
+
   void draw(const Registry& registry, std::string_view ident, const std::vector<Point>& cells) {
     editor().select_entity(registry.find(ident));
     stroke(cells);
@@ -85,25 +96,13 @@ TEST_F(Editing, WallsJoinAcrossLevelsUpToFour) {
   EXPECT_EQ(wall_at({2, 3}), "wall1brickE");  // High ground serves as a wall.
 
   // With Shift, a wall between two others levels all three to the mean of theirs.
-  game.map.set_level({6, 7}, 2);
-  game.map.set_level({8, 7}, 3);
-  draw(game.objects, "wall1brickEW", {{6, 7}});
-  draw(game.objects, "wall1brickEW", {{8, 7}});
-  hold(Key::LeftShift);
-  draw(game.objects, "wall1brickEW", {{7, 7}});
-  let_go(Key::LeftShift);
+  wall_between_two_on_other_levels();
   EXPECT_EQ(wall_at({7, 7}), "wall1brickNS");
   for (const Point cell : {Point{6, 7}, Point{7, 7}, Point{8, 7}}) EXPECT_EQ(game.map.level(cell), 2.5);
 }
 
 TEST_F(Editing, UndoingAWallGivesItsNeighboursBackTheirShapeAndLevel) {
-  game.map.set_level({6, 7}, 2);
-  game.map.set_level({8, 7}, 3);
-  draw(game.objects, "wall1brickEW", {{6, 7}});
-  draw(game.objects, "wall1brickEW", {{8, 7}});
-  hold(Key::LeftShift);
-  draw(game.objects, "wall1brickEW", {{7, 7}});
-  let_go(Key::LeftShift);
+  wall_between_two_on_other_levels();
 
   key(Key::U);
   EXPECT_EQ(wall_at({6, 7}) + wall_at({7, 7}) + wall_at({8, 7}), "wall1brickEWwall1brickEW");
