@@ -58,7 +58,6 @@ Outcome ActorAct::perform() {
     deed = can_think(creature) && count < most ? choose_deed().value_or(nullptr) : nullptr;
   }
   if (deed && ai.logging()) {
-    // A duration is written as the list that holds its kind.
     const Value duration = Value::list({std::string{name_of(deed->duration())}});
     ai.log("Not enough time to {} with duration {}", deed->name, Dump(duration, {.no_newlines = true}));
     ai.log("Actor Status: {}", act_status(creature));

@@ -51,7 +51,7 @@ struct Attack::Situation {
     const int stealth = skill(attacker, Skill::Sneak);
     threat -= std::max(floor_div(stealth, 5), 1);
     add(ceil_int(3.0 * stealth / 5));
-    // The skill itself is shown, after a plus whatever its sign.
+    // The plus stays even before a negative skill.
     notes.emplace_back(fmt::format("sneak attack +{}", stealth), in_main_party(target) ? palette::red : palette::green);
   }
 
