@@ -396,11 +396,15 @@ void GroundPictures::begin_frame(Repainting repainting) {
 ShownGround GroundPictures::picture(Point cell, Sprites& sprites) {
   const int step = camera_.pixel_step();
   const Surroundings around = surroundings(cell, step);
-  const auto [entry, is_new] = kept_.try_emplace(cell.y * map_.size().w + cell.x);
+  const auto [entry, is_new] = kept_.try_emplace(key(cell));
   KeptGround& kept = entry->second;
-  kept.frame = frame_;
   ++used_;
-  if (!is_new && kept.step == step && kept.surroundings == around) return {kept.picture.top, step, kept.picture.cliff};
+  if ((is_new && take_ahead(cell, step, around, kept)) ||
+      (!is_new && kept.step == step && kept.surroundings == around)) {
+    kept.frame = frame_;
+    return {kept.picture.top, step, kept.picture.cliff};
+  }
+  kept.frame = frame_;
 
   const Surroundings& old = kept.surroundings;
   const auto same_faces = [&](int (*drop)(const Surroundings&)) { return (drop(old) > 0) == (drop(around) > 0); };
@@ -422,17 +426,16 @@ ShownGround GroundPictures::picture(Point cell, Sprites& sprites) {
 
 void GroundPictures::prepaint(const std::vector<Point>& cells, Sprites& sprites, Bands& bands) {
   const int step = camera_.pixel_step();
-  struct Job {
-    KeptGround* kept;
-    Point cell;
-    Surroundings around;
-  };
   std::vector<Job> jobs;
   for (const Point cell : cells) {
     if (!map_.has_ground(cell)) continue;
     const Surroundings around = surroundings(cell, step);
-    const auto [entry, is_new] = kept_.try_emplace(cell.y * map_.size().w + cell.x);
+    const auto [entry, is_new] = kept_.try_emplace(key(cell));
     KeptGround& kept = entry->second;
+    if (is_new && take_ahead(cell, step, around, kept)) {
+      kept.frame = frame_;
+      continue;
+    }
     if (!is_new && kept.surroundings == (kept.step == step ? around : surroundings(cell, kept.step))) {
       // Either at hand, or to be scaled roughly or repainted as the frame's share allows, which picture() decides.
       const Surroundings& old = kept.surroundings;
@@ -441,7 +444,44 @@ void GroundPictures::prepaint(const std::vector<Point>& cells, Sprites& sprites,
     }
     jobs.push_back({&kept, cell, around});
   }
+  paint(jobs, sprites, bands);
+}
+
+void GroundPictures::paint_ahead(const std::vector<Point>& cells, Sprites& sprites, Bands& bands, int pixels) {
+  // While the zoom changes, what is painted now is soon of no use.
+  if (repainting_ == Repainting::Least) return;
+  const int step = camera_.pixel_step();
+  std::vector<Job> jobs;
+  for (const Point cell : cells) {
+    if (!map_.has_ground(cell) || kept_.contains(key(cell))) continue;
+    const auto [entry, is_new] = ahead_.try_emplace(key(cell));
+    KeptGround& ahead = entry->second;
+    const Surroundings around = surroundings(cell, step);
+    if (!is_new && ahead.step == step && ahead.surroundings == around) {
+      ahead.frame = frame_;
+    } else if (pixels > 0) {
+      pixels -= 8 * step * step;
+      jobs.push_back({&ahead, cell, around});
+    } else {
+      ahead_.erase(entry);
+    }
+  }
+  paint(jobs, sprites, bands);
+  std::erase_if(ahead_, [this](const auto& entry) { return entry.second.frame != frame_; });
+}
+
+bool GroundPictures::take_ahead(Point cell, int step, const Surroundings& around, KeptGround& kept) {
+  const auto found = ahead_.find(key(cell));
+  if (found == ahead_.end()) return false;
+  const bool current = found->second.step == step && found->second.surroundings == around;
+  if (current) kept = std::move(found->second);
+  ahead_.erase(found);
+  return current;
+}
+
+void GroundPictures::paint(const std::vector<Job>& jobs, Sprites& sprites, Bands& bands) {
   if (jobs.empty()) return;
+  const int step = camera_.pixel_step();
   // The painters are made here, since they fetch what they need from the pictures, and paint on every thread.
   std::vector<CellPainter> painters;
   painters.reserve(jobs.size());
@@ -461,7 +501,7 @@ Stretch GroundPictures::stretch(int step) const {
 
 const Picture& GroundPictures::rock(Point cell, RockSize size, Sprites& sprites) {
   const int step = camera_.pixel_step();
-  const auto [entry, is_new] = rocks_.try_emplace(cell.y * map_.size().w + cell.x);
+  const auto [entry, is_new] = rocks_.try_emplace(key(cell));
   KeptRock& kept = entry->second;
   kept.frame = frame_;
   ++used_;

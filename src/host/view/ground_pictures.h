@@ -80,6 +80,10 @@ class GroundPictures {
   ShownGround picture(Point cell, Sprites& sprites);
   /// Paints, on all the threads of `bands`, those of the cells whose pictures picture() would have to paint afresh.
   void prepaint(const std::vector<Point>& cells, Sprites& sprites, Bands& bands);
+  /// Paints ahead, likewise, some of the cells that are not shown yet but may soon be, at most `pixels` of them, so
+  /// that no later frame has to paint many at once. A cell painted ahead is shown exactly as it would have been
+  /// painted then; what is not wanted by the next frame that paints ahead is let go.
+  void paint_ahead(const std::vector<Point>& cells, Sprites& sprites, Bands& bands, int pixels);
   /// Of a top painted at `step`, onto the diamond of the camera's step.
   Stretch stretch(int step) const;
   /// A mass of rock on a cell without ground, drawn at the centre of its foot. Valid until the next frame begins.
@@ -107,7 +111,17 @@ class GroundPictures {
     RockSize size;
   };
 
+  struct Job {
+    KeptGround* kept;
+    Point cell;
+    Surroundings around;
+  };
+
+  int key(Point cell) const { return cell.y * map_.size().w + cell.x; }
   Surroundings surroundings(Point cell, int step) const;
+  /// Moves the picture painted ahead for a cell that has none kept, if it is still what would be painted now.
+  bool take_ahead(Point cell, int step, const Surroundings& around, KeptGround& kept);
+  void paint(const std::vector<Job>& jobs, Sprites& sprites, Bands& bands);
   /// Whether a picture that could be scaled roughly is painted instead, and if so counts its pixels.
   bool repaints(int pixels);
   template <class Painted>
@@ -118,6 +132,9 @@ class GroundPictures {
   const Camera& camera_;
   std::unordered_map<int, KeptGround> kept_;
   std::unordered_map<int, KeptRock> rocks_;
+  /// Painted ahead and not shown yet. They are kept apart, so that what is kept and scaled, and when it is let go,
+  /// stays as it would be without them.
+  std::unordered_map<int, KeptGround> ahead_;
   /// Smooth random values in each channel, repeating in step with the ground patterns.
   Image noise_;
   int noise_step_ = 0;

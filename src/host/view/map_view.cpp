@@ -40,6 +40,8 @@ constexpr int rock_lip_height = 8;
 constexpr double ground_item_size = 0.62;
 constexpr Rect neighbourhood{-1, -1, 3, 3};
 constexpr float preview_opacity = 0.65F;
+/// At most this share of the screen's pixels is painted ahead in a frame.
+constexpr int ahead_share = 16;
 
 Color outline_color(Outline outline) {
   switch (outline) {
@@ -165,6 +167,7 @@ class MapView::Painter {
         }
       }
       ground_.prepaint(laid_, *sprites_, *bands);
+      paint_ahead(surface, *bands);
     }
     for (const Point cell : cells_) {
       if (!map_.has_ground(cell)) {
@@ -243,6 +246,16 @@ class MapView::Painter {
   Rect reach_of(Rect screen) const {
     return {screen.x - pixels(reach_sideways), screen.y - pixels(reach_down), screen.w + 2 * pixels(reach_sideways),
             screen.h + pixels(reach_down + reach_up)};
+  }
+
+  /// Ground that is still unexplored, which light may bring into view many cells at once.
+  void paint_ahead(const Surface& surface, Bands& bands) {
+    ahead_.clear();
+    for (const Point cell : cells_) {
+      if (shading_.cell(cell).presence <= 0 && is_above_bottom(surface, cell)) ahead_.push_back(cell);
+    }
+    const Rect screen = surface.clip();
+    ground_.paint_ahead(ahead_, *sprites_, bands, screen.w * screen.h / ahead_share);
   }
 
   bool is_above_bottom(const Surface& surface, Point cell) const {
@@ -500,6 +513,7 @@ class MapView::Painter {
   Recording recording_;
   std::vector<Point> cells_;
   std::vector<Point> laid_;
+  std::vector<Point> ahead_;
 };
 
 MapView::MapView(const Map& map, const Light& light, const Camera& camera, const Animations& animations)

@@ -123,6 +123,48 @@ TEST(MapView, BandsDrawTheFrameThatOneThreadDrawsWhileWalkingAndZooming) {
   }
 }
 
+/// The woods by torchlight with only the ground round the torch explored, and a change to make to them.
+struct DarkWoods : Woods {
+  DarkWoods() : Woods{{}} {
+    for (const Point cell : Rect{middle.x - 2, middle.y - 2, 5, 5}) minimap.reveal(cell);
+    torch->lit = true;
+    light.set_enabled(true);
+    light.set_view_point(middle);
+    light.update();
+    camera.zoom_by(0.5, {});
+    camera.center_on(middle);
+  }
+
+  /// Out of sight, the ground turns to sand and is raised, and a cell of it is dug away. Then all comes into view.
+  void change_and_explore() {
+    const Tile sand{save("terrain/sand", Image{{448, 224}, rgb(0xe0d090)}), GroundKind::Grass};
+    for (const Point cell : map.bounds()) {
+      if (cell.x + cell.y > 30) map.set_tile(cell, sand);
+      if (cell.x > 17) map.set_level(cell, 3);
+    }
+    map.set_tile({12, 0}, std::nullopt);
+    for (const Point cell : map.bounds()) minimap.reveal(cell);
+    light.update();
+  }
+
+  std::shared_ptr<LightSource> torch = light.add_source(middle, 3);
+};
+
+TEST(MapView, GroundPaintedAheadIsShownAsIfPaintedWhenItCameIntoView) {
+  Bands bands{3};
+  DarkWoods ahead;
+  for (int frame = 0; frame < 30; ++frame) {
+    ahead.view.draw(ahead.canvas(), ahead.now += 40, MapView::Sharpening::OverFrames, &bands);
+  }
+  ahead.change_and_explore();
+  ahead.view.draw(ahead.canvas(), ahead.now += 1000, MapView::Sharpening::OverFrames, &bands);
+
+  DarkWoods afresh;
+  afresh.change_and_explore();
+  afresh.view.draw(afresh.canvas(), afresh.now = ahead.now, MapView::Sharpening::OverFrames, &bands);
+  EXPECT_TRUE(ahead.screen == afresh.screen);
+}
+
 TEST(MapView, TorchlightIsWarmAndFallsOffSmoothlyIntoColdMemoryAndBlackness) {
   Stage stage;
   stage.lay_ground(grey);
