@@ -19,11 +19,10 @@ async function busyMs(browser) {
 }
 
 // Frames a second over the longest stretch of frames that follow each other closely, as they do while the party
-// walks, and the longest gap within it.
-function walkingRate(times) {
+// walks, and the longest gap within it. Each frame is a time and whether the display asked for it.
+function walkingRate(frames) {
+  const times = frames.map(({time}) => time);
   const apart = 100;
-  // Once the party stands, its cursor pulses for some seconds, with frames this far apart: those are not the walk's.
-  const pulse = 45;
   let best = {from: 0, to: 0};
   for (let from = 0, to = 1; to <= times.length; ++to) {
     if (to === times.length || times[to] - times[to - 1] > apart) {
@@ -31,7 +30,9 @@ function walkingRate(times) {
       from = to;
     }
   }
-  while (best.to - best.from > 2 && times[best.to - 1] - times[best.to - 2] >= pulse) --best.to;
+  // Once the party stands, its cursor pulses for some seconds, on a timer rather than at the display's refresh: those
+  // frames are not the walk's, however soon the first of them follows its last.
+  while (best.to - best.from > 2 && !frames[best.to - 1].refreshed) --best.to;
   const stretch = times.slice(best.from, best.to);
   const gaps = stretch.slice(1).map((time, index) => time - stretch[index]);
   const seconds = (stretch.at(-1) - stretch[0]) / 1000;
@@ -69,7 +70,7 @@ async function measure(isolated) {
   await browser.evaluate(`{
     const shown = Module.onFrame;
     Module.frameTimes = [];
-    Module.onFrame = () => { Module.frameTimes.push(performance.now()); shown(); };
+    Module.onFrame = (refreshed) => { Module.frameTimes.push({time: performance.now(), refreshed}); shown(); };
   }`);
   const rates = [];
   for (const [dx, dy] of [[1, 1], [-1, -1], [1, -1], [-1, 1]]) {

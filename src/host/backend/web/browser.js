@@ -16,6 +16,8 @@ mergeInto(LibraryManager.library, {
     deltaPerNotch: [100, 3, 1],
     events: [],
     wake: null,
+    // Whether the frame being drawn was asked for by the display, rather than woken by a timer or an event.
+    refreshed: false,
 
     // Answers 1 when it was the display that woke the program, ready for a frame.
     sleep: function(milliseconds, untilFrame) {
@@ -40,6 +42,7 @@ mergeInto(LibraryManager.library, {
         if (untilFrame) {
           frame = requestAnimationFrame(() => {
             stop();
+            Input.refreshed = true;
             resume(1);
           });
         }
@@ -145,7 +148,7 @@ mergeInto(LibraryManager.library, {
     return Math.max(1, Math.round(innerHeight * devicePixelRatio));
   },
 
-  browser_present__deps: ['browser_width', 'browser_height'],
+  browser_present__deps: ['$Input', 'browser_width', 'browser_height'],
   browser_present: function(pixels, width, height) {
     const canvas = Module.canvas;
     if (canvas.width !== _browser_width() || canvas.height !== _browser_height()) {
@@ -164,7 +167,8 @@ mergeInto(LibraryManager.library, {
     const frame = new ImageData(bytes, width, height);
     canvas.getContext('2d', {alpha: false}).putImageData(frame, (canvas.width - width) >> 1,
                                                          (canvas.height - height) >> 1);
-    Module.onFrame();
+    Module.onFrame(Input.refreshed);
+    Input.refreshed = false;
   },
 
   browser_has_audio: function() {
