@@ -94,20 +94,73 @@ class Texture {
   Texture(const Image& image, Point origin)
       : image_{&image}, origin_{floor_mod(origin.x, image.width()), floor_mod(origin.y, image.height())} {}
 
-  Color color(Point pixel) const {
-    return (*image_)[{wrapped(origin_.x + pixel.x, image_->width()), wrapped(origin_.y + pixel.y, image_->height())}];
-  }
+  Color color(Point pixel) const { return row(pixel.y)[column(pixel.x)]; }
   /// From 0 to 255.
-  Tint channels(Point pixel) const {
-    const Color found = color(pixel);
-    return {1.F * found.r, 1.F * found.g, 1.F * found.b};
-  }
+  Tint channels(Point pixel) const { return channels_of(color(pixel)); }
+  static Tint channels_of(Color found) { return {1.F * found.r, 1.F * found.g, 1.F * found.b}; }
+
+  /// For reading a row at a time: the pixels of the row, and where each pixel lies in it.
+  const Color* row(int y) const { return image_->row(wrapped(origin_.y + y, image_->height())); }
+  int column(int x) const { return wrapped(origin_.x + x, image_->width()); }
 
  private:
-  static int wrapped(int value, int size) { return value >= 0 && value < size ? value : floor_mod(value, size); }
+  /// A cell's pixels seldom reach more than one repeat beyond the image, and dividing costs more than the rest.
+  static int wrapped(int value, int size) {
+    if (value < 0) {
+      value += size;
+    } else if (value >= size) {
+      value -= size;
+    }
+    return value >= 0 && value < size ? value : floor_mod(value, size);
+  }
 
   const Image* image_ = nullptr;
   Point origin_;
+};
+
+/// Reads a texture along the rows of a cell's picture, with each column wrapped once for all the rows.
+class TextureRows {
+ public:
+  TextureRows() = default;
+  TextureRows(const Texture& texture, int step) : texture_{&texture}, columns_(static_cast<std::size_t>(4 * step)) {
+    for (int x = -2 * step; x < 2 * step; ++x) columns_[static_cast<std::size_t>(x + 2 * step)] = texture.column(x);
+    middle_ = columns_.data() + 2 * step;
+  }
+  /// A copy would read the columns of the original.
+  TextureRows(const TextureRows&) = delete;
+  TextureRows(TextureRows&&) = default;
+  TextureRows& operator=(const TextureRows&) = delete;
+  TextureRows& operator=(TextureRows&&) = default;
+
+  void start_row(int y) { row_ = texture_->row(y); }
+  Color operator[](int x) const { return row_[middle_[x]]; }
+
+ private:
+  const Texture* texture_ = nullptr;
+  std::vector<int> columns_;
+  const int* middle_ = nullptr;
+  const Color* row_ = nullptr;
+};
+
+/// What the bytes of the noise stand for, worked out once for every value that a byte can take.
+struct NoiseBytes {
+  /// How far a border wanders, as signed_noise() times `wander`.
+  float wandering[256];
+  /// How much farther a rise or a drop seems on rough ground.
+  float stretch[256];
+
+  static const NoiseBytes& get() {
+    static const NoiseBytes bytes;
+    return bytes;
+  }
+
+ private:
+  NoiseBytes() {
+    for (int value = 0; value < 256; ++value) {
+      wandering[value] = wander * signed_noise(static_cast<std::uint8_t>(value));
+      stretch[value] = 1 + 1.6F * signed_noise(static_cast<std::uint8_t>(value));
+    }
+  }
 };
 
 class CellPainter {
@@ -123,7 +176,7 @@ class CellPainter {
       const Tile& tile = runs_into(offset) ? around[offset].tile : own();
       grounds_[offset.y + 1][offset.x + 1] = {texture_of(tile), is_water(tile.kind) ? 1.F : 0.F};
       mixed_ = mixed_ || tile != own();
-      if (around[offset].rise != 0) uneven_.push_back(offset);
+      if (around[offset].rise != 0) uneven_.push_back(slope(offset));
     }
     // Whatever comes from the pictures is fetched here, so that the painting may be done on any thread.
     if (left_drop(around_) > 0 || right_drop(around_) > 0) rock_ = rock_texture();
@@ -131,10 +184,34 @@ class CellPainter {
 
   Picture top() const {
     Image image{{4 * step_, 2 * step_}};
+    if (!mixed_ && uneven_.empty()) {
+      TextureRows texture{ground({0, 0}).texture, step_};
+      for (int y = -step_; y < step_; ++y) {
+        const int half = half_width(step_, y);
+        Color* row = image.row(y + step_) + 2 * step_;
+        texture.start_row(y);
+        for (int x = -half; x < half; ++x) row[x] = texture[x].with_alpha(255);
+      }
+      return diamond(std::move(image), step_);
+    }
+    // Whatever is the same along a row or a column is worked out once for it.
+    std::vector<float> across(static_cast<std::size_t>(4 * step_));
+    for (int x = -2 * step_; x < 2 * step_; ++x) {
+      across[static_cast<std::size_t>(x + 2 * step_)] = (static_cast<float>(x) + 0.5F) / static_cast<float>(4 * step_);
+    }
+    const float* across_middle = across.data() + 2 * step_;
+    Readers read{noise_, step_};
+    for (int offset = 0; offset < 9; ++offset) {
+      read.grounds.emplace_back(grounds_[offset / 3][offset % 3].texture, step_);
+    }
     for (int y = -step_; y < step_; ++y) {
       const int half = half_width(step_, y);
       Color* row = image.row(y + step_) + 2 * step_;
-      for (int x = -half; x < half; ++x) row[x] = ground_color({x, y});
+      const float down = (static_cast<float>(y) + 0.5F) / static_cast<float>(2 * step_);
+      read.noise.start_row(y);
+      for (TextureRows& ground : read.grounds) ground.start_row(y);
+      for (int x = -half; x < half; ++x)
+        row[x] = ground_color(read, x, Place{down + across_middle[x], down - across_middle[x]});
     }
     return diamond(std::move(image), step_);
   }
@@ -165,6 +242,29 @@ class CellPainter {
     float x;
     float y;
   };
+  /// The textures that a top reads, by rows.
+  struct Readers {
+    Readers(const Texture& noise_texture, int step) : noise{noise_texture, step} { grounds.reserve(9); }
+
+    TextureRows noise;
+    /// Of each neighbour, as grounds_ holds them.
+    std::vector<TextureRows> grounds;
+
+    const TextureRows& ground(Point offset) const {
+      return grounds[static_cast<std::size_t>((offset.y + 1) * 3 + offset.x + 1)];
+    }
+  };
+  /// A neighbour that lies higher or lower, and how strongly it marks the ground near it.
+  struct Slope {
+    Point offset;
+    bool rises;
+    /// Of the shade at the foot of a rise, or of the dark line for a drop behind the cell.
+    float shade;
+    /// Of the light on the brink of a drop.
+    float rim;
+    /// A drop behind the cell shows no face, so a dark line stands for it.
+    bool behind;
+  };
 
   const Tile& own() const { return around_[{0, 0}].tile; }
   const Ground& ground(Point offset) const { return grounds_[offset.y + 1][offset.x + 1]; }
@@ -187,26 +287,36 @@ class CellPainter {
     return rock ? Texture{sprites_.pattern(rock, scale_), {flat_.x, 0}} : ground({0, 0}).texture;
   }
 
-  Color ground_color(Point pixel) const {
-    if (!mixed_ && uneven_.empty()) return ground({0, 0}).texture.color(pixel).with_alpha(255);
-    const float across = (static_cast<float>(pixel.x) + 0.5F) / static_cast<float>(4 * step_);
-    const float down = (static_cast<float>(pixel.y) + 0.5F) / static_cast<float>(2 * step_);
-    const Place place{down + across, down - across};
-    const Color noise = noise_.color(pixel);
-    const Place wandered{place.x + wander * signed_noise(noise.r), place.y + wander * signed_noise(noise.g)};
-    const Tint color = mixed_ ? blend(pixel, wandered) : ground({0, 0}).texture.channels(pixel);
-    return opaque(color, relief(place, is_natural(own().kind) ? signed_noise(noise.b) : 0));
+  Slope slope(Point offset) const {
+    const float levels = static_cast<float>(around_[offset].rise) / static_cast<float>(level_pixels());
+    if (levels > 0) return {offset, true, std::min(0.5F, 0.18F + 0.12F * levels), 0, false};
+    return {offset, false, std::min(0.7F, 0.3F - 0.1F * levels), std::min(0.34F, 0.12F - 0.05F * levels),
+            offset.x + offset.y < 0};
   }
 
-  Tint blend(Point pixel, Place place) const {
-    const auto share = [](float along) { return unit((std::abs(along) - 0.5F + softness) / (2 * softness)); };
+  Color ground_color(const Readers& read, int x, Place place) const {
+    const Color noise = read.noise[x];
+    const NoiseBytes& bytes = NoiseBytes::get();
+    const Place wandered{place.x + bytes.wandering[noise.r], place.y + bytes.wandering[noise.g]};
+    const Tint color = mixed_ ? blend(read, x, wandered) : Texture::channels_of(read.ground({0, 0})[x]);
+    return opaque(color, relief(place, is_natural(own().kind) ? bytes.stretch[noise.b] : 1));
+  }
+
+  Tint blend(const Readers& read, int x, Place place) const {
+    const auto share = [](float along) {
+      // What unit() makes of it, without dividing where that is plain.
+      const float beyond = std::abs(along) - 0.5F + softness;
+      if (beyond <= 0) return 0.F;
+      if (beyond >= 2 * softness) return 1.F;
+      return unit(beyond / (2 * softness));
+    };
     const Point side{place.x < 0 ? -1 : 1, place.y < 0 ? -1 : 1};
     const Place shares{share(place.x), share(place.y)};
     Tint color{0, 0, 0, 0};
     float wetness = 0;
     const auto add = [&](Point offset, float weight) {
       if (weight <= 0) return;
-      color = color + ground(offset).texture.channels(pixel) * weight;
+      color = color + Texture::channels_of(read.ground(offset)[x]) * weight;
       wetness += ground(offset).wetness * weight;
     };
     add({0, 0}, (1 - shares.x) * (1 - shares.y));
@@ -219,23 +329,26 @@ class CellPainter {
     return (color + (foam_color - color) * (0.4F * foam)) * (1 - 0.3F * damp);
   }
 
-  /// Ground is darker at the foot of a rise, and catches the light on the brink of a drop.
-  float relief(Place place, float roughness) const {
+  /// Ground is darker at the foot of a rise, and catches the light on the brink of a drop. Each mark fades to nothing
+  /// within its reach, and is then left out, which changes no pixel.
+  float relief(Place place, float stretch) const {
     float shade = 0;
     float rim = 0;
-    for (const Point offset : uneven_) {
+    for (const Slope& slope : uneven_) {
+      const Point offset = slope.offset;
       const float x = offset.x == 0 ? 0 : 0.5F - place.x * static_cast<float>(offset.x);
       const float y = offset.y == 0 ? 0 : 0.5F - place.y * static_cast<float>(offset.y);
-      const float distance = (x == 0 || y == 0 ? x + y : std::sqrt(x * x + y * y)) * (1 + 1.6F * roughness);
-      const float levels = static_cast<float>(around_[offset].rise) / static_cast<float>(level_pixels());
-      if (levels > 0) {
+      const float distance = (x == 0 || y == 0 ? x + y : std::sqrt(x * x + y * y)) * stretch;
+      if (slope.rises) {
+        if (distance >= shade_reach) continue;
         const float nearness = unit(1 - distance / shade_reach);
-        shade = std::max(shade, nearness * nearness * std::min(0.5F, 0.18F + 0.12F * levels));
+        shade = std::max(shade, nearness * nearness * slope.shade);
       } else {
-        rim = std::max(rim, unit(1 - distance / rim_reach) * std::min(0.34F, 0.12F - 0.05F * levels));
-        // A drop behind the cell shows no face, so a dark line stands for it.
-        const bool behind = offset.x + offset.y < 0;
-        if (behind) shade = std::max(shade, unit(2 - distance / brink_width) * std::min(0.7F, 0.3F - 0.1F * levels));
+        if (distance >= rim_reach) continue;
+        rim = std::max(rim, unit(1 - distance / rim_reach) * slope.rim);
+        if (slope.behind && distance < 2 * brink_width) {
+          shade = std::max(shade, unit(2 - distance / brink_width) * slope.shade);
+        }
       }
     }
     return (1 - shade) * (1 + rim);
@@ -267,7 +380,7 @@ class CellPainter {
   Texture rock_;
   bool mixed_ = false;
   /// The neighbours that lie higher or lower.
-  std::vector<Point> uneven_;
+  std::vector<Slope> uneven_;
 };
 
 /// In pixels at one step: how far a mass of rock rises above its foot, and how far its faces reach down below it.
