@@ -82,7 +82,7 @@ float unit(float value) { return std::min(1.0F, std::max(0.0F, value)); }
 /// From -0.5 to 0.5.
 float signed_noise(std::uint8_t value) { return value / 255.F - 0.5F; }
 
-Color opaque(Tint color, float light) {
+inline Color opaque(Tint color, float light) {
   const auto byte = [light](float value) { return static_cast<std::uint8_t>(std::min(255.F, value * light)); };
   return {byte(color.r), byte(color.g), byte(color.b)};
 }
@@ -180,6 +180,7 @@ class CellPainter {
     }
     // Whatever comes from the pictures is fetched here, so that the painting may be done on any thread.
     if (left_drop(around_) > 0 || right_drop(around_) > 0) rock_ = rock_texture();
+    plain_ = leaves_as_it_is(ground({0, 0}).wetness);
   }
 
   Picture top() const {
@@ -264,6 +265,8 @@ class CellPainter {
     float rim;
     /// A drop behind the cell shows no face, so a dark line stands for it.
     bool behind;
+    /// A little beyond the farthest mark.
+    float reach;
   };
 
   const Tile& own() const { return around_[{0, 0}].tile; }
@@ -289,29 +292,42 @@ class CellPainter {
 
   Slope slope(Point offset) const {
     const float levels = static_cast<float>(around_[offset].rise) / static_cast<float>(level_pixels());
-    if (levels > 0) return {offset, true, std::min(0.5F, 0.18F + 0.12F * levels), 0, false};
-    return {offset, false, std::min(0.7F, 0.3F - 0.1F * levels), std::min(0.34F, 0.12F - 0.05F * levels),
-            offset.x + offset.y < 0};
+    constexpr float margin = 1.001F;
+    if (levels > 0) return {offset, true, std::min(0.5F, 0.18F + 0.12F * levels), 0, false, shade_reach * margin};
+    return {offset,
+            false,
+            std::min(0.7F, 0.3F - 0.1F * levels),
+            std::min(0.34F, 0.12F - 0.05F * levels),
+            offset.x + offset.y < 0,
+            rim_reach * margin};
   }
 
   Color ground_color(const Readers& read, int x, Place place) const {
     const Color noise = read.noise[x];
     const NoiseBytes& bytes = NoiseBytes::get();
+    const float light = relief(place, is_natural(own().kind) ? bytes.stretch[noise.b] : 1);
+    const Color own = read.ground({0, 0})[x];
+    if (!mixed_) return light == 1 ? own.with_alpha(255) : opaque(Texture::channels_of(own), light);
     const Place wandered{place.x + bytes.wandering[noise.r], place.y + bytes.wandering[noise.g]};
-    const Tint color = mixed_ ? blend(read, x, wandered) : Texture::channels_of(read.ground({0, 0})[x]);
-    return opaque(color, relief(place, is_natural(own().kind) ? bytes.stretch[noise.b] : 1));
+    const Place shares{share(wandered.x), share(wandered.y)};
+    // Away from its borders, ground that is neither damp nor foaming is its own texture, lit or not.
+    if (shares.x == 0 && shares.y == 0 && plain_) {
+      return light == 1 ? own.with_alpha(255) : opaque(Texture::channels_of(own), light);
+    }
+    return opaque(blend(read, x, wandered, shares), light);
   }
 
-  Tint blend(const Readers& read, int x, Place place) const {
-    const auto share = [](float along) {
-      // What unit() makes of it, without dividing where that is plain.
-      const float beyond = std::abs(along) - 0.5F + softness;
-      if (beyond <= 0) return 0.F;
-      if (beyond >= 2 * softness) return 1.F;
-      return unit(beyond / (2 * softness));
-    };
+  /// How much of a neighbour's ground shows beside a border.
+  static float share(float along) {
+    // What unit() makes of it, without dividing where that is plain.
+    const float beyond = std::abs(along) - 0.5F + softness;
+    if (beyond <= 0) return 0.F;
+    if (beyond >= 2 * softness) return 1.F;
+    return unit(beyond / (2 * softness));
+  }
+
+  Tint blend(const Readers& read, int x, Place place, Place shares) const {
     const Point side{place.x < 0 ? -1 : 1, place.y < 0 ? -1 : 1};
-    const Place shares{share(place.x), share(place.y)};
     Tint color{0, 0, 0, 0};
     float wetness = 0;
     const auto add = [&](Point offset, float weight) {
@@ -323,10 +339,21 @@ class CellPainter {
     add({side.x, 0}, shares.x * (1 - shares.y));
     add({0, side.y}, (1 - shares.x) * shares.y);
     add(side, shares.x * shares.y);
+    return wet(color, wetness);
+  }
 
+  /// Ground is damp along a shore, and foams where it meets the water.
+  static Tint wet(Tint color, float wetness) {
     const float damp = unit(1 - std::abs(wetness - 0.3F) * 3.4F);
     const float foam = unit(1 - std::abs(wetness - 0.72F) * 5);
     return (color + (foam_color - color) * (0.4F * foam)) * (1 - 0.3F * damp);
+  }
+  /// Whether wet() leaves the colour of ground as wet as the cell's own as it is, as it does for ground that is dry
+  /// or under water: the foam adds nothing and the damp darkens by a factor of 1.
+  static bool leaves_as_it_is(float wetness) {
+    const float damp = unit(1 - std::abs(wetness - 0.3F) * 3.4F);
+    const float foam = unit(1 - std::abs(wetness - 0.72F) * 5);
+    return 0.4F * foam == 0 && 1 - 0.3F * damp == 1;
   }
 
   /// Ground is darker at the foot of a rise, and catches the light on the brink of a drop. Each mark fades to nothing
@@ -338,6 +365,9 @@ class CellPainter {
       const Point offset = slope.offset;
       const float x = offset.x == 0 ? 0 : 0.5F - place.x * static_cast<float>(offset.x);
       const float y = offset.y == 0 ? 0 : 0.5F - place.y * static_cast<float>(offset.y);
+      // The distance to a corner is no shorter than that along either side, so the root is seldom needed; the margin
+      // is far wider than the rounding of either.
+      if (x > 0 && y > 0 && std::max(x, y) * stretch > slope.reach) continue;
       const float distance = (x == 0 || y == 0 ? x + y : std::sqrt(x * x + y * y)) * stretch;
       if (slope.rises) {
         if (distance >= shade_reach) continue;
@@ -379,6 +409,8 @@ class CellPainter {
   Ground grounds_[3][3];
   Texture rock_;
   bool mixed_ = false;
+  /// Whether the cell's own ground, where no other runs into it, is its texture as it is.
+  bool plain_ = false;
   /// The neighbours that lie higher or lower.
   std::vector<Slope> uneven_;
 };
