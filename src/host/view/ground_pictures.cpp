@@ -1,7 +1,10 @@
 #include "host/view/ground_pictures.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "host/view/bands.h"
@@ -87,6 +90,42 @@ inline Color opaque(Tint color, float light) {
   return {byte(color.r), byte(color.g), byte(color.b)};
 }
 
+// The top of a cell is painted four pixels of a row at a time, in the compiler's portable vectors. Each lane works out
+// its pixel just as it would alone, so that the pictures do not depend on it.
+using Floats = float __attribute__((vector_size(16)));
+using Masks = std::int32_t __attribute__((vector_size(16)));
+constexpr int lanes = 4;
+
+Floats all(float value) { return Floats{value, value, value, value}; }
+Floats chosen(Masks where, Floats yes, Floats no) {
+  return reinterpret_cast<Floats>((reinterpret_cast<Masks>(yes) & where) | (reinterpret_cast<Masks>(no) & ~where));
+}
+/// Lane by lane, as std::max(), std::min(), std::abs() and unit() have it.
+Floats greater(Floats a, Floats b) { return chosen(a < b, b, a); }
+Floats lesser(Floats a, Floats b) { return chosen(b < a, b, a); }
+Floats magnitude(Floats value) { return reinterpret_cast<Floats>(reinterpret_cast<Masks>(value) & 0x7fffffff); }
+Floats unit(Floats value) { return lesser(all(1), greater(all(0), value)); }
+bool every(Masks where) { return (where[0] & where[1] & where[2] & where[3]) != 0; }
+
+/// The channels of four pixels, from 0 to 255.
+struct Four {
+  Floats r;
+  Floats g;
+  Floats b;
+};
+
+// Lanes are filled from values at hand rather than one by one in memory, which the processor reads back slowly.
+static_assert(std::endian::native == std::endian::little && sizeof(Color) == sizeof(std::int32_t));
+std::int32_t bits(Color color) {
+  std::int32_t value = 0;
+  std::memcpy(&value, &color, sizeof value);
+  return value;
+}
+Four channels_of(Masks pixels) {
+  const auto channel = [](Masks value) { return __builtin_convertvector(value & 0xff, Floats); };
+  return {channel(pixels), channel(pixels >> 8), channel(pixels >> 16)};
+}
+
 /// Reads a repeating image by pixels counted from the centre of a cell.
 class Texture {
  public:
@@ -118,12 +157,16 @@ class Texture {
   Point origin_;
 };
 
-/// Reads a texture along the rows of a cell's picture, with each column wrapped once for all the rows.
+/// Reads a texture along the rows of a cell's picture, with each column wrapped once for all the rows. It reads a few
+/// pixels beyond the right edge too, for the lanes that a row's last pixels leave over.
 class TextureRows {
  public:
   TextureRows() = default;
-  TextureRows(const Texture& texture, int step) : texture_{&texture}, columns_(static_cast<std::size_t>(4 * step)) {
-    for (int x = -2 * step; x < 2 * step; ++x) columns_[static_cast<std::size_t>(x + 2 * step)] = texture.column(x);
+  TextureRows(const Texture& texture, int step)
+      : texture_{&texture}, columns_(static_cast<std::size_t>(4 * step + lanes)) {
+    for (int x = -2 * step; x < 2 * step + lanes; ++x) {
+      columns_[static_cast<std::size_t>(x + 2 * step)] = texture.column(x);
+    }
     middle_ = columns_.data() + 2 * step;
   }
   /// A copy would read the columns of the original.
@@ -181,6 +224,7 @@ class CellPainter {
     // Whatever comes from the pictures is fetched here, so that the painting may be done on any thread.
     if (left_drop(around_) > 0 || right_drop(around_) > 0) rock_ = rock_texture();
     plain_ = leaves_as_it_is(ground({0, 0}).wetness);
+    natural_ = is_natural(own().kind);
   }
 
   Picture top() const {
@@ -196,8 +240,8 @@ class CellPainter {
       return diamond(std::move(image), step_);
     }
     // Whatever is the same along a row or a column is worked out once for it.
-    std::vector<float> across(static_cast<std::size_t>(4 * step_));
-    for (int x = -2 * step_; x < 2 * step_; ++x) {
+    std::vector<float> across(static_cast<std::size_t>(4 * step_ + lanes));
+    for (int x = -2 * step_; x < 2 * step_ + lanes; ++x) {
       across[static_cast<std::size_t>(x + 2 * step_)] = (static_cast<float>(x) + 0.5F) / static_cast<float>(4 * step_);
     }
     const float* across_middle = across.data() + 2 * step_;
@@ -211,8 +255,7 @@ class CellPainter {
       const float down = (static_cast<float>(y) + 0.5F) / static_cast<float>(2 * step_);
       read.noise.start_row(y);
       for (TextureRows& ground : read.grounds) ground.start_row(y);
-      for (int x = -half; x < half; ++x)
-        row[x] = ground_color(read, x, Place{down + across_middle[x], down - across_middle[x]});
+      for (int x = -half; x < half; x += lanes) paint(read, row, x, std::min(lanes, half - x), down, across_middle);
     }
     return diamond(std::move(image), step_);
   }
@@ -237,11 +280,6 @@ class CellPainter {
   struct Ground {
     Texture texture;
     float wetness = 0;
-  };
-  /// A point of the cell along the map's axes, from -0.5 to 0.5.
-  struct Place {
-    float x;
-    float y;
   };
   /// The textures that a top reads, by rows.
   struct Readers {
@@ -302,51 +340,84 @@ class CellPainter {
             rim_reach * margin};
   }
 
-  Color ground_color(const Readers& read, int x, Place place) const {
-    const Color noise = read.noise[x];
+  /// Paints `count` pixels of a row from `x` on.
+  void paint(const Readers& read, Color* row, int x, int count, float down, const float* across) const {
     const NoiseBytes& bytes = NoiseBytes::get();
-    const float light = relief(place, is_natural(own().kind) ? bytes.stretch[noise.b] : 1);
-    const Color own = read.ground({0, 0})[x];
-    if (!mixed_) return light == 1 ? own.with_alpha(255) : opaque(Texture::channels_of(own), light);
-    const Place wandered{place.x + bytes.wandering[noise.r], place.y + bytes.wandering[noise.g]};
-    const Place shares{share(wandered.x), share(wandered.y)};
-    // Away from its borders, ground that is neither damp nor foaming is its own texture, lit or not.
-    if (shares.x == 0 && shares.y == 0 && plain_) {
-      return light == 1 ? own.with_alpha(255) : opaque(Texture::channels_of(own), light);
-    }
-    return opaque(blend(read, x, wandered, shares), light);
+    const TextureRows& own = read.ground({0, 0});
+    const Color noise[lanes]{read.noise[x], read.noise[x + 1], read.noise[x + 2], read.noise[x + 3]};
+    const auto table = [&noise](const float(&values)[256], auto channel) {
+      return Floats{values[noise[0].*channel], values[noise[1].*channel], values[noise[2].*channel],
+                    values[noise[3].*channel]};
+    };
+    Floats along;
+    std::memcpy(&along, across + x, sizeof along);
+    const Masks own_pixels{bits(own[x]), bits(own[x + 1]), bits(own[x + 2]), bits(own[x + 3])};
+    const Floats place_x = all(down) + along;
+    const Floats place_y = all(down) - along;
+    const Floats light = relief(place_x, place_y, natural_ ? table(bytes.stretch, &Color::b) : all(1));
+    // Away from its borders, ground that is neither damp nor foaming is its own texture, and unlit it is that as it is.
+    const auto own_texture = [&] {
+      if (!every(light == all(1))) return show(lit(channels_of(own_pixels), light), row + x, count);
+      const Masks shown = own_pixels | static_cast<std::int32_t>(0xff000000U);
+      std::memcpy(static_cast<void*>(row + x), &shown, static_cast<std::size_t>(count) * sizeof(Color));
+    };
+    if (!mixed_) return own_texture();
+    const Floats wandered_x = place_x + table(bytes.wandering, &Color::r);
+    const Floats wandered_y = place_y + table(bytes.wandering, &Color::g);
+    const Floats share_x = share(wandered_x);
+    const Floats share_y = share(wandered_y);
+    if (plain_ && every((share_x == all(0)) & (share_y == all(0)))) return own_texture();
+    show(lit(blend(read, x, wandered_x, wandered_y, share_x, share_y), light), row + x, count);
+  }
+
+  static void show(const Four& color, Color* pixels, int count) {
+    const Masks shown = __builtin_convertvector(color.r, Masks) | __builtin_convertvector(color.g, Masks) << 8 |
+                        __builtin_convertvector(color.b, Masks) << 16 | static_cast<std::int32_t>(0xff000000U);
+    std::memcpy(static_cast<void*>(pixels), &shown, static_cast<std::size_t>(count) * sizeof(Color));
+  }
+
+  /// As opaque() does it.
+  static Four lit(const Four& color, Floats light) {
+    const auto byte = [light](Floats value) { return lesser(all(255), value * light); };
+    return {byte(color.r), byte(color.g), byte(color.b)};
   }
 
   /// How much of a neighbour's ground shows beside a border.
-  static float share(float along) {
-    // What unit() makes of it, without dividing where that is plain.
-    const float beyond = std::abs(along) - 0.5F + softness;
-    if (beyond <= 0) return 0.F;
-    if (beyond >= 2 * softness) return 1.F;
-    return unit(beyond / (2 * softness));
-  }
+  static Floats share(Floats along) { return unit((magnitude(along) - all(0.5F) + all(softness)) / all(2 * softness)); }
 
-  Tint blend(const Readers& read, int x, Place place, Place shares) const {
-    const Point side{place.x < 0 ? -1 : 1, place.y < 0 ? -1 : 1};
-    Tint color{0, 0, 0, 0};
-    float wetness = 0;
-    const auto add = [&](Point offset, float weight) {
-      if (weight <= 0) return;
-      color = color + Texture::channels_of(read.ground(offset)[x]) * weight;
-      wetness += ground(offset).wetness * weight;
-    };
-    add({0, 0}, (1 - shares.x) * (1 - shares.y));
-    add({side.x, 0}, shares.x * (1 - shares.y));
-    add({0, side.y}, (1 - shares.x) * shares.y);
-    add(side, shares.x * shares.y);
+  Four blend(const Readers& read, int x, Floats place_x, Floats place_y, Floats share_x, Floats share_y) const {
+    const Floats weights[4]{(all(1) - share_x) * (all(1) - share_y), share_x * (all(1) - share_y),
+                            (all(1) - share_x) * share_y, share_x * share_y};
+    Point sides[lanes];
+    for (int lane = 0; lane < lanes; ++lane) sides[lane] = {place_x[lane] < 0 ? -1 : 1, place_y[lane] < 0 ? -1 : 1};
+    Four color{all(0), all(0), all(0)};
+    Floats wetness = all(0);
+    // The grounds that a lane does not reach add nothing, with a weight of 0.
+    for (int which = 0; which < 4; ++which) {
+      if (every(weights[which] == all(0))) continue;
+      const auto offset = [&](int lane) {
+        return Point{which % 2 == 1 ? sides[lane].x : 0, which >= 2 ? sides[lane].y : 0};
+      };
+      const auto pixel = [&](int lane) { return bits(read.ground(offset(lane))[x + lane]); };
+      const auto wet = [&](int lane) { return ground(offset(lane)).wetness; };
+      const Four added = channels_of(Masks{pixel(0), pixel(1), pixel(2), pixel(3)});
+      const Floats weight = weights[which];
+      color = {color.r + added.r * weight, color.g + added.g * weight, color.b + added.b * weight};
+      wetness = wetness + Floats{wet(0), wet(1), wet(2), wet(3)} * weight;
+    }
     return wet(color, wetness);
   }
 
   /// Ground is damp along a shore, and foams where it meets the water.
-  static Tint wet(Tint color, float wetness) {
-    const float damp = unit(1 - std::abs(wetness - 0.3F) * 3.4F);
-    const float foam = unit(1 - std::abs(wetness - 0.72F) * 5);
-    return (color + (foam_color - color) * (0.4F * foam)) * (1 - 0.3F * damp);
+  static Four wet(const Four& color, Floats wetness) {
+    const Floats damp = unit(all(1) - magnitude(wetness - all(0.3F)) * all(3.4F));
+    const Floats foam = unit(all(1) - magnitude(wetness - all(0.72F)) * all(5));
+    const Floats foaming = all(0.4F) * foam;
+    const Floats dimming = all(1) - all(0.3F) * damp;
+    const auto mixed = [&](Floats channel, float foam_channel) {
+      return (channel + (all(foam_channel) - channel) * foaming) * dimming;
+    };
+    return {mixed(color.r, foam_color.r), mixed(color.g, foam_color.g), mixed(color.b, foam_color.b)};
   }
   /// Whether wet() leaves the colour of ground as wet as the cell's own as it is, as it does for ground that is dry
   /// or under water: the foam adds nothing and the damp darkens by a factor of 1.
@@ -357,31 +428,36 @@ class CellPainter {
   }
 
   /// Ground is darker at the foot of a rise, and catches the light on the brink of a drop. Each mark fades to nothing
-  /// within its reach, and is then left out, which changes no pixel.
-  float relief(Place place, float stretch) const {
-    float shade = 0;
-    float rim = 0;
+  /// within its reach, so where no lane is within it, it is left out.
+  Floats relief(Floats place_x, Floats place_y, Floats stretch) const {
+    Floats shade = all(0);
+    Floats rim = all(0);
     for (const Slope& slope : uneven_) {
       const Point offset = slope.offset;
-      const float x = offset.x == 0 ? 0 : 0.5F - place.x * static_cast<float>(offset.x);
-      const float y = offset.y == 0 ? 0 : 0.5F - place.y * static_cast<float>(offset.y);
-      // The distance to a corner is no shorter than that along either side, so the root is seldom needed; the margin
-      // is far wider than the rounding of either.
-      if (x > 0 && y > 0 && std::max(x, y) * stretch > slope.reach) continue;
-      const float distance = (x == 0 || y == 0 ? x + y : std::sqrt(x * x + y * y)) * stretch;
-      if (slope.rises) {
-        if (distance >= shade_reach) continue;
-        const float nearness = unit(1 - distance / shade_reach);
-        shade = std::max(shade, nearness * nearness * slope.shade);
+      const Floats x = offset.x == 0 ? all(0) : all(0.5F) - place_x * all(static_cast<float>(offset.x));
+      const Floats y = offset.y == 0 ? all(0) : all(0.5F) - place_y * all(static_cast<float>(offset.y));
+      Floats distance;
+      if (offset.x == 0 || offset.y == 0) {
+        distance = (x + y) * stretch;
       } else {
-        if (distance >= rim_reach) continue;
-        rim = std::max(rim, unit(1 - distance / rim_reach) * slope.rim);
-        if (slope.behind && distance < 2 * brink_width) {
-          shade = std::max(shade, unit(2 - distance / brink_width) * slope.shade);
-        }
+        // The distance to a corner is no shorter than that along either side, so the roots are seldom needed; the
+        // margin is far wider than the rounding of either.
+        if (every((x > all(0)) & (y > all(0)) & (greater(x, y) * stretch > all(slope.reach)))) continue;
+        const Floats squares = x * x + y * y;
+        const Floats roots{std::sqrt(squares[0]), std::sqrt(squares[1]), std::sqrt(squares[2]), std::sqrt(squares[3])};
+        distance = chosen((x == all(0)) | (y == all(0)), x + y, roots) * stretch;
+      }
+      if (slope.rises) {
+        if (every(distance >= all(shade_reach))) continue;
+        const Floats nearness = unit(all(1) - distance / all(shade_reach));
+        shade = greater(shade, nearness * nearness * all(slope.shade));
+      } else {
+        if (every(distance >= all(rim_reach))) continue;
+        rim = greater(rim, unit(all(1) - distance / all(rim_reach)) * all(slope.rim));
+        if (slope.behind) shade = greater(shade, unit(all(2) - distance / all(brink_width)) * all(slope.shade));
       }
     }
-    return (1 - shade) * (1 + rim);
+    return (all(1) - shade) * (all(1) + rim);
   }
 
   /// Turf hangs raggedly over the face under natural ground.
@@ -411,6 +487,8 @@ class CellPainter {
   bool mixed_ = false;
   /// Whether the cell's own ground, where no other runs into it, is its texture as it is.
   bool plain_ = false;
+  /// Whether it is rough, which makes the marks of rises and drops ragged.
+  bool natural_ = false;
   /// The neighbours that lie higher or lower.
   std::vector<Slope> uneven_;
 };
