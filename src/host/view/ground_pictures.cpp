@@ -142,6 +142,26 @@ class Texture {
   const Color* row(int y) const { return image_->row(wrapped(origin_.y + y, image_->height())); }
   int column(int x) const { return wrapped(origin_.x + x, image_->width()); }
 
+  /// Reads down a column, a row after another from `pixel` on, wrapping as it goes.
+  class Column {
+   public:
+    Column(const Image& image, int column, int row) : image_{&image}, column_{column}, row_{row} {}
+
+    Color next() {
+      const Color found = image_->row(row_)[column_];
+      if (++row_ == image_->height()) row_ = 0;
+      return found;
+    }
+
+   private:
+    const Image* image_;
+    int column_;
+    int row_;
+  };
+  Column down_from(Point pixel) const {
+    return {*image_, column(pixel.x), wrapped(origin_.y + pixel.y, image_->height())};
+  }
+
  private:
   /// A cell's pixels seldom reach more than one repeat beyond the image, and dividing costs more than the rest.
   static int wrapped(int value, int size) {
@@ -191,6 +211,8 @@ struct NoiseBytes {
   float wandering[256];
   /// How much farther a rise or a drop seems on rough ground.
   float stretch[256];
+  /// How the grain of rock lights it.
+  float grain[256];
 
   static const NoiseBytes& get() {
     static const NoiseBytes bytes;
@@ -202,6 +224,7 @@ struct NoiseBytes {
     for (int value = 0; value < 256; ++value) {
       wandering[value] = wander * signed_noise(static_cast<std::uint8_t>(value));
       stretch[value] = 1 + 1.6F * signed_noise(static_cast<std::uint8_t>(value));
+      grain[value] = 0.85F + 0.3F * signed_noise(static_cast<std::uint8_t>(value));
     }
   }
 };
@@ -265,12 +288,16 @@ class CellPainter {
     const int right = right_drop(around_);
     if (left <= 0 && right <= 0) return {};
     Image image{{4 * step_, step_ + std::max(left, right)}};
-    const Texture& rock = rock_;
+    const Face face{*this};
     for (int x = -2 * step_; x < 2 * step_; ++x) {
       const int edge = step_ - from_middle(x) / 2;
       const int drop = x < 0 ? left : right;
+      if (drop <= 0) continue;
+      const float overhang = face.turfed ? 3.5F + 14 * signed_noise(noise_.color({x, edge}).b) : 0;
+      Texture::Column bare = rock_.down_from({x, 0});
+      Texture::Column grown = ground({0, 0}).texture.down_from({x, edge});
       for (int depth = 0; depth < drop; ++depth) {
-        image[{x + 2 * step_, edge + depth}] = face_color(rock, {x, edge}, depth, drop);
+        image[{x + 2 * step_, edge + depth}] = face.color(bare.next(), grown.next(), x, overhang, depth, drop);
       }
     }
     return {image, {-2 * step_, 0}};
@@ -461,19 +488,27 @@ class CellPainter {
   }
 
   /// Turf hangs raggedly over the face under natural ground.
-  Color face_color(const Texture& rock, Point edge, int depth, int drop) const {
-    const float side_light = edge.x < 0 ? 0.92F : 0.66F;
-    const float down = static_cast<float>(depth) / static_cast<float>(scale_);
-    const Point pixel{edge.x, edge.y + depth};
-    const bool turfed = is_natural(own().kind) && !is_water(own().kind);
-    const float overhang = turfed ? 3.5F + 14 * signed_noise(noise_.color(edge).b) : 0;
-    const float turf = unit(overhang - down);
-    const float under_turf = turfed ? 0.7F + 0.3F * unit((down - overhang) / 3) : 1;
-    const float foot = 0.78F + 0.22F * unit(static_cast<float>(drop - depth) / static_cast<float>(level_pixels()));
-    const Tint bare = rock.channels({edge.x, depth}) * (side_light * under_turf * foot);
-    const Tint grown = ground({0, 0}).texture.channels(pixel) * (1.05F + (side_light - 1.25F) * unit(down / 5));
-    return opaque(bare + (grown - bare) * turf, 1);
-  }
+  struct Face {
+    explicit Face(const CellPainter& painter)
+        : turfed{is_natural(painter.own().kind) && !is_water(painter.own().kind)},
+          scale{painter.scale_},
+          level_pixels{painter.level_pixels()} {}
+
+    Color color(Color rock, Color turf_grown, int x, float overhang, int depth, int drop) const {
+      const float side_light = x < 0 ? 0.92F : 0.66F;
+      const float down = static_cast<float>(depth) / static_cast<float>(scale);
+      const float turf = unit(overhang - down);
+      const float under_turf = turfed ? 0.7F + 0.3F * unit((down - overhang) / 3) : 1;
+      const float foot = 0.78F + 0.22F * unit(static_cast<float>(drop - depth) / static_cast<float>(level_pixels));
+      const Tint bare = Texture::channels_of(rock) * (side_light * under_turf * foot);
+      const Tint grown = Texture::channels_of(turf_grown) * (1.05F + (side_light - 1.25F) * unit(down / 5));
+      return opaque(bare + (grown - bare) * turf, 1);
+    }
+
+    bool turfed;
+    double scale;
+    int level_pixels;
+  };
 
   const Surroundings& around_;
   Sprites& sprites_;
@@ -519,21 +554,28 @@ Picture paint_rock(Point cell, RockPixels size, int step, const Texture& rock, c
   const Point corner{-2 * step, -height - step};
   Image image{{4 * step, height + 2 * step + margin}};
   const Point flat{(cell.x - cell.y) * 2 * step, (cell.x + cell.y) * step};
+  const NoiseBytes& bytes = NoiseBytes::get();
   for (int x = -2 * step; x < 2 * step; ++x) {
     const int half = RockPixels::half(step, x);
     const float side_light = x < 0 ? 0.9F : 0.62F;
-    for (int y = size.top(step, x); y < size.bottom(step, x); ++y) {
+    const int top = size.top(step, x);
+    Texture::Column grains = noise.down_from(Point{x, top} + flat);
+    Texture::Column tops = rock.down_from(Point{x, top} - corner);
+    Texture::Column faces = rock.down_from({x, top + height});
+    for (int y = top; y < size.bottom(step, x); ++y) {
       const Point pixel{x, y};
-      const float grain = 0.85F + 0.3F * signed_noise(noise.color(pixel + flat).b);
+      const float grain = bytes.grain[grains.next().b];
+      const Color on_top = tops.next();
+      const Color on_face = faces.next();
       if (y < -height + half) {
         const float backness = unit(static_cast<float>(-height + half - y) / static_cast<float>(2 * half + 1));
         image[pixel - corner] =
-            opaque(rock.channels(pixel - corner), grain * (top_light + (back_light - top_light) * backness));
+            opaque(Texture::channels_of(on_top), grain * (top_light + (back_light - top_light) * backness));
         continue;
       }
       const float up = unit(static_cast<float>(half - y) / static_cast<float>(height));
       const float foot = y > half ? 0.7F : 1;
-      image[pixel - corner] = opaque(rock.channels({x, y + height}), side_light * grain * foot * (1 - 0.55F * up));
+      image[pixel - corner] = opaque(Texture::channels_of(on_face), side_light * grain * foot * (1 - 0.55F * up));
     }
   }
   return {image, corner};
