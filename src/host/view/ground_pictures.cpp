@@ -105,7 +105,18 @@ Floats greater(Floats a, Floats b) { return chosen(a < b, b, a); }
 Floats lesser(Floats a, Floats b) { return chosen(b < a, b, a); }
 Floats magnitude(Floats value) { return reinterpret_cast<Floats>(reinterpret_cast<Masks>(value) & 0x7fffffff); }
 Floats unit(Floats value) { return lesser(all(1), greater(all(0), value)); }
-bool every(Masks where) { return (where[0] & where[1] & where[2] & where[3]) != 0; }
+/// Of the lanes of a comparison, each of which is all ones or all zeros: read in halves, which is quicker than in
+/// lanes.
+bool every(Masks where) {
+  std::uint64_t halves[2];
+  std::memcpy(halves, &where, sizeof halves);
+  return (halves[0] & halves[1]) == ~std::uint64_t{0};
+}
+bool none(Masks where) {
+  std::uint64_t halves[2];
+  std::memcpy(halves, &where, sizeof halves);
+  return (halves[0] | halves[1]) == 0;
+}
 
 /// The channels of four pixels, from 0 to 255.
 struct Four {
@@ -125,6 +136,8 @@ Four channels_of(Masks pixels) {
   const auto channel = [](Masks value) { return __builtin_convertvector(value & 0xff, Floats); };
   return {channel(pixels), channel(pixels >> 8), channel(pixels >> 16)};
 }
+/// As signed_noise() has it.
+Floats signed_noise(Floats value) { return value / all(255.F) - all(0.5F); }
 
 /// Reads a repeating image by pixels counted from the centre of a cell.
 class Texture {
@@ -197,6 +210,16 @@ class TextureRows {
 
   void start_row(int y) { row_ = texture_->row(y); }
   Color operator[](int x) const { return row_[middle_[x]]; }
+  /// The pixels from `x` on, which mostly lie side by side in the texture.
+  Masks four(int x) const {
+    const int* columns = middle_ + x;
+    if (columns[lanes - 1] - columns[0] != lanes - 1) {
+      return Masks{bits(row_[columns[0]]), bits(row_[columns[1]]), bits(row_[columns[2]]), bits(row_[columns[3]])};
+    }
+    Masks pixels;
+    std::memcpy(&pixels, row_ + columns[0], sizeof pixels);
+    return pixels;
+  }
 
  private:
   const Texture* texture_ = nullptr;
@@ -207,10 +230,6 @@ class TextureRows {
 
 /// What the bytes of the noise stand for, worked out once for every value that a byte can take.
 struct NoiseBytes {
-  /// How far a border wanders, as signed_noise() times `wander`.
-  float wandering[256];
-  /// How much farther a rise or a drop seems on rough ground.
-  float stretch[256];
   /// How the grain of rock lights it.
   float grain[256];
 
@@ -222,8 +241,6 @@ struct NoiseBytes {
  private:
   NoiseBytes() {
     for (int value = 0; value < 256; ++value) {
-      wandering[value] = wander * signed_noise(static_cast<std::uint8_t>(value));
-      stretch[value] = 1 + 1.6F * signed_noise(static_cast<std::uint8_t>(value));
       grain[value] = 0.85F + 0.3F * signed_noise(static_cast<std::uint8_t>(value));
     }
   }
@@ -369,19 +386,13 @@ class CellPainter {
 
   /// Paints `count` pixels of a row from `x` on.
   void paint(const Readers& read, Color* row, int x, int count, float down, const float* across) const {
-    const NoiseBytes& bytes = NoiseBytes::get();
-    const TextureRows& own = read.ground({0, 0});
-    const Color noise[lanes]{read.noise[x], read.noise[x + 1], read.noise[x + 2], read.noise[x + 3]};
-    const auto table = [&noise](const float(&values)[256], auto channel) {
-      return Floats{values[noise[0].*channel], values[noise[1].*channel], values[noise[2].*channel],
-                    values[noise[3].*channel]};
-    };
+    const Four noise = channels_of(read.noise.four(x));
     Floats along;
     std::memcpy(&along, across + x, sizeof along);
-    const Masks own_pixels{bits(own[x]), bits(own[x + 1]), bits(own[x + 2]), bits(own[x + 3])};
+    const Masks own_pixels = read.ground({0, 0}).four(x);
     const Floats place_x = all(down) + along;
     const Floats place_y = all(down) - along;
-    const Floats light = relief(place_x, place_y, natural_ ? table(bytes.stretch, &Color::b) : all(1));
+    const Floats light = relief(place_x, place_y, natural_ ? all(1) + all(1.6F) * signed_noise(noise.b) : all(1));
     // Away from its borders, ground that is neither damp nor foaming is its own texture, and unlit it is that as it is.
     const auto own_texture = [&] {
       if (!every(light == all(1))) return show(lit(channels_of(own_pixels), light), row + x, count);
@@ -389,8 +400,8 @@ class CellPainter {
       std::memcpy(static_cast<void*>(row + x), &shown, static_cast<std::size_t>(count) * sizeof(Color));
     };
     if (!mixed_) return own_texture();
-    const Floats wandered_x = place_x + table(bytes.wandering, &Color::r);
-    const Floats wandered_y = place_y + table(bytes.wandering, &Color::g);
+    const Floats wandered_x = place_x + all(wander) * signed_noise(noise.r);
+    const Floats wandered_y = place_y + all(wander) * signed_noise(noise.g);
     const Floats share_x = share(wandered_x);
     const Floats share_y = share(wandered_y);
     if (plain_ && every((share_x == all(0)) & (share_y == all(0)))) return own_texture();
@@ -415,22 +426,33 @@ class CellPainter {
   Four blend(const Readers& read, int x, Floats place_x, Floats place_y, Floats share_x, Floats share_y) const {
     const Floats weights[4]{(all(1) - share_x) * (all(1) - share_y), share_x * (all(1) - share_y),
                             (all(1) - share_x) * share_y, share_x * share_y};
-    Point sides[lanes];
-    for (int lane = 0; lane < lanes; ++lane) sides[lane] = {place_x[lane] < 0 ? -1 : 1, place_y[lane] < 0 ? -1 : 1};
+    const Masks left = place_x < all(0);
+    const Masks up = place_y < all(0);
+    // Mostly the lanes all lie on the same side of the middle, and read the same neighbours.
+    const bool together = (every(left) || none(left)) && (every(up) || none(up));
     Four color{all(0), all(0), all(0)};
     Floats wetness = all(0);
     // The grounds that a lane does not reach add nothing, with a weight of 0.
     for (int which = 0; which < 4; ++which) {
       if (every(weights[which] == all(0))) continue;
       const auto offset = [&](int lane) {
-        return Point{which % 2 == 1 ? sides[lane].x : 0, which >= 2 ? sides[lane].y : 0};
+        return Point{which % 2 == 1 ? (left[lane] != 0 ? -1 : 1) : 0, which >= 2 ? (up[lane] != 0 ? -1 : 1) : 0};
       };
-      const auto pixel = [&](int lane) { return bits(read.ground(offset(lane))[x + lane]); };
-      const auto wet = [&](int lane) { return ground(offset(lane)).wetness; };
-      const Four added = channels_of(Masks{pixel(0), pixel(1), pixel(2), pixel(3)});
+      Masks pixels;
+      Floats wet;
+      if (together) {
+        pixels = read.ground(offset(0)).four(x);
+        wet = all(ground(offset(0)).wetness);
+      } else {
+        const auto pixel = [&](int lane) { return bits(read.ground(offset(lane))[x + lane]); };
+        const auto wet_at = [&](int lane) { return ground(offset(lane)).wetness; };
+        pixels = Masks{pixel(0), pixel(1), pixel(2), pixel(3)};
+        wet = Floats{wet_at(0), wet_at(1), wet_at(2), wet_at(3)};
+      }
+      const Four added = channels_of(pixels);
       const Floats weight = weights[which];
       color = {color.r + added.r * weight, color.g + added.g * weight, color.b + added.b * weight};
-      wetness = wetness + Floats{wet(0), wet(1), wet(2), wet(3)} * weight;
+      wetness = wetness + wet * weight;
     }
     return wet(color, wetness);
   }
