@@ -7,6 +7,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__x86_64__)
+#include <xmmintrin.h>
+#endif
+
 #include "host/view/bands.h"
 #include "host/view/blit.h"
 #include "host/view/camera.h"
@@ -100,9 +104,15 @@ Floats all(float value) { return Floats{value, value, value, value}; }
 Floats chosen(Masks where, Floats yes, Floats no) {
   return reinterpret_cast<Floats>((reinterpret_cast<Masks>(yes) & where) | (reinterpret_cast<Masks>(no) & ~where));
 }
-/// Lane by lane, as std::max(), std::min(), std::abs() and unit() have it.
+/// Lane by lane, as std::max(), std::min(), std::abs() and unit() have it. The processor's own minimum and maximum
+/// choose just as they do, given the values the other way round.
+#if defined(__x86_64__)
+Floats greater(Floats a, Floats b) { return _mm_max_ps(b, a); }
+Floats lesser(Floats a, Floats b) { return _mm_min_ps(b, a); }
+#else
 Floats greater(Floats a, Floats b) { return chosen(a < b, b, a); }
 Floats lesser(Floats a, Floats b) { return chosen(b < a, b, a); }
+#endif
 Floats magnitude(Floats value) { return reinterpret_cast<Floats>(reinterpret_cast<Masks>(value) & 0x7fffffff); }
 Floats unit(Floats value) { return lesser(all(1), greater(all(0), value)); }
 /// Of the lanes of a comparison, each of which is all ones or all zeros: read in halves, which is quicker than in
