@@ -1,6 +1,7 @@
 #include "host/view/ground_pictures.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -142,6 +143,8 @@ std::int32_t bits(Color color) {
   std::memcpy(&value, &color, sizeof value);
   return value;
 }
+/// From 0 to 255.
+Tint channels_of(Color color) { return {1.F * color.r, 1.F * color.g, 1.F * color.b}; }
 Four channels_of(Masks pixels) {
   const auto channel = [](Masks value) { return __builtin_convertvector(value & 0xff, Floats); };
   return {channel(pixels), channel(pixels >> 8), channel(pixels >> 16)};
@@ -157,9 +160,6 @@ class Texture {
       : image_{&image}, origin_{floor_mod(origin.x, image.width()), floor_mod(origin.y, image.height())} {}
 
   Color color(Point pixel) const { return row(pixel.y)[column(pixel.x)]; }
-  /// From 0 to 255.
-  Tint channels(Point pixel) const { return channels_of(color(pixel)); }
-  static Tint channels_of(Color found) { return {1.F * found.r, 1.F * found.g, 1.F * found.b}; }
 
   /// For reading a row at a time: the pixels of the row, and where each pixel lies in it.
   const Color* row(int y) const { return image_->row(wrapped(origin_.y + y, image_->height())); }
@@ -236,24 +236,6 @@ class TextureRows {
   std::vector<int> columns_;
   const int* middle_ = nullptr;
   const Color* row_ = nullptr;
-};
-
-/// What the bytes of the noise stand for, worked out once for every value that a byte can take.
-struct NoiseBytes {
-  /// How the grain of rock lights it.
-  float grain[256];
-
-  static const NoiseBytes& get() {
-    static const NoiseBytes bytes;
-    return bytes;
-  }
-
- private:
-  NoiseBytes() {
-    for (int value = 0; value < 256; ++value) {
-      grain[value] = 0.85F + 0.3F * signed_noise(static_cast<std::uint8_t>(value));
-    }
-  }
 };
 
 class CellPainter {
@@ -532,8 +514,8 @@ class CellPainter {
       const float turf = unit(overhang - down);
       const float under_turf = turfed ? 0.7F + 0.3F * unit((down - overhang) / 3) : 1;
       const float foot = 0.78F + 0.22F * unit(static_cast<float>(drop - depth) / static_cast<float>(level_pixels));
-      const Tint bare = Texture::channels_of(rock) * (side_light * under_turf * foot);
-      const Tint grown = Texture::channels_of(turf_grown) * (1.05F + (side_light - 1.25F) * unit(down / 5));
+      const Tint bare = channels_of(rock) * (side_light * under_turf * foot);
+      const Tint grown = channels_of(turf_grown) * (1.05F + (side_light - 1.25F) * unit(down / 5));
       return opaque(bare + (grown - bare) * turf, 1);
     }
 
@@ -586,7 +568,14 @@ Picture paint_rock(Point cell, RockPixels size, int step, const Texture& rock, c
   const Point corner{-2 * step, -height - step};
   Image image{{4 * step, height + 2 * step + margin}};
   const Point flat{(cell.x - cell.y) * 2 * step, (cell.x + cell.y) * step};
-  const NoiseBytes& bytes = NoiseBytes::get();
+  // Of each value of the noise, worked out once rather than for every pixel.
+  static const std::array<float, 256> grain_of = [] {
+    std::array<float, 256> grains{};
+    for (std::size_t value = 0; value < grains.size(); ++value) {
+      grains[value] = 0.85F + 0.3F * signed_noise(static_cast<std::uint8_t>(value));
+    }
+    return grains;
+  }();
   for (int x = -2 * step; x < 2 * step; ++x) {
     const int half = RockPixels::half(step, x);
     const float side_light = x < 0 ? 0.9F : 0.62F;
@@ -596,18 +585,17 @@ Picture paint_rock(Point cell, RockPixels size, int step, const Texture& rock, c
     Texture::Column faces = rock.down_from({x, top + height});
     for (int y = top; y < size.bottom(step, x); ++y) {
       const Point pixel{x, y};
-      const float grain = bytes.grain[grains.next().b];
+      const float grain = grain_of[grains.next().b];
       const Color on_top = tops.next();
       const Color on_face = faces.next();
       if (y < -height + half) {
         const float backness = unit(static_cast<float>(-height + half - y) / static_cast<float>(2 * half + 1));
-        image[pixel - corner] =
-            opaque(Texture::channels_of(on_top), grain * (top_light + (back_light - top_light) * backness));
+        image[pixel - corner] = opaque(channels_of(on_top), grain * (top_light + (back_light - top_light) * backness));
         continue;
       }
       const float up = unit(static_cast<float>(half - y) / static_cast<float>(height));
       const float foot = y > half ? 0.7F : 1;
-      image[pixel - corner] = opaque(Texture::channels_of(on_face), side_light * grain * foot * (1 - 0.55F * up));
+      image[pixel - corner] = opaque(channels_of(on_face), side_light * grain * foot * (1 - 0.55F * up));
     }
   }
   return {image, corner};
