@@ -251,11 +251,13 @@ class CellPainter {
       const Tile& tile = runs_into(offset) ? around[offset].tile : own();
       grounds_[offset.y + 1][offset.x + 1] = {texture_of(tile), is_water(tile.kind) ? 1.F : 0.F};
       mixed_ = mixed_ || tile != own();
+      dry_ = dry_ && !is_water(tile.kind);
       if (around[offset].rise != 0) uneven_.push_back(slope(offset));
     }
     // Whatever comes from the pictures is fetched here, so that the painting may be done on any thread.
     if (left_drop(around_) > 0 || right_drop(around_) > 0) rock_ = rock_texture();
     plain_ = leaves_as_it_is(ground({0, 0}).wetness);
+    dry_ = dry_ && leaves_as_it_is(0);
     natural_ = is_natural(own().kind);
   }
 
@@ -297,7 +299,7 @@ class CellPainter {
     const int right = right_drop(around_);
     if (left <= 0 && right <= 0) return {};
     Image image{{4 * step_, step_ + std::max(left, right)}};
-    const Face face{*this};
+    const Face face{*this, std::max(left, right)};
     for (int x = -2 * step_; x < 2 * step_; ++x) {
       const int edge = step_ - from_middle(x) / 2;
       const int drop = x < 0 ? left : right;
@@ -446,7 +448,7 @@ class CellPainter {
       color = {color.r + added.r * weight, color.g + added.g * weight, color.b + added.b * weight};
       wetness = wetness + wet * weight;
     }
-    return wet(color, wetness);
+    return dry_ ? color : wet(color, wetness);
   }
 
   /// Ground is damp along a shore, and foams where it meets the water.
@@ -501,27 +503,41 @@ class CellPainter {
     return (all(1) - shade) * (all(1) + rim);
   }
 
-  /// Turf hangs raggedly over the face under natural ground.
+  /// Turf hangs raggedly over the face under natural ground. What depends only on the depth is worked out once.
   struct Face {
-    explicit Face(const CellPainter& painter)
+    Face(const CellPainter& painter, int deepest)
         : turfed{is_natural(painter.own().kind) && !is_water(painter.own().kind)},
-          scale{painter.scale_},
-          level_pixels{painter.level_pixels()} {}
+          downs(static_cast<std::size_t>(deepest)),
+          growths(static_cast<std::size_t>(deepest)),
+          feet(static_cast<std::size_t>(deepest) + 1) {
+      for (int depth = 0; depth < deepest; ++depth) {
+        const float down = static_cast<float>(depth) / static_cast<float>(painter.scale_);
+        downs[static_cast<std::size_t>(depth)] = down;
+        growths[static_cast<std::size_t>(depth)] = unit(down / 5);
+      }
+      // By how far the face goes on below.
+      for (int below = 0; below <= deepest; ++below) {
+        feet[static_cast<std::size_t>(below)] =
+            0.78F + 0.22F * unit(static_cast<float>(below) / static_cast<float>(painter.level_pixels()));
+      }
+    }
 
     Color color(Color rock, Color turf_grown, int x, float overhang, int depth, int drop) const {
       const float side_light = x < 0 ? 0.92F : 0.66F;
-      const float down = static_cast<float>(depth) / static_cast<float>(scale);
+      const float down = downs[static_cast<std::size_t>(depth)];
       const float turf = unit(overhang - down);
       const float under_turf = turfed ? 0.7F + 0.3F * unit((down - overhang) / 3) : 1;
-      const float foot = 0.78F + 0.22F * unit(static_cast<float>(drop - depth) / static_cast<float>(level_pixels));
+      const float foot = feet[static_cast<std::size_t>(drop - depth)];
       const Tint bare = channels_of(rock) * (side_light * under_turf * foot);
-      const Tint grown = channels_of(turf_grown) * (1.05F + (side_light - 1.25F) * unit(down / 5));
+      const Tint grown =
+          channels_of(turf_grown) * (1.05F + (side_light - 1.25F) * growths[static_cast<std::size_t>(depth)]);
       return opaque(bare + (grown - bare) * turf, 1);
     }
 
     bool turfed;
-    double scale;
-    int level_pixels;
+    std::vector<float> downs;
+    std::vector<float> growths;
+    std::vector<float> feet;
   };
 
   const Surroundings& around_;
@@ -536,6 +552,8 @@ class CellPainter {
   bool mixed_ = false;
   /// Whether the cell's own ground, where no other runs into it, is its texture as it is.
   bool plain_ = false;
+  /// Whether no ground about it is wet, which leaves the wetness of every blend at 0.
+  bool dry_ = true;
   /// Whether it is rough, which makes the marks of rises and drops ragged.
   bool natural_ = false;
   /// The neighbours that lie higher or lower.
