@@ -1,8 +1,16 @@
 #include "host/view/ground_pictures.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
+
+#if defined(__x86_64__)
+#include <xmmintrin.h>
+#endif
 
 #include "host/view/bands.h"
 #include "host/view/blit.h"
@@ -82,10 +90,67 @@ float unit(float value) { return std::min(1.0F, std::max(0.0F, value)); }
 /// From -0.5 to 0.5.
 float signed_noise(std::uint8_t value) { return value / 255.F - 0.5F; }
 
-Color opaque(Tint color, float light) {
+inline Color opaque(Tint color, float light) {
   const auto byte = [light](float value) { return static_cast<std::uint8_t>(std::min(255.F, value * light)); };
   return {byte(color.r), byte(color.g), byte(color.b)};
 }
+
+// The top of a cell is painted four pixels of a row at a time, in the compiler's portable vectors. Each lane works out
+// its pixel just as it would alone, so that the pictures do not depend on it.
+using Floats = float __attribute__((vector_size(16)));
+using Masks = std::int32_t __attribute__((vector_size(16)));
+constexpr int lanes = 4;
+
+Floats all(float value) { return Floats{value, value, value, value}; }
+Floats chosen(Masks where, Floats yes, Floats no) {
+  return reinterpret_cast<Floats>((reinterpret_cast<Masks>(yes) & where) | (reinterpret_cast<Masks>(no) & ~where));
+}
+/// Lane by lane, as std::max(), std::min(), std::abs() and unit() have it. The processor's own minimum and maximum
+/// choose just as they do, given the values the other way round.
+#if defined(__x86_64__)
+Floats greater(Floats a, Floats b) { return _mm_max_ps(b, a); }
+Floats lesser(Floats a, Floats b) { return _mm_min_ps(b, a); }
+#else
+Floats greater(Floats a, Floats b) { return chosen(a < b, b, a); }
+Floats lesser(Floats a, Floats b) { return chosen(b < a, b, a); }
+#endif
+Floats magnitude(Floats value) { return reinterpret_cast<Floats>(reinterpret_cast<Masks>(value) & 0x7fffffff); }
+Floats unit(Floats value) { return lesser(all(1), greater(all(0), value)); }
+/// Of the lanes of a comparison, each of which is all ones or all zeros: read in halves, which is quicker than in
+/// lanes.
+bool every(Masks where) {
+  std::uint64_t halves[2];
+  std::memcpy(halves, &where, sizeof halves);
+  return (halves[0] & halves[1]) == ~std::uint64_t{0};
+}
+bool none(Masks where) {
+  std::uint64_t halves[2];
+  std::memcpy(halves, &where, sizeof halves);
+  return (halves[0] | halves[1]) == 0;
+}
+
+/// The channels of four pixels, from 0 to 255.
+struct Four {
+  Floats r;
+  Floats g;
+  Floats b;
+};
+
+// Lanes are filled from values at hand rather than one by one in memory, which the processor reads back slowly.
+static_assert(std::endian::native == std::endian::little && sizeof(Color) == sizeof(std::int32_t));
+std::int32_t bits(Color color) {
+  std::int32_t value = 0;
+  std::memcpy(&value, &color, sizeof value);
+  return value;
+}
+/// From 0 to 255.
+Tint channels_of(Color color) { return {1.F * color.r, 1.F * color.g, 1.F * color.b}; }
+Four channels_of(Masks pixels) {
+  const auto channel = [](Masks value) { return __builtin_convertvector(value & 0xff, Floats); };
+  return {channel(pixels), channel(pixels >> 8), channel(pixels >> 16)};
+}
+/// As signed_noise() has it.
+Floats signed_noise(Floats value) { return value / all(255.F) - all(0.5F); }
 
 /// Reads a repeating image by pixels counted from the centre of a cell.
 class Texture {
@@ -94,20 +159,83 @@ class Texture {
   Texture(const Image& image, Point origin)
       : image_{&image}, origin_{floor_mod(origin.x, image.width()), floor_mod(origin.y, image.height())} {}
 
-  Color color(Point pixel) const {
-    return (*image_)[{wrapped(origin_.x + pixel.x, image_->width()), wrapped(origin_.y + pixel.y, image_->height())}];
-  }
-  /// From 0 to 255.
-  Tint channels(Point pixel) const {
-    const Color found = color(pixel);
-    return {1.F * found.r, 1.F * found.g, 1.F * found.b};
+  Color color(Point pixel) const { return row(pixel.y)[column(pixel.x)]; }
+
+  /// For reading a row at a time: the pixels of the row, and where each pixel lies in it.
+  const Color* row(int y) const { return image_->row(wrapped(origin_.y + y, image_->height())); }
+  int column(int x) const { return wrapped(origin_.x + x, image_->width()); }
+
+  /// Reads down a column, a row after another from `pixel` on, wrapping as it goes.
+  class Column {
+   public:
+    Column(const Image& image, int column, int row) : image_{&image}, column_{column}, row_{row} {}
+
+    Color next() {
+      const Color found = image_->row(row_)[column_];
+      if (++row_ == image_->height()) row_ = 0;
+      return found;
+    }
+
+   private:
+    const Image* image_;
+    int column_;
+    int row_;
+  };
+  Column down_from(Point pixel) const {
+    return {*image_, column(pixel.x), wrapped(origin_.y + pixel.y, image_->height())};
   }
 
  private:
-  static int wrapped(int value, int size) { return value >= 0 && value < size ? value : floor_mod(value, size); }
+  /// A cell's pixels seldom reach more than one repeat beyond the image, and dividing costs more than the rest.
+  static int wrapped(int value, int size) {
+    if (value < 0) {
+      value += size;
+    } else if (value >= size) {
+      value -= size;
+    }
+    return value >= 0 && value < size ? value : floor_mod(value, size);
+  }
 
   const Image* image_ = nullptr;
   Point origin_;
+};
+
+/// Reads a texture along the rows of a cell's picture, with each column wrapped once for all the rows. It reads a few
+/// pixels beyond the right edge too, for the lanes that a row's last pixels leave over.
+class TextureRows {
+ public:
+  TextureRows() = default;
+  TextureRows(const Texture& texture, int step)
+      : texture_{&texture}, columns_(static_cast<std::size_t>(4 * step + lanes)) {
+    for (int x = -2 * step; x < 2 * step + lanes; ++x) {
+      columns_[static_cast<std::size_t>(x + 2 * step)] = texture.column(x);
+    }
+    middle_ = columns_.data() + 2 * step;
+  }
+  /// A copy would read the columns of the original.
+  TextureRows(const TextureRows&) = delete;
+  TextureRows(TextureRows&&) = default;
+  TextureRows& operator=(const TextureRows&) = delete;
+  TextureRows& operator=(TextureRows&&) = default;
+
+  void start_row(int y) { row_ = texture_->row(y); }
+  Color operator[](int x) const { return row_[middle_[x]]; }
+  /// The pixels from `x` on, which mostly lie side by side in the texture.
+  Masks four(int x) const {
+    const int* columns = middle_ + x;
+    if (columns[lanes - 1] - columns[0] != lanes - 1) {
+      return Masks{bits(row_[columns[0]]), bits(row_[columns[1]]), bits(row_[columns[2]]), bits(row_[columns[3]])};
+    }
+    Masks pixels;
+    std::memcpy(&pixels, row_ + columns[0], sizeof pixels);
+    return pixels;
+  }
+
+ private:
+  const Texture* texture_ = nullptr;
+  std::vector<int> columns_;
+  const int* middle_ = nullptr;
+  const Color* row_ = nullptr;
 };
 
 class CellPainter {
@@ -123,18 +251,45 @@ class CellPainter {
       const Tile& tile = runs_into(offset) ? around[offset].tile : own();
       grounds_[offset.y + 1][offset.x + 1] = {texture_of(tile), is_water(tile.kind) ? 1.F : 0.F};
       mixed_ = mixed_ || tile != own();
-      if (around[offset].rise != 0) uneven_.push_back(offset);
+      dry_ = dry_ && !is_water(tile.kind);
+      if (around[offset].rise != 0) uneven_.push_back(slope(offset));
     }
     // Whatever comes from the pictures is fetched here, so that the painting may be done on any thread.
     if (left_drop(around_) > 0 || right_drop(around_) > 0) rock_ = rock_texture();
+    plain_ = leaves_as_it_is(ground({0, 0}).wetness);
+    dry_ = dry_ && leaves_as_it_is(0);
+    natural_ = is_natural(own().kind);
   }
 
   Picture top() const {
     Image image{{4 * step_, 2 * step_}};
+    if (!mixed_ && uneven_.empty()) {
+      TextureRows texture{ground({0, 0}).texture, step_};
+      for (int y = -step_; y < step_; ++y) {
+        const int half = half_width(step_, y);
+        Color* row = image.row(y + step_) + 2 * step_;
+        texture.start_row(y);
+        for (int x = -half; x < half; ++x) row[x] = texture[x].with_alpha(255);
+      }
+      return diamond(std::move(image), step_);
+    }
+    // Whatever is the same along a row or a column is worked out once for it.
+    std::vector<float> across(static_cast<std::size_t>(4 * step_ + lanes));
+    for (int x = -2 * step_; x < 2 * step_ + lanes; ++x) {
+      across[static_cast<std::size_t>(x + 2 * step_)] = (static_cast<float>(x) + 0.5F) / static_cast<float>(4 * step_);
+    }
+    const float* across_middle = across.data() + 2 * step_;
+    Readers read{noise_, step_};
+    for (int offset = 0; offset < 9; ++offset) {
+      read.grounds.emplace_back(grounds_[offset / 3][offset % 3].texture, step_);
+    }
     for (int y = -step_; y < step_; ++y) {
       const int half = half_width(step_, y);
       Color* row = image.row(y + step_) + 2 * step_;
-      for (int x = -half; x < half; ++x) row[x] = ground_color({x, y});
+      const float down = (static_cast<float>(y) + 0.5F) / static_cast<float>(2 * step_);
+      read.noise.start_row(y);
+      for (TextureRows& ground : read.grounds) ground.start_row(y);
+      for (int x = -half; x < half; x += lanes) paint(read, row, x, std::min(lanes, half - x), down, across_middle);
     }
     return diamond(std::move(image), step_);
   }
@@ -144,12 +299,16 @@ class CellPainter {
     const int right = right_drop(around_);
     if (left <= 0 && right <= 0) return {};
     Image image{{4 * step_, step_ + std::max(left, right)}};
-    const Texture& rock = rock_;
+    const Face face{*this, std::max(left, right)};
     for (int x = -2 * step_; x < 2 * step_; ++x) {
       const int edge = step_ - from_middle(x) / 2;
       const int drop = x < 0 ? left : right;
+      if (drop <= 0) continue;
+      const float overhang = face.turfed ? 3.5F + 14 * signed_noise(noise_.color({x, edge}).b) : 0;
+      Texture::Column bare = rock_.down_from({x, 0});
+      Texture::Column grown = ground({0, 0}).texture.down_from({x, edge});
       for (int depth = 0; depth < drop; ++depth) {
-        image[{x + 2 * step_, edge + depth}] = face_color(rock, {x, edge}, depth, drop);
+        image[{x + 2 * step_, edge + depth}] = face.color(bare.next(), grown.next(), x, overhang, depth, drop);
       }
     }
     return {image, {-2 * step_, 0}};
@@ -160,10 +319,30 @@ class CellPainter {
     Texture texture;
     float wetness = 0;
   };
-  /// A point of the cell along the map's axes, from -0.5 to 0.5.
-  struct Place {
-    float x;
-    float y;
+  /// The textures that a top reads, by rows.
+  struct Readers {
+    Readers(const Texture& noise_texture, int step) : noise{noise_texture, step} { grounds.reserve(9); }
+
+    TextureRows noise;
+    /// Of each neighbour, as grounds_ holds them.
+    std::vector<TextureRows> grounds;
+
+    const TextureRows& ground(Point offset) const {
+      return grounds[static_cast<std::size_t>((offset.y + 1) * 3 + offset.x + 1)];
+    }
+  };
+  /// A neighbour that lies higher or lower, and how strongly it marks the ground near it.
+  struct Slope {
+    Point offset;
+    bool rises;
+    /// Of the shade at the foot of a rise, or of the dark line for a drop behind the cell.
+    float shade;
+    /// Of the light on the brink of a drop.
+    float rim;
+    /// A drop behind the cell shows no face, so a dark line stands for it.
+    bool behind;
+    /// A little beyond the farthest mark.
+    float reach;
   };
 
   const Tile& own() const { return around_[{0, 0}].tile; }
@@ -187,74 +366,179 @@ class CellPainter {
     return rock ? Texture{sprites_.pattern(rock, scale_), {flat_.x, 0}} : ground({0, 0}).texture;
   }
 
-  Color ground_color(Point pixel) const {
-    if (!mixed_ && uneven_.empty()) return ground({0, 0}).texture.color(pixel).with_alpha(255);
-    const float across = (static_cast<float>(pixel.x) + 0.5F) / static_cast<float>(4 * step_);
-    const float down = (static_cast<float>(pixel.y) + 0.5F) / static_cast<float>(2 * step_);
-    const Place place{down + across, down - across};
-    const Color noise = noise_.color(pixel);
-    const Place wandered{place.x + wander * signed_noise(noise.r), place.y + wander * signed_noise(noise.g)};
-    const Tint color = mixed_ ? blend(pixel, wandered) : ground({0, 0}).texture.channels(pixel);
-    return opaque(color, relief(place, is_natural(own().kind) ? signed_noise(noise.b) : 0));
+  Slope slope(Point offset) const {
+    const float levels = static_cast<float>(around_[offset].rise) / static_cast<float>(level_pixels());
+    constexpr float margin = 1.001F;
+    if (levels > 0) return {offset, true, std::min(0.5F, 0.18F + 0.12F * levels), 0, false, shade_reach * margin};
+    return {offset,
+            false,
+            std::min(0.7F, 0.3F - 0.1F * levels),
+            std::min(0.34F, 0.12F - 0.05F * levels),
+            offset.x + offset.y < 0,
+            rim_reach * margin};
   }
 
-  Tint blend(Point pixel, Place place) const {
-    const auto share = [](float along) { return unit((std::abs(along) - 0.5F + softness) / (2 * softness)); };
-    const Point side{place.x < 0 ? -1 : 1, place.y < 0 ? -1 : 1};
-    const Place shares{share(place.x), share(place.y)};
-    Tint color{0, 0, 0, 0};
-    float wetness = 0;
-    const auto add = [&](Point offset, float weight) {
-      if (weight <= 0) return;
-      color = color + ground(offset).texture.channels(pixel) * weight;
-      wetness += ground(offset).wetness * weight;
+  /// Paints `count` pixels of a row from `x` on.
+  void paint(const Readers& read, Color* row, int x, int count, float down, const float* across) const {
+    const Four noise = channels_of(read.noise.four(x));
+    Floats along;
+    std::memcpy(&along, across + x, sizeof along);
+    const Masks own_pixels = read.ground({0, 0}).four(x);
+    const Floats place_x = all(down) + along;
+    const Floats place_y = all(down) - along;
+    const Floats light = relief(place_x, place_y, natural_ ? all(1) + all(1.6F) * signed_noise(noise.b) : all(1));
+    // Away from its borders, ground that is neither damp nor foaming is its own texture, and unlit it is that as it is.
+    const auto own_texture = [&] {
+      if (!every(light == all(1))) return show(lit(channels_of(own_pixels), light), row + x, count);
+      const Masks shown = own_pixels | static_cast<std::int32_t>(0xff000000U);
+      std::memcpy(static_cast<void*>(row + x), &shown, static_cast<std::size_t>(count) * sizeof(Color));
     };
-    add({0, 0}, (1 - shares.x) * (1 - shares.y));
-    add({side.x, 0}, shares.x * (1 - shares.y));
-    add({0, side.y}, (1 - shares.x) * shares.y);
-    add(side, shares.x * shares.y);
+    if (!mixed_) return own_texture();
+    const Floats wandered_x = place_x + all(wander) * signed_noise(noise.r);
+    const Floats wandered_y = place_y + all(wander) * signed_noise(noise.g);
+    const Floats share_x = share(wandered_x);
+    const Floats share_y = share(wandered_y);
+    if (plain_ && every((share_x == all(0)) & (share_y == all(0)))) return own_texture();
+    show(lit(blend(read, x, wandered_x, wandered_y, share_x, share_y), light), row + x, count);
+  }
 
+  static void show(const Four& color, Color* pixels, int count) {
+    const Masks shown = __builtin_convertvector(color.r, Masks) | __builtin_convertvector(color.g, Masks) << 8 |
+                        __builtin_convertvector(color.b, Masks) << 16 | static_cast<std::int32_t>(0xff000000U);
+    std::memcpy(static_cast<void*>(pixels), &shown, static_cast<std::size_t>(count) * sizeof(Color));
+  }
+
+  /// As opaque() does it.
+  static Four lit(const Four& color, Floats light) {
+    const auto byte = [light](Floats value) { return lesser(all(255), value * light); };
+    return {byte(color.r), byte(color.g), byte(color.b)};
+  }
+
+  /// How much of a neighbour's ground shows beside a border.
+  static Floats share(Floats along) { return unit((magnitude(along) - all(0.5F) + all(softness)) / all(2 * softness)); }
+
+  Four blend(const Readers& read, int x, Floats place_x, Floats place_y, Floats share_x, Floats share_y) const {
+    const Floats weights[4]{(all(1) - share_x) * (all(1) - share_y), share_x * (all(1) - share_y),
+                            (all(1) - share_x) * share_y, share_x * share_y};
+    const Masks left = place_x < all(0);
+    const Masks up = place_y < all(0);
+    // Mostly the lanes all lie on the same side of the middle, and read the same neighbours.
+    const bool together = (every(left) || none(left)) && (every(up) || none(up));
+    Four color{all(0), all(0), all(0)};
+    Floats wetness = all(0);
+    // The grounds that a lane does not reach add nothing, with a weight of 0.
+    for (int which = 0; which < 4; ++which) {
+      if (every(weights[which] == all(0))) continue;
+      const auto offset = [&](int lane) {
+        return Point{which % 2 == 1 ? (left[lane] != 0 ? -1 : 1) : 0, which >= 2 ? (up[lane] != 0 ? -1 : 1) : 0};
+      };
+      Masks pixels;
+      Floats wet;
+      if (together) {
+        pixels = read.ground(offset(0)).four(x);
+        wet = all(ground(offset(0)).wetness);
+      } else {
+        const auto pixel = [&](int lane) { return bits(read.ground(offset(lane))[x + lane]); };
+        const auto wet_at = [&](int lane) { return ground(offset(lane)).wetness; };
+        pixels = Masks{pixel(0), pixel(1), pixel(2), pixel(3)};
+        wet = Floats{wet_at(0), wet_at(1), wet_at(2), wet_at(3)};
+      }
+      const Four added = channels_of(pixels);
+      const Floats weight = weights[which];
+      color = {color.r + added.r * weight, color.g + added.g * weight, color.b + added.b * weight};
+      wetness = wetness + wet * weight;
+    }
+    return dry_ ? color : wet(color, wetness);
+  }
+
+  /// Ground is damp along a shore, and foams where it meets the water.
+  static Four wet(const Four& color, Floats wetness) {
+    const Floats damp = unit(all(1) - magnitude(wetness - all(0.3F)) * all(3.4F));
+    const Floats foam = unit(all(1) - magnitude(wetness - all(0.72F)) * all(5));
+    const Floats foaming = all(0.4F) * foam;
+    const Floats dimming = all(1) - all(0.3F) * damp;
+    const auto mixed = [&](Floats channel, float foam_channel) {
+      return (channel + (all(foam_channel) - channel) * foaming) * dimming;
+    };
+    return {mixed(color.r, foam_color.r), mixed(color.g, foam_color.g), mixed(color.b, foam_color.b)};
+  }
+  /// Whether wet() leaves the colour of ground as wet as the cell's own as it is, as it does for ground that is dry
+  /// or under water: the foam adds nothing and the damp darkens by a factor of 1.
+  static bool leaves_as_it_is(float wetness) {
     const float damp = unit(1 - std::abs(wetness - 0.3F) * 3.4F);
     const float foam = unit(1 - std::abs(wetness - 0.72F) * 5);
-    return (color + (foam_color - color) * (0.4F * foam)) * (1 - 0.3F * damp);
+    return 0.4F * foam == 0 && 1 - 0.3F * damp == 1;
   }
 
-  /// Ground is darker at the foot of a rise, and catches the light on the brink of a drop.
-  float relief(Place place, float roughness) const {
-    float shade = 0;
-    float rim = 0;
-    for (const Point offset : uneven_) {
-      const float x = offset.x == 0 ? 0 : 0.5F - place.x * static_cast<float>(offset.x);
-      const float y = offset.y == 0 ? 0 : 0.5F - place.y * static_cast<float>(offset.y);
-      const float distance = (x == 0 || y == 0 ? x + y : std::sqrt(x * x + y * y)) * (1 + 1.6F * roughness);
-      const float levels = static_cast<float>(around_[offset].rise) / static_cast<float>(level_pixels());
-      if (levels > 0) {
-        const float nearness = unit(1 - distance / shade_reach);
-        shade = std::max(shade, nearness * nearness * std::min(0.5F, 0.18F + 0.12F * levels));
+  /// Ground is darker at the foot of a rise, and catches the light on the brink of a drop. Each mark fades to nothing
+  /// within its reach, so where no lane is within it, it is left out.
+  Floats relief(Floats place_x, Floats place_y, Floats stretch) const {
+    Floats shade = all(0);
+    Floats rim = all(0);
+    for (const Slope& slope : uneven_) {
+      const Point offset = slope.offset;
+      const Floats x = offset.x == 0 ? all(0) : all(0.5F) - place_x * all(static_cast<float>(offset.x));
+      const Floats y = offset.y == 0 ? all(0) : all(0.5F) - place_y * all(static_cast<float>(offset.y));
+      Floats distance;
+      if (offset.x == 0 || offset.y == 0) {
+        distance = (x + y) * stretch;
       } else {
-        rim = std::max(rim, unit(1 - distance / rim_reach) * std::min(0.34F, 0.12F - 0.05F * levels));
-        // A drop behind the cell shows no face, so a dark line stands for it.
-        const bool behind = offset.x + offset.y < 0;
-        if (behind) shade = std::max(shade, unit(2 - distance / brink_width) * std::min(0.7F, 0.3F - 0.1F * levels));
+        // The distance to a corner is no shorter than that along either side, so the roots are seldom needed; the
+        // margin is far wider than the rounding of either.
+        if (every((x > all(0)) & (y > all(0)) & (greater(x, y) * stretch > all(slope.reach)))) continue;
+        const Floats squares = x * x + y * y;
+        const Floats roots{std::sqrt(squares[0]), std::sqrt(squares[1]), std::sqrt(squares[2]), std::sqrt(squares[3])};
+        distance = chosen((x == all(0)) | (y == all(0)), x + y, roots) * stretch;
+      }
+      if (slope.rises) {
+        if (every(distance >= all(shade_reach))) continue;
+        const Floats nearness = unit(all(1) - distance / all(shade_reach));
+        shade = greater(shade, nearness * nearness * all(slope.shade));
+      } else {
+        if (every(distance >= all(rim_reach))) continue;
+        rim = greater(rim, unit(all(1) - distance / all(rim_reach)) * all(slope.rim));
+        if (slope.behind) shade = greater(shade, unit(all(2) - distance / all(brink_width)) * all(slope.shade));
       }
     }
-    return (1 - shade) * (1 + rim);
+    return (all(1) - shade) * (all(1) + rim);
   }
 
-  /// Turf hangs raggedly over the face under natural ground.
-  Color face_color(const Texture& rock, Point edge, int depth, int drop) const {
-    const float side_light = edge.x < 0 ? 0.92F : 0.66F;
-    const float down = static_cast<float>(depth) / static_cast<float>(scale_);
-    const Point pixel{edge.x, edge.y + depth};
-    const bool turfed = is_natural(own().kind) && !is_water(own().kind);
-    const float overhang = turfed ? 3.5F + 14 * signed_noise(noise_.color(edge).b) : 0;
-    const float turf = unit(overhang - down);
-    const float under_turf = turfed ? 0.7F + 0.3F * unit((down - overhang) / 3) : 1;
-    const float foot = 0.78F + 0.22F * unit(static_cast<float>(drop - depth) / static_cast<float>(level_pixels()));
-    const Tint bare = rock.channels({edge.x, depth}) * (side_light * under_turf * foot);
-    const Tint grown = ground({0, 0}).texture.channels(pixel) * (1.05F + (side_light - 1.25F) * unit(down / 5));
-    return opaque(bare + (grown - bare) * turf, 1);
-  }
+  /// Turf hangs raggedly over the face under natural ground. What depends only on the depth is worked out once.
+  struct Face {
+    Face(const CellPainter& painter, int deepest)
+        : turfed{is_natural(painter.own().kind) && !is_water(painter.own().kind)},
+          downs(static_cast<std::size_t>(deepest)),
+          growths(static_cast<std::size_t>(deepest)),
+          feet(static_cast<std::size_t>(deepest) + 1) {
+      for (int depth = 0; depth < deepest; ++depth) {
+        const float down = static_cast<float>(depth) / static_cast<float>(painter.scale_);
+        downs[static_cast<std::size_t>(depth)] = down;
+        growths[static_cast<std::size_t>(depth)] = unit(down / 5);
+      }
+      // By how far the face goes on below.
+      for (int below = 0; below <= deepest; ++below) {
+        feet[static_cast<std::size_t>(below)] =
+            0.78F + 0.22F * unit(static_cast<float>(below) / static_cast<float>(painter.level_pixels()));
+      }
+    }
+
+    Color color(Color rock, Color turf_grown, int x, float overhang, int depth, int drop) const {
+      const float side_light = x < 0 ? 0.92F : 0.66F;
+      const float down = downs[static_cast<std::size_t>(depth)];
+      const float turf = unit(overhang - down);
+      const float under_turf = turfed ? 0.7F + 0.3F * unit((down - overhang) / 3) : 1;
+      const float foot = feet[static_cast<std::size_t>(drop - depth)];
+      const Tint bare = channels_of(rock) * (side_light * under_turf * foot);
+      const Tint grown =
+          channels_of(turf_grown) * (1.05F + (side_light - 1.25F) * growths[static_cast<std::size_t>(depth)]);
+      return opaque(bare + (grown - bare) * turf, 1);
+    }
+
+    bool turfed;
+    std::vector<float> downs;
+    std::vector<float> growths;
+    std::vector<float> feet;
+  };
 
   const Surroundings& around_;
   Sprites& sprites_;
@@ -266,8 +550,14 @@ class CellPainter {
   Ground grounds_[3][3];
   Texture rock_;
   bool mixed_ = false;
+  /// Whether the cell's own ground, where no other runs into it, is its texture as it is.
+  bool plain_ = false;
+  /// Whether no ground about it is wet, which leaves the wetness of every blend at 0.
+  bool dry_ = true;
+  /// Whether it is rough, which makes the marks of rises and drops ragged.
+  bool natural_ = false;
   /// The neighbours that lie higher or lower.
-  std::vector<Point> uneven_;
+  std::vector<Slope> uneven_;
 };
 
 /// In pixels at one step: how far a mass of rock rises above its foot, and how far its faces reach down below it.
@@ -296,21 +586,34 @@ Picture paint_rock(Point cell, RockPixels size, int step, const Texture& rock, c
   const Point corner{-2 * step, -height - step};
   Image image{{4 * step, height + 2 * step + margin}};
   const Point flat{(cell.x - cell.y) * 2 * step, (cell.x + cell.y) * step};
+  // Of each value of the noise, worked out once rather than for every pixel.
+  static const std::array<float, 256> grain_of = [] {
+    std::array<float, 256> grains{};
+    for (std::size_t value = 0; value < grains.size(); ++value) {
+      grains[value] = 0.85F + 0.3F * signed_noise(static_cast<std::uint8_t>(value));
+    }
+    return grains;
+  }();
   for (int x = -2 * step; x < 2 * step; ++x) {
     const int half = RockPixels::half(step, x);
     const float side_light = x < 0 ? 0.9F : 0.62F;
-    for (int y = size.top(step, x); y < size.bottom(step, x); ++y) {
+    const int top = size.top(step, x);
+    Texture::Column grains = noise.down_from(Point{x, top} + flat);
+    Texture::Column tops = rock.down_from(Point{x, top} - corner);
+    Texture::Column faces = rock.down_from({x, top + height});
+    for (int y = top; y < size.bottom(step, x); ++y) {
       const Point pixel{x, y};
-      const float grain = 0.85F + 0.3F * signed_noise(noise.color(pixel + flat).b);
+      const float grain = grain_of[grains.next().b];
+      const Color on_top = tops.next();
+      const Color on_face = faces.next();
       if (y < -height + half) {
         const float backness = unit(static_cast<float>(-height + half - y) / static_cast<float>(2 * half + 1));
-        image[pixel - corner] =
-            opaque(rock.channels(pixel - corner), grain * (top_light + (back_light - top_light) * backness));
+        image[pixel - corner] = opaque(channels_of(on_top), grain * (top_light + (back_light - top_light) * backness));
         continue;
       }
       const float up = unit(static_cast<float>(half - y) / static_cast<float>(height));
       const float foot = y > half ? 0.7F : 1;
-      image[pixel - corner] = opaque(rock.channels({x, y + height}), side_light * grain * foot * (1 - 0.55F * up));
+      image[pixel - corner] = opaque(channels_of(on_face), side_light * grain * foot * (1 - 0.55F * up));
     }
   }
   return {image, corner};
