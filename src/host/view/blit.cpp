@@ -13,24 +13,54 @@
 namespace tarnwick {
 namespace {
 
-// Nearly all the time of a frame is spent here, so pixels go four at a time, in the compiler's portable vectors. A
-// pixel is two 16-bit lanes: red and blue are their low bytes, green and alpha their high ones.
+// Nearly all the time of a frame is spent here, so pixels go several at a time, in the compiler's portable vectors. A
+// pixel is two 16-bit lanes: red and blue are their low bytes, green and alpha their high ones. Everything from the
+// tint on is whole numbers, so a wider batch gives the very same pixels.
 static_assert(std::endian::native == std::endian::little);
-using Lanes = std::uint16_t __attribute__((vector_size(16)));
-using Pixels = std::uint32_t __attribute__((vector_size(16)));
+template <int width>
+struct Vectors;
+template <>
+struct Vectors<4> {
+  using Lanes = std::uint16_t __attribute__((vector_size(16)));
+  using Pixels = std::uint32_t __attribute__((vector_size(16)));
+};
+template <>
+struct Vectors<8> {
+  using Lanes = std::uint16_t __attribute__((vector_size(32)));
+  using Pixels = std::uint32_t __attribute__((vector_size(32)));
+};
+using Lanes = Vectors<4>::Lanes;
+using Pixels = Vectors<4>::Pixels;
 constexpr int batch = 4;
 
-/// A tint for each of four pixels, in fixed point. Sums may wrap round on their way to a pixel that is drawn.
-struct Factors {
+// Wide vectors go to functions only by reference: by value, they would be passed differently where the processor
+// lacks the registers for them.
+
+/// A tint for each pixel of a batch, in fixed point. Sums may wrap round on their way to a pixel that is drawn.
+template <int width>
+struct BatchFactors {
   static constexpr int fraction_bits = 7;
+  using Lanes = typename Vectors<width>::Lanes;
 
   Lanes red_blue;
   Lanes green_alpha;
 
-  Factors operator+(const Factors& other) const { return {red_blue + other.red_blue, green_alpha + other.green_alpha}; }
-  Factors operator*(Lanes times) const { return {red_blue * times, green_alpha * times}; }
-  Factors operator*(int times) const { return *this * (Lanes{} + static_cast<std::uint16_t>(times)); }
+  void add(const BatchFactors& other) {
+    red_blue += other.red_blue;
+    green_alpha += other.green_alpha;
+  }
+  void add(const BatchFactors& other, int times) {
+    red_blue += other.red_blue * static_cast<std::uint16_t>(times);
+    green_alpha += other.green_alpha * static_cast<std::uint16_t>(times);
+  }
 };
+using Factors = BatchFactors<4>;
+
+Factors operator+(const Factors& x, const Factors& y) {
+  return {x.red_blue + y.red_blue, x.green_alpha + y.green_alpha};
+}
+Factors operator*(const Factors& x, Lanes times) { return {x.red_blue * times, x.green_alpha * times}; }
+Factors operator*(const Factors& x, int times) { return x * (Lanes{} + static_cast<std::uint16_t>(times)); }
 
 Factors factors_of(Tint tint) {
   const auto pair = [](float low, float high) {
@@ -41,39 +71,121 @@ Factors factors_of(Tint tint) {
   return {pair(tint.r, tint.b), pair(tint.g, tint.a)};
 }
 
-[[gnu::always_inline]] inline Lanes multiplied(Lanes pixels, Lanes red_blue, Lanes green_alpha) {
-  return ((pixels & 0xff) * red_blue) >> 8 | (((pixels >> 8) * green_alpha) & 0xff00);
+/// The tints of a batch, from those of the first four pixels and the step from one column to the next.
+template <int width>
+[[gnu::always_inline]] inline void spread(const Factors& first, const Factors& per_column, BatchFactors<width>& into) {
+  if constexpr (width == batch) {
+    into = first;
+  } else {
+    for (int part = 0; part < width / batch; ++part) {
+      const Factors tints = first + per_column * (part * batch);
+      std::memcpy(reinterpret_cast<char*>(&into.red_blue) + part * sizeof tints.red_blue, &tints.red_blue,
+                  sizeof tints.red_blue);
+      std::memcpy(reinterpret_cast<char*>(&into.green_alpha) + part * sizeof tints.green_alpha, &tints.green_alpha,
+                  sizeof tints.green_alpha);
+    }
+  }
 }
 
-[[gnu::always_inline]] inline Lanes over(Lanes top, Lanes bottom) {
-  const Pixels alpha = reinterpret_cast<Pixels>(top) >> 24;
-  const auto cover = reinterpret_cast<Lanes>(alpha | alpha << 16);
-  const Lanes rest = 256 - cover;
-  return reinterpret_cast<Lanes>(reinterpret_cast<Pixels>(top + multiplied(bottom, rest, rest)) | 0xff000000U);
+template <typename Lanes>
+[[gnu::always_inline]] inline void multiply(Lanes& pixels, const Lanes& red_blue, const Lanes& green_alpha) {
+  pixels = ((pixels & 0xff) * red_blue) >> 8 | (((pixels >> 8) * green_alpha) & 0xff00);
 }
 
 /// Whether every pixel is fully opaque, which hides what lies below it entirely.
-[[gnu::always_inline]] inline bool hides(Lanes pixels) {
-  const Pixels alpha = reinterpret_cast<Pixels>(pixels) | 0x00ffffffU;
-  std::uint64_t halves[2];
+template <typename Pixels>
+[[gnu::always_inline]] inline bool hides(const Pixels& pixels) {
+  const Pixels alpha = pixels | 0x00ffffffU;
+  std::uint64_t halves[sizeof alpha / sizeof(std::uint64_t)];
   std::memcpy(halves, &alpha, sizeof halves);
-  return (halves[0] & halves[1]) == ~std::uint64_t{0};
+  std::uint64_t all = ~std::uint64_t{0};
+  for (const std::uint64_t half : halves) all &= half;
+  return all == ~std::uint64_t{0};
 }
 
-[[gnu::always_inline]] inline void blend(Color* target, const Color* source, int count, const Factors& tint) {
+template <int width>
+[[gnu::always_inline]] inline void blend(Color* target, const Color* source, int count,
+                                         const BatchFactors<width>& tint) {
+  using Lanes = typename Vectors<width>::Lanes;
+  using Pixels = typename Vectors<width>::Pixels;
   const auto bytes = static_cast<std::size_t>(count) * sizeof(Color);
   Lanes top{};
   std::memcpy(&top, source, bytes);
-  top = multiplied(top, tint.red_blue >> Factors::fraction_bits, tint.green_alpha >> Factors::fraction_bits);
+  multiply(top, tint.red_blue >> BatchFactors<width>::fraction_bits,
+           tint.green_alpha >> BatchFactors<width>::fraction_bits);
   // Over an opaque pixel, the share of the one below rounds away to nothing: the result is the pixel itself.
-  if (count == batch && hides(top)) {
+  if (count == width && hides(reinterpret_cast<Pixels>(top))) {
     std::memcpy(static_cast<void*>(target), &top, bytes);
     return;
   }
   Lanes bottom{};
   std::memcpy(&bottom, target, bytes);
-  bottom = over(top, bottom);
-  std::memcpy(static_cast<void*>(target), &bottom, bytes);
+  const Pixels alpha = reinterpret_cast<Pixels>(top) >> 24;
+  const auto cover = reinterpret_cast<Lanes>(alpha | alpha << 16);
+  const Lanes rest = 256 - cover;
+  multiply(bottom, rest, rest);
+  const Pixels result = reinterpret_cast<Pixels>(top + bottom) | 0xff000000U;
+  std::memcpy(static_cast<void*>(target), &result, bytes);
+}
+
+/// What a blit works out before its rows, all of it whole numbers.
+struct BlitRows {
+  const Picture* picture;
+  Image* image;
+  Rect area;
+  /// Of the picture, left of and above the area.
+  Point skipped;
+  int first;
+  int last;
+  Factors row_tint;
+  Factors per_column;
+  Factors per_row;
+};
+
+template <int width>
+[[gnu::always_inline]] inline void draw_rows(const BlitRows& rows) {
+  const Picture& picture = *rows.picture;
+  const Rect area = rows.area;
+  BatchFactors<width> row_tint;
+  spread(rows.row_tint, rows.per_column, row_tint);
+  BatchFactors<width> per_column;
+  spread(rows.per_column, Factors{}, per_column);
+  BatchFactors<width> per_row;
+  spread(rows.per_row, Factors{}, per_row);
+  BatchFactors<width> per_batch{};
+  per_batch.add(per_column, width);
+  row_tint.add(per_row, rows.first);
+  for (int y = rows.first; y < rows.last; ++y, row_tint.add(per_row)) {
+    const Picture::Row& row = picture.row(rows.skipped.y + y);
+    int x = std::max(row.begin - rows.skipped.x, 0);
+    const int count = std::min(row.end - rows.skipped.x, area.w) - x;
+    if (count <= 0) continue;
+    // Transparent pixels on either side make the run up to whole batches, wherever there is room for them.
+    int left = std::min((count + width - 1) / width * width, area.w);
+    x = std::min(x, area.w - left);
+
+    const Color* source = picture.pixels().row(rows.skipped.y + y) + rows.skipped.x + x;
+    Color* target = rows.image->row(area.y + y) + area.x + x;
+    BatchFactors<width> tint = row_tint;
+    tint.add(per_column, x);
+    for (; left >= width; left -= width, source += width, target += width, tint.add(per_batch)) {
+      blend(target, source, width, tint);
+    }
+    if (left > 0) blend(target, source, left, tint);
+  }
+}
+
+#if defined(__x86_64__)
+// Processors that have them draw eight pixels at a time in their wider registers.
+[[gnu::target("avx2")]] void draw_rows_wide(const BlitRows& rows) { draw_rows<8>(rows); }
+const bool has_wide_registers = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+#endif
+
+void draw_rows_of(const BlitRows& rows) {
+#if defined(__x86_64__)
+  if (has_wide_registers) return draw_rows_wide(rows);
+#endif
+  draw_rows<batch>(rows);
 }
 
 }  // namespace
@@ -131,33 +243,13 @@ void Surface::blit(const Picture& picture, Point at, const Gradient& gradient) c
 
   const Spot first = to_spot(area.origin() - at) + Spot{0.5, 0.5};
   const Factors per_column = factors_of(gradient.per_column);
-  const Factors per_batch = per_column * batch;
-  const Factors per_row = factors_of(gradient.per_row);
-  Factors row_tint = factors_of(gradient.origin + gradient.per_column * static_cast<float>(first.x) +
-                                gradient.per_row * static_cast<float>(first.y)) +
-                     per_column * Lanes{0, 0, 1, 1, 2, 2, 3, 3};
-
+  const Factors row_tint = factors_of(gradient.origin + gradient.per_column * static_cast<float>(first.x) +
+                                      gradient.per_row * static_cast<float>(first.y)) +
+                           per_column * Lanes{0, 0, 1, 1, 2, 2, 3, 3};
   // A band starts part of the way down, where the sums have come to the same as they would row by row.
   const auto [first_row, last_row] = rows_of(area);
-  row_tint = row_tint + per_row * first_row;
-  const Point skipped = area.origin() - placed.origin();
-  for (int y = first_row; y < last_row; ++y, row_tint = row_tint + per_row) {
-    const Picture::Row& row = picture.row(skipped.y + y);
-    int x = std::max(row.begin - skipped.x, 0);
-    const int count = std::min(row.end - skipped.x, area.w) - x;
-    if (count <= 0) continue;
-    // Transparent pixels on either side make the run up to whole batches, wherever there is room for them.
-    int left = std::min((count + batch - 1) / batch * batch, area.w);
-    x = std::min(x, area.w - left);
-
-    const Color* source = picture.pixels().row(skipped.y + y) + skipped.x + x;
-    Color* target = image_->row(area.y + y) + area.x + x;
-    Factors tint = row_tint + per_column * x;
-    for (; left >= batch; left -= batch, source += batch, target += batch, tint = tint + per_batch) {
-      blend(target, source, batch, tint);
-    }
-    if (left > 0) blend(target, source, left, tint);
-  }
+  draw_rows_of({&picture, image_, area, area.origin() - placed.origin(), first_row, last_row, row_tint, per_column,
+                factors_of(gradient.per_row)});
 }
 
 void Surface::blit(const Picture& picture, Point at, const Gradient& gradient, const Stretch& stretch) const {
