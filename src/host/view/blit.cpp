@@ -175,9 +175,92 @@ template <int width>
   }
 }
 
+template <int width>
+[[gnu::always_inline]] inline void blend_run(Color*& target, const Color*& source, int count, BatchFactors<width>& tint,
+                                             const BatchFactors<width>& per_batch) {
+  for (; count >= width; count -= width, source += width, target += width, tint.add(per_batch)) {
+    blend(target, source, width, tint);
+  }
+  if (count > 0) blend(target, source, count, tint);
+}
+
+/// What a blit in quarters works out before its rows. The tints of each quarter are those that its sums would come
+/// to at the top left of the whole area, had they started there.
+struct QuarterRows {
+  const Picture* picture;
+  Image* image;
+  Rect area;
+  Point skipped;
+  /// Where the right and the bottom quarters begin, seen from the top left of the area.
+  Point split;
+  int first;
+  int last;
+  std::array<Factors, 4> corner_tints;
+  std::array<Factors, 4> per_column;
+  std::array<Factors, 4> per_row;
+};
+
+template <int width>
+[[gnu::always_inline]] inline void draw_quarter_rows(const QuarterRows& rows) {
+  using Lanes = typename Vectors<width>::Lanes;
+  const Picture& picture = *rows.picture;
+  const Rect area = rows.area;
+  std::array<BatchFactors<width>, 4> corner_tints;
+  std::array<BatchFactors<width>, 4> per_column;
+  std::array<BatchFactors<width>, 4> per_row;
+  std::array<BatchFactors<width>, 4> per_batch{};
+  for (std::size_t quarter = 0; quarter < 4; ++quarter) {
+    spread(rows.corner_tints[quarter], rows.per_column[quarter], corner_tints[quarter]);
+    spread(rows.per_column[quarter], Factors{}, per_column[quarter]);
+    spread(rows.per_row[quarter], Factors{}, per_row[quarter]);
+    per_batch[quarter].add(per_column[quarter], width);
+  }
+  // The column of each lane's pixel in a batch.
+  Lanes columns{};
+  for (int lane = 0; lane < 2 * width; ++lane) columns[lane] = static_cast<std::uint16_t>(lane / 2);
+
+  for (int y = rows.first; y < rows.last; ++y) {
+    const Picture::Row& row = picture.row(rows.skipped.y + y);
+    int x = std::max(row.begin - rows.skipped.x, 0);
+    const int count = std::min(row.end - rows.skipped.x, area.w) - x;
+    if (count <= 0) continue;
+    int left = std::min((count + width - 1) / width * width, area.w);
+    x = std::min(x, area.w - left);
+
+    const std::size_t west = y < rows.split.y ? 0 : 2;
+    const std::size_t east = west + 1;
+    const Color* source = picture.pixels().row(rows.skipped.y + y) + rows.skipped.x + x;
+    Color* target = rows.image->row(area.y + y) + area.x + x;
+    BatchFactors<width> west_tint = corner_tints[west];
+    west_tint.add(per_row[west], y);
+    west_tint.add(per_column[west], x);
+    BatchFactors<width> east_tint = corner_tints[east];
+    east_tint.add(per_row[east], y);
+    // The batches wholly in the left quarter, then one that it may share with the right, then the right's.
+    const int wholly_west = std::clamp(rows.split.x - x, 0, left) / width * width;
+    blend_run(target, source, wholly_west, west_tint, per_batch[west]);
+    x += wholly_west;
+    left -= wholly_west;
+    east_tint.add(per_column[east], x);
+    if (left > 0 && x < rows.split.x) {
+      const auto in_west =
+          reinterpret_cast<Lanes>(columns + static_cast<std::uint16_t>(x) < static_cast<std::uint16_t>(rows.split.x));
+      const BatchFactors<width> shared{(west_tint.red_blue & in_west) | (east_tint.red_blue & ~in_west),
+                                       (west_tint.green_alpha & in_west) | (east_tint.green_alpha & ~in_west)};
+      blend(target, source, std::min(left, width), shared);
+      source += width;
+      target += width;
+      left -= width;
+      east_tint.add(per_batch[east]);
+    }
+    blend_run(target, source, left, east_tint, per_batch[east]);
+  }
+}
+
 #if defined(__x86_64__)
 // Processors that have them draw eight pixels at a time in their wider registers.
 [[gnu::target("avx2")]] void draw_rows_wide(const BlitRows& rows) { draw_rows<8>(rows); }
+[[gnu::target("avx2")]] void draw_quarter_rows_wide(const QuarterRows& rows) { draw_quarter_rows<8>(rows); }
 const bool has_wide_registers = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
 #endif
 
@@ -186,6 +269,13 @@ void draw_rows_of(const BlitRows& rows) {
   if (has_wide_registers) return draw_rows_wide(rows);
 #endif
   draw_rows<batch>(rows);
+}
+
+void draw_quarter_rows_of(const QuarterRows& rows) {
+#if defined(__x86_64__)
+  if (has_wide_registers) return draw_quarter_rows_wide(rows);
+#endif
+  draw_quarter_rows<batch>(rows);
 }
 
 }  // namespace
@@ -308,6 +398,48 @@ void Surface::blit(const Picture& picture, Point at, const Gradient& gradient, c
   }
 }
 
+void Surface::blit(const Picture& picture, Point at, const Quarters& quarters) const {
+  const Rect placed = picture.bounds().moved(at);
+  const Size reach = quarters.reach;
+  const Rect area = overlap(overlap(placed, clip_), {at.x - reach.w, at.y - reach.h, 2 * reach.w, 2 * reach.h});
+  if (area.empty()) return;
+  if (recording_) {
+    recording_->commands_.push_back({Recording::Kind::InQuarters,
+                                     clip_,
+                                     area.y,
+                                     area.bottom(),
+                                     {},
+                                     {},
+                                     &picture,
+                                     at,
+                                     {},
+                                     {},
+                                     recording_->quarters_.size()});
+    recording_->quarters_.push_back(quarters);
+    return;
+  }
+
+  const auto [first_row, last_row] = rows_of(area);
+  QuarterRows rows{&picture, image_, area, area.origin() - placed.origin(), at - area.origin(), first_row, last_row};
+  for (std::size_t quarter = 0; quarter < 4; ++quarter) {
+    const Rect part = overlap(
+        area, {quarter % 2 == 0 ? at.x - reach.w : at.x, quarter < 2 ? at.y - reach.h : at.y, reach.w, reach.h});
+    if (part.empty()) continue;
+    // Exactly as a blit of the quarter alone starts its sums, and then taken back to the corner of the whole.
+    const Gradient& gradient = quarters.gradients[quarter];
+    const Spot first = to_spot(part.origin() - at) + Spot{0.5, 0.5};
+    const Factors per_column = factors_of(gradient.per_column);
+    const Factors per_row = factors_of(gradient.per_row);
+    rows.corner_tints[quarter] = factors_of(gradient.origin + gradient.per_column * static_cast<float>(first.x) +
+                                            gradient.per_row * static_cast<float>(first.y)) +
+                                 per_column * Lanes{0, 0, 1, 1, 2, 2, 3, 3} + per_column * (area.x - part.x) +
+                                 per_row * (area.y - part.y);
+    rows.per_column[quarter] = per_column;
+    rows.per_row[quarter] = per_row;
+  }
+  draw_quarter_rows_of(rows);
+}
+
 void Recording::play(Image& image, Rect band) const {
   for (const Command& command : commands_) {
     if (command.bottom <= band.y || command.top >= band.bottom()) continue;
@@ -316,6 +448,7 @@ void Recording::play(Image& image, Rect band) const {
       case Kind::Fill: surface.fill(command.area, command.color); break;
       case Kind::Blit: surface.blit(*command.picture, command.at, command.gradient); break;
       case Kind::Stretched: surface.blit(*command.picture, command.at, command.gradient, command.stretch); break;
+      case Kind::InQuarters: surface.blit(*command.picture, command.at, quarters_[command.quarters]); break;
     }
   }
 }
