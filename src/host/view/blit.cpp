@@ -49,6 +49,11 @@ struct BatchFactors {
     red_blue += other.red_blue;
     green_alpha += other.green_alpha;
   }
+  /// Whole vectors, not copies of the struct, which the compiler makes by halves that are slow to read back.
+  void become(const BatchFactors& start, const BatchFactors& step, int times) {
+    red_blue = start.red_blue + step.red_blue * static_cast<std::uint16_t>(times);
+    green_alpha = start.green_alpha + step.green_alpha * static_cast<std::uint16_t>(times);
+  }
   void add(const BatchFactors& other, int times) {
     red_blue += other.red_blue * static_cast<std::uint16_t>(times);
     green_alpha += other.green_alpha * static_cast<std::uint16_t>(times);
@@ -103,12 +108,12 @@ template <typename Pixels>
   return all == ~std::uint64_t{0};
 }
 
-template <int width>
-[[gnu::always_inline]] inline void blend(Color* target, const Color* source, int count,
-                                         const BatchFactors<width>& tint) {
+/// Of `count` pixels, known beforehand so that they are copied in and out by registers alone.
+template <int width, int count = width>
+[[gnu::always_inline]] inline void blend(Color* target, const Color* source, const BatchFactors<width>& tint) {
   using Lanes = typename Vectors<width>::Lanes;
   using Pixels = typename Vectors<width>::Pixels;
-  const auto bytes = static_cast<std::size_t>(count) * sizeof(Color);
+  constexpr auto bytes = static_cast<std::size_t>(count) * sizeof(Color);
   Lanes top{};
   std::memcpy(&top, source, bytes);
   multiply(top, tint.red_blue >> BatchFactors<width>::fraction_bits,
@@ -126,6 +131,31 @@ template <int width>
   multiply(bottom, rest, rest);
   const Pixels result = reinterpret_cast<Pixels>(top + bottom) | 0xff000000U;
   std::memcpy(static_cast<void*>(target), &result, bytes);
+}
+
+/// Fewer pixels than a batch: four at once where there are that many, and then one by one, since copying them by a
+/// count not known beforehand goes through memory and waits there.
+template <int width>
+[[gnu::always_inline]] inline void blend_few(Color* target, const Color* source, int count,
+                                             const BatchFactors<width>& tint) {
+  using Pixels = typename Vectors<width>::Pixels;
+  int done = 0;
+  if constexpr (width > batch) {
+    if (count >= batch) {
+      Factors first;
+      std::memcpy(&first.red_blue, &tint.red_blue, sizeof first.red_blue);
+      std::memcpy(&first.green_alpha, &tint.green_alpha, sizeof first.green_alpha);
+      blend<batch>(target, source, first);
+      done = batch;
+    }
+  }
+  const auto red_blue = reinterpret_cast<Pixels>(tint.red_blue);
+  const auto green_alpha = reinterpret_cast<Pixels>(tint.green_alpha);
+  for (; done < count; ++done) {
+    const Factors alone{reinterpret_cast<Lanes>(Vectors<batch>::Pixels{} + red_blue[done]),
+                        reinterpret_cast<Lanes>(Vectors<batch>::Pixels{} + green_alpha[done])};
+    blend<batch, 1>(target + done, source + done, alone);
+  }
 }
 
 /// What a blit works out before its rows, all of it whole numbers.
@@ -166,12 +196,12 @@ template <int width>
 
     const Color* source = picture.pixels().row(rows.skipped.y + y) + rows.skipped.x + x;
     Color* target = rows.image->row(area.y + y) + area.x + x;
-    BatchFactors<width> tint = row_tint;
-    tint.add(per_column, x);
+    BatchFactors<width> tint;
+    tint.become(row_tint, per_column, x);
     for (; left >= width; left -= width, source += width, target += width, tint.add(per_batch)) {
-      blend(target, source, width, tint);
+      blend(target, source, tint);
     }
-    if (left > 0) blend(target, source, left, tint);
+    if (left > 0) blend_few(target, source, left, tint);
   }
 }
 
@@ -179,9 +209,9 @@ template <int width>
 [[gnu::always_inline]] inline void blend_run(Color*& target, const Color*& source, int count, BatchFactors<width>& tint,
                                              const BatchFactors<width>& per_batch) {
   for (; count >= width; count -= width, source += width, target += width, tint.add(per_batch)) {
-    blend(target, source, width, tint);
+    blend(target, source, tint);
   }
-  if (count > 0) blend(target, source, count, tint);
+  if (count > 0) blend_few(target, source, count, tint);
 }
 
 /// What a blit in quarters works out before its rows. The tints of each quarter are those that its sums would come
@@ -231,11 +261,11 @@ template <int width>
     const std::size_t east = west + 1;
     const Color* source = picture.pixels().row(rows.skipped.y + y) + rows.skipped.x + x;
     Color* target = rows.image->row(area.y + y) + area.x + x;
-    BatchFactors<width> west_tint = corner_tints[west];
-    west_tint.add(per_row[west], y);
+    BatchFactors<width> west_tint;
+    west_tint.become(corner_tints[west], per_row[west], y);
     west_tint.add(per_column[west], x);
-    BatchFactors<width> east_tint = corner_tints[east];
-    east_tint.add(per_row[east], y);
+    BatchFactors<width> east_tint;
+    east_tint.become(corner_tints[east], per_row[east], y);
     // The batches wholly in the left quarter, then one that it may share with the right, then the right's.
     const int wholly_west = std::clamp(rows.split.x - x, 0, left) / width * width;
     blend_run(target, source, wholly_west, west_tint, per_batch[west]);
@@ -247,7 +277,11 @@ template <int width>
           reinterpret_cast<Lanes>(columns + static_cast<std::uint16_t>(x) < static_cast<std::uint16_t>(rows.split.x));
       const BatchFactors<width> shared{(west_tint.red_blue & in_west) | (east_tint.red_blue & ~in_west),
                                        (west_tint.green_alpha & in_west) | (east_tint.green_alpha & ~in_west)};
-      blend(target, source, std::min(left, width), shared);
+      if (left >= width) {
+        blend(target, source, shared);
+      } else {
+        blend_few(target, source, left, shared);
+      }
       source += width;
       target += width;
       left -= width;
@@ -316,8 +350,8 @@ void Surface::fill(Rect area, Color color) const {
     if (color.a == 255) {
       for (; left >= batch; left -= batch, target += batch) std::memcpy(target, source, sizeof source);
     }
-    for (; left >= batch; left -= batch, target += batch) blend(target, source, batch, tint);
-    if (left > 0) blend(target, source, left, tint);
+    for (; left >= batch; left -= batch, target += batch) blend(target, source, tint);
+    if (left > 0) blend_few(target, source, left, tint);
   }
 }
 
@@ -388,12 +422,12 @@ void Surface::blit(const Picture& picture, Point at, const Gradient& gradient, c
     int x = begin;
     for (; x + batch <= end; x += batch, target += batch, tint = tint + per_column * batch) {
       const Pixels top{pixel(x), pixel(x + 1), pixel(x + 2), pixel(x + 3)};
-      blend(target, reinterpret_cast<const Color*>(&top), batch, tint);
+      blend(target, reinterpret_cast<const Color*>(&top), tint);
     }
     if (x < end) {
       Pixels top{};
       for (int i = 0; i < end - x; ++i) top[i] = pixel(x + i);
-      blend(target, reinterpret_cast<const Color*>(&top), end - x, tint);
+      blend_few(target, reinterpret_cast<const Color*>(&top), end - x, tint);
     }
   }
 }
