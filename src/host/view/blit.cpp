@@ -13,24 +13,59 @@
 namespace tarnwick {
 namespace {
 
-// Nearly all the time of a frame is spent here, so pixels go four at a time, in the compiler's portable vectors. A
-// pixel is two 16-bit lanes: red and blue are their low bytes, green and alpha their high ones.
+// Nearly all the time of a frame is spent here, so pixels go several at a time, in the compiler's portable vectors. A
+// pixel is two 16-bit lanes: red and blue are their low bytes, green and alpha their high ones. Everything from the
+// tint on is whole numbers, so a wider batch gives the very same pixels.
 static_assert(std::endian::native == std::endian::little);
-using Lanes = std::uint16_t __attribute__((vector_size(16)));
-using Pixels = std::uint32_t __attribute__((vector_size(16)));
+template <int width>
+struct Vectors;
+template <>
+struct Vectors<4> {
+  using Lanes = std::uint16_t __attribute__((vector_size(16)));
+  using Pixels = std::uint32_t __attribute__((vector_size(16)));
+};
+template <>
+struct Vectors<8> {
+  using Lanes = std::uint16_t __attribute__((vector_size(32)));
+  using Pixels = std::uint32_t __attribute__((vector_size(32)));
+};
+using Lanes = Vectors<4>::Lanes;
+using Pixels = Vectors<4>::Pixels;
 constexpr int batch = 4;
 
-/// A tint for each of four pixels, in fixed point. Sums may wrap round on their way to a pixel that is drawn.
-struct Factors {
+// Wide vectors go to functions only by reference: by value, they would be passed differently where the processor
+// lacks the registers for them.
+
+/// A tint for each pixel of a batch, in fixed point. Sums may wrap round on their way to a pixel that is drawn.
+template <int width>
+struct BatchFactors {
   static constexpr int fraction_bits = 7;
+  using Lanes = typename Vectors<width>::Lanes;
 
   Lanes red_blue;
   Lanes green_alpha;
 
-  Factors operator+(const Factors& other) const { return {red_blue + other.red_blue, green_alpha + other.green_alpha}; }
-  Factors operator*(Lanes times) const { return {red_blue * times, green_alpha * times}; }
-  Factors operator*(int times) const { return *this * (Lanes{} + static_cast<std::uint16_t>(times)); }
+  void add(const BatchFactors& other) {
+    red_blue += other.red_blue;
+    green_alpha += other.green_alpha;
+  }
+  /// Whole vectors, not copies of the struct, which the compiler makes by halves that are slow to read back.
+  void become(const BatchFactors& start, const BatchFactors& step, int times) {
+    red_blue = start.red_blue + step.red_blue * static_cast<std::uint16_t>(times);
+    green_alpha = start.green_alpha + step.green_alpha * static_cast<std::uint16_t>(times);
+  }
+  void add(const BatchFactors& other, int times) {
+    red_blue += other.red_blue * static_cast<std::uint16_t>(times);
+    green_alpha += other.green_alpha * static_cast<std::uint16_t>(times);
+  }
 };
+using Factors = BatchFactors<4>;
+
+Factors operator+(const Factors& x, const Factors& y) {
+  return {x.red_blue + y.red_blue, x.green_alpha + y.green_alpha};
+}
+Factors operator*(const Factors& x, Lanes times) { return {x.red_blue * times, x.green_alpha * times}; }
+Factors operator*(const Factors& x, int times) { return x * (Lanes{} + static_cast<std::uint16_t>(times)); }
 
 Factors factors_of(Tint tint) {
   const auto pair = [](float low, float high) {
@@ -41,39 +76,240 @@ Factors factors_of(Tint tint) {
   return {pair(tint.r, tint.b), pair(tint.g, tint.a)};
 }
 
-[[gnu::always_inline]] inline Lanes multiplied(Lanes pixels, Lanes red_blue, Lanes green_alpha) {
-  return ((pixels & 0xff) * red_blue) >> 8 | (((pixels >> 8) * green_alpha) & 0xff00);
+/// The tints of a batch, from those of the first four pixels and the step from one column to the next.
+template <int width>
+[[gnu::always_inline]] inline void spread(const Factors& first, const Factors& per_column, BatchFactors<width>& into) {
+  if constexpr (width == batch) {
+    into = first;
+  } else {
+    for (int part = 0; part < width / batch; ++part) {
+      const Factors tints = first + per_column * (part * batch);
+      std::memcpy(reinterpret_cast<char*>(&into.red_blue) + part * sizeof tints.red_blue, &tints.red_blue,
+                  sizeof tints.red_blue);
+      std::memcpy(reinterpret_cast<char*>(&into.green_alpha) + part * sizeof tints.green_alpha, &tints.green_alpha,
+                  sizeof tints.green_alpha);
+    }
+  }
 }
 
-[[gnu::always_inline]] inline Lanes over(Lanes top, Lanes bottom) {
-  const Pixels alpha = reinterpret_cast<Pixels>(top) >> 24;
-  const auto cover = reinterpret_cast<Lanes>(alpha | alpha << 16);
-  const Lanes rest = 256 - cover;
-  return reinterpret_cast<Lanes>(reinterpret_cast<Pixels>(top + multiplied(bottom, rest, rest)) | 0xff000000U);
+template <typename Lanes>
+[[gnu::always_inline]] inline void multiply(Lanes& pixels, const Lanes& red_blue, const Lanes& green_alpha) {
+  pixels = ((pixels & 0xff) * red_blue) >> 8 | (((pixels >> 8) * green_alpha) & 0xff00);
 }
 
 /// Whether every pixel is fully opaque, which hides what lies below it entirely.
-[[gnu::always_inline]] inline bool hides(Lanes pixels) {
-  const Pixels alpha = reinterpret_cast<Pixels>(pixels) | 0x00ffffffU;
-  std::uint64_t halves[2];
+template <typename Pixels>
+[[gnu::always_inline]] inline bool hides(const Pixels& pixels) {
+  const Pixels alpha = pixels | 0x00ffffffU;
+  std::uint64_t halves[sizeof alpha / sizeof(std::uint64_t)];
   std::memcpy(halves, &alpha, sizeof halves);
-  return (halves[0] & halves[1]) == ~std::uint64_t{0};
+  std::uint64_t all = ~std::uint64_t{0};
+  for (const std::uint64_t half : halves) all &= half;
+  return all == ~std::uint64_t{0};
 }
 
-[[gnu::always_inline]] inline void blend(Color* target, const Color* source, int count, const Factors& tint) {
-  const auto bytes = static_cast<std::size_t>(count) * sizeof(Color);
+/// Of `count` pixels, known beforehand so that they are copied in and out by registers alone.
+template <int width, int count = width>
+[[gnu::always_inline]] inline void blend(Color* target, const Color* source, const BatchFactors<width>& tint) {
+  using Lanes = typename Vectors<width>::Lanes;
+  using Pixels = typename Vectors<width>::Pixels;
+  constexpr auto bytes = static_cast<std::size_t>(count) * sizeof(Color);
   Lanes top{};
   std::memcpy(&top, source, bytes);
-  top = multiplied(top, tint.red_blue >> Factors::fraction_bits, tint.green_alpha >> Factors::fraction_bits);
+  multiply(top, tint.red_blue >> BatchFactors<width>::fraction_bits,
+           tint.green_alpha >> BatchFactors<width>::fraction_bits);
   // Over an opaque pixel, the share of the one below rounds away to nothing: the result is the pixel itself.
-  if (count == batch && hides(top)) {
+  if (count == width && hides(reinterpret_cast<Pixels>(top))) {
     std::memcpy(static_cast<void*>(target), &top, bytes);
     return;
   }
   Lanes bottom{};
   std::memcpy(&bottom, target, bytes);
-  bottom = over(top, bottom);
-  std::memcpy(static_cast<void*>(target), &bottom, bytes);
+  const Pixels alpha = reinterpret_cast<Pixels>(top) >> 24;
+  const auto cover = reinterpret_cast<Lanes>(alpha | alpha << 16);
+  const Lanes rest = 256 - cover;
+  multiply(bottom, rest, rest);
+  const Pixels result = reinterpret_cast<Pixels>(top + bottom) | 0xff000000U;
+  std::memcpy(static_cast<void*>(target), &result, bytes);
+}
+
+/// Fewer pixels than a batch: four at once where there are that many, and then one by one, since copying them by a
+/// count not known beforehand goes through memory and waits there.
+template <int width>
+[[gnu::always_inline]] inline void blend_few(Color* target, const Color* source, int count,
+                                             const BatchFactors<width>& tint) {
+  using Pixels = typename Vectors<width>::Pixels;
+  int done = 0;
+  if constexpr (width > batch) {
+    if (count >= batch) {
+      Factors first;
+      std::memcpy(&first.red_blue, &tint.red_blue, sizeof first.red_blue);
+      std::memcpy(&first.green_alpha, &tint.green_alpha, sizeof first.green_alpha);
+      blend<batch>(target, source, first);
+      done = batch;
+    }
+  }
+  const auto red_blue = reinterpret_cast<Pixels>(tint.red_blue);
+  const auto green_alpha = reinterpret_cast<Pixels>(tint.green_alpha);
+  for (; done < count; ++done) {
+    const Factors alone{reinterpret_cast<Lanes>(Vectors<batch>::Pixels{} + red_blue[done]),
+                        reinterpret_cast<Lanes>(Vectors<batch>::Pixels{} + green_alpha[done])};
+    blend<batch, 1>(target + done, source + done, alone);
+  }
+}
+
+/// What a blit works out before its rows, all of it whole numbers.
+struct BlitRows {
+  const Picture* picture;
+  Image* image;
+  Rect area;
+  /// Of the picture, left of and above the area.
+  Point skipped;
+  int first;
+  int last;
+  Factors row_tint;
+  Factors per_column;
+  Factors per_row;
+};
+
+template <int width>
+[[gnu::always_inline]] inline void draw_rows(const BlitRows& rows) {
+  const Picture& picture = *rows.picture;
+  const Rect area = rows.area;
+  BatchFactors<width> row_tint;
+  spread(rows.row_tint, rows.per_column, row_tint);
+  BatchFactors<width> per_column;
+  spread(rows.per_column, Factors{}, per_column);
+  BatchFactors<width> per_row;
+  spread(rows.per_row, Factors{}, per_row);
+  BatchFactors<width> per_batch{};
+  per_batch.add(per_column, width);
+  row_tint.add(per_row, rows.first);
+  for (int y = rows.first; y < rows.last; ++y, row_tint.add(per_row)) {
+    const Picture::Row& row = picture.row(rows.skipped.y + y);
+    int x = std::max(row.begin - rows.skipped.x, 0);
+    const int count = std::min(row.end - rows.skipped.x, area.w) - x;
+    if (count <= 0) continue;
+    // Transparent pixels on either side make the run up to whole batches, wherever there is room for them.
+    int left = std::min((count + width - 1) / width * width, area.w);
+    x = std::min(x, area.w - left);
+
+    const Color* source = picture.pixels().row(rows.skipped.y + y) + rows.skipped.x + x;
+    Color* target = rows.image->row(area.y + y) + area.x + x;
+    BatchFactors<width> tint;
+    tint.become(row_tint, per_column, x);
+    for (; left >= width; left -= width, source += width, target += width, tint.add(per_batch)) {
+      blend(target, source, tint);
+    }
+    if (left > 0) blend_few(target, source, left, tint);
+  }
+}
+
+template <int width>
+[[gnu::always_inline]] inline void blend_run(Color*& target, const Color*& source, int count, BatchFactors<width>& tint,
+                                             const BatchFactors<width>& per_batch) {
+  for (; count >= width; count -= width, source += width, target += width, tint.add(per_batch)) {
+    blend(target, source, tint);
+  }
+  if (count > 0) blend_few(target, source, count, tint);
+}
+
+/// What a blit in quarters works out before its rows. The tints of each quarter are those that its sums would come
+/// to at the top left of the whole area, had they started there.
+struct QuarterRows {
+  const Picture* picture;
+  Image* image;
+  Rect area;
+  Point skipped;
+  /// Where the right and the bottom quarters begin, seen from the top left of the area.
+  Point split;
+  int first;
+  int last;
+  std::array<Factors, 4> corner_tints;
+  std::array<Factors, 4> per_column;
+  std::array<Factors, 4> per_row;
+};
+
+template <int width>
+[[gnu::always_inline]] inline void draw_quarter_rows(const QuarterRows& rows) {
+  using Lanes = typename Vectors<width>::Lanes;
+  const Picture& picture = *rows.picture;
+  const Rect area = rows.area;
+  std::array<BatchFactors<width>, 4> corner_tints;
+  std::array<BatchFactors<width>, 4> per_column;
+  std::array<BatchFactors<width>, 4> per_row;
+  std::array<BatchFactors<width>, 4> per_batch{};
+  for (std::size_t quarter = 0; quarter < 4; ++quarter) {
+    spread(rows.corner_tints[quarter], rows.per_column[quarter], corner_tints[quarter]);
+    spread(rows.per_column[quarter], Factors{}, per_column[quarter]);
+    spread(rows.per_row[quarter], Factors{}, per_row[quarter]);
+    per_batch[quarter].add(per_column[quarter], width);
+  }
+  // The column of each lane's pixel in a batch.
+  Lanes columns{};
+  for (int lane = 0; lane < 2 * width; ++lane) columns[lane] = static_cast<std::uint16_t>(lane / 2);
+
+  for (int y = rows.first; y < rows.last; ++y) {
+    const Picture::Row& row = picture.row(rows.skipped.y + y);
+    int x = std::max(row.begin - rows.skipped.x, 0);
+    const int count = std::min(row.end - rows.skipped.x, area.w) - x;
+    if (count <= 0) continue;
+    int left = std::min((count + width - 1) / width * width, area.w);
+    x = std::min(x, area.w - left);
+
+    const std::size_t west = y < rows.split.y ? 0 : 2;
+    const std::size_t east = west + 1;
+    const Color* source = picture.pixels().row(rows.skipped.y + y) + rows.skipped.x + x;
+    Color* target = rows.image->row(area.y + y) + area.x + x;
+    BatchFactors<width> west_tint;
+    west_tint.become(corner_tints[west], per_row[west], y);
+    west_tint.add(per_column[west], x);
+    BatchFactors<width> east_tint;
+    east_tint.become(corner_tints[east], per_row[east], y);
+    // The batches wholly in the left quarter, then one that it may share with the right, then the right's.
+    const int wholly_west = std::clamp(rows.split.x - x, 0, left) / width * width;
+    blend_run(target, source, wholly_west, west_tint, per_batch[west]);
+    x += wholly_west;
+    left -= wholly_west;
+    east_tint.add(per_column[east], x);
+    if (left > 0 && x < rows.split.x) {
+      const auto in_west =
+          reinterpret_cast<Lanes>(columns + static_cast<std::uint16_t>(x) < static_cast<std::uint16_t>(rows.split.x));
+      const BatchFactors<width> shared{(west_tint.red_blue & in_west) | (east_tint.red_blue & ~in_west),
+                                       (west_tint.green_alpha & in_west) | (east_tint.green_alpha & ~in_west)};
+      if (left >= width) {
+        blend(target, source, shared);
+      } else {
+        blend_few(target, source, left, shared);
+      }
+      source += width;
+      target += width;
+      left -= width;
+      east_tint.add(per_batch[east]);
+    }
+    blend_run(target, source, left, east_tint, per_batch[east]);
+  }
+}
+
+#if defined(__x86_64__)
+// Processors that have them draw eight pixels at a time in their wider registers.
+[[gnu::target("avx2")]] void draw_rows_wide(const BlitRows& rows) { draw_rows<8>(rows); }
+[[gnu::target("avx2")]] void draw_quarter_rows_wide(const QuarterRows& rows) { draw_quarter_rows<8>(rows); }
+const bool has_wide_registers = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+#endif
+
+void draw_rows_of(const BlitRows& rows) {
+#if defined(__x86_64__)
+  if (has_wide_registers) return draw_rows_wide(rows);
+#endif
+  draw_rows<batch>(rows);
+}
+
+void draw_quarter_rows_of(const QuarterRows& rows) {
+#if defined(__x86_64__)
+  if (has_wide_registers) return draw_quarter_rows_wide(rows);
+#endif
+  draw_quarter_rows<batch>(rows);
 }
 
 }  // namespace
@@ -114,8 +350,8 @@ void Surface::fill(Rect area, Color color) const {
     if (color.a == 255) {
       for (; left >= batch; left -= batch, target += batch) std::memcpy(target, source, sizeof source);
     }
-    for (; left >= batch; left -= batch, target += batch) blend(target, source, batch, tint);
-    if (left > 0) blend(target, source, left, tint);
+    for (; left >= batch; left -= batch, target += batch) blend(target, source, tint);
+    if (left > 0) blend_few(target, source, left, tint);
   }
 }
 
@@ -131,33 +367,13 @@ void Surface::blit(const Picture& picture, Point at, const Gradient& gradient) c
 
   const Spot first = to_spot(area.origin() - at) + Spot{0.5, 0.5};
   const Factors per_column = factors_of(gradient.per_column);
-  const Factors per_batch = per_column * batch;
-  const Factors per_row = factors_of(gradient.per_row);
-  Factors row_tint = factors_of(gradient.origin + gradient.per_column * static_cast<float>(first.x) +
-                                gradient.per_row * static_cast<float>(first.y)) +
-                     per_column * Lanes{0, 0, 1, 1, 2, 2, 3, 3};
-
+  const Factors row_tint = factors_of(gradient.origin + gradient.per_column * static_cast<float>(first.x) +
+                                      gradient.per_row * static_cast<float>(first.y)) +
+                           per_column * Lanes{0, 0, 1, 1, 2, 2, 3, 3};
   // A band starts part of the way down, where the sums have come to the same as they would row by row.
   const auto [first_row, last_row] = rows_of(area);
-  row_tint = row_tint + per_row * first_row;
-  const Point skipped = area.origin() - placed.origin();
-  for (int y = first_row; y < last_row; ++y, row_tint = row_tint + per_row) {
-    const Picture::Row& row = picture.row(skipped.y + y);
-    int x = std::max(row.begin - skipped.x, 0);
-    const int count = std::min(row.end - skipped.x, area.w) - x;
-    if (count <= 0) continue;
-    // Transparent pixels on either side make the run up to whole batches, wherever there is room for them.
-    int left = std::min((count + batch - 1) / batch * batch, area.w);
-    x = std::min(x, area.w - left);
-
-    const Color* source = picture.pixels().row(skipped.y + y) + skipped.x + x;
-    Color* target = image_->row(area.y + y) + area.x + x;
-    Factors tint = row_tint + per_column * x;
-    for (; left >= batch; left -= batch, source += batch, target += batch, tint = tint + per_batch) {
-      blend(target, source, batch, tint);
-    }
-    if (left > 0) blend(target, source, left, tint);
-  }
+  draw_rows_of({&picture, image_, area, area.origin() - placed.origin(), first_row, last_row, row_tint, per_column,
+                factors_of(gradient.per_row)});
 }
 
 void Surface::blit(const Picture& picture, Point at, const Gradient& gradient, const Stretch& stretch) const {
@@ -206,14 +422,56 @@ void Surface::blit(const Picture& picture, Point at, const Gradient& gradient, c
     int x = begin;
     for (; x + batch <= end; x += batch, target += batch, tint = tint + per_column * batch) {
       const Pixels top{pixel(x), pixel(x + 1), pixel(x + 2), pixel(x + 3)};
-      blend(target, reinterpret_cast<const Color*>(&top), batch, tint);
+      blend(target, reinterpret_cast<const Color*>(&top), tint);
     }
     if (x < end) {
       Pixels top{};
       for (int i = 0; i < end - x; ++i) top[i] = pixel(x + i);
-      blend(target, reinterpret_cast<const Color*>(&top), end - x, tint);
+      blend_few(target, reinterpret_cast<const Color*>(&top), end - x, tint);
     }
   }
+}
+
+void Surface::blit(const Picture& picture, Point at, const Quarters& quarters) const {
+  const Rect placed = picture.bounds().moved(at);
+  const Size reach = quarters.reach;
+  const Rect area = overlap(overlap(placed, clip_), {at.x - reach.w, at.y - reach.h, 2 * reach.w, 2 * reach.h});
+  if (area.empty()) return;
+  if (recording_) {
+    recording_->commands_.push_back({Recording::Kind::InQuarters,
+                                     clip_,
+                                     area.y,
+                                     area.bottom(),
+                                     {},
+                                     {},
+                                     &picture,
+                                     at,
+                                     {},
+                                     {},
+                                     recording_->quarters_.size()});
+    recording_->quarters_.push_back(quarters);
+    return;
+  }
+
+  const auto [first_row, last_row] = rows_of(area);
+  QuarterRows rows{&picture, image_, area, area.origin() - placed.origin(), at - area.origin(), first_row, last_row};
+  for (std::size_t quarter = 0; quarter < 4; ++quarter) {
+    const Rect part = overlap(
+        area, {quarter % 2 == 0 ? at.x - reach.w : at.x, quarter < 2 ? at.y - reach.h : at.y, reach.w, reach.h});
+    if (part.empty()) continue;
+    // Exactly as a blit of the quarter alone starts its sums, and then taken back to the corner of the whole.
+    const Gradient& gradient = quarters.gradients[quarter];
+    const Spot first = to_spot(part.origin() - at) + Spot{0.5, 0.5};
+    const Factors per_column = factors_of(gradient.per_column);
+    const Factors per_row = factors_of(gradient.per_row);
+    rows.corner_tints[quarter] = factors_of(gradient.origin + gradient.per_column * static_cast<float>(first.x) +
+                                            gradient.per_row * static_cast<float>(first.y)) +
+                                 per_column * Lanes{0, 0, 1, 1, 2, 2, 3, 3} + per_column * (area.x - part.x) +
+                                 per_row * (area.y - part.y);
+    rows.per_column[quarter] = per_column;
+    rows.per_row[quarter] = per_row;
+  }
+  draw_quarter_rows_of(rows);
 }
 
 void Recording::play(Image& image, Rect band) const {
@@ -224,6 +482,7 @@ void Recording::play(Image& image, Rect band) const {
       case Kind::Fill: surface.fill(command.area, command.color); break;
       case Kind::Blit: surface.blit(*command.picture, command.at, command.gradient); break;
       case Kind::Stretched: surface.blit(*command.picture, command.at, command.gradient, command.stretch); break;
+      case Kind::InQuarters: surface.blit(*command.picture, command.at, quarters_[command.quarters]); break;
     }
   }
 }

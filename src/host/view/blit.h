@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -52,6 +53,15 @@ struct Stretch {
   std::span<const Picture::Row> rows;
 };
 
+/// A gradient for each quarter of a picture, which meet at the point that it is drawn at. The picture is drawn as
+/// though each quarter were drawn on its own with its gradient, clipped to it, but at less cost.
+struct Quarters {
+  /// How far each quarter reaches across and up or down. Nothing is drawn beyond.
+  Size reach;
+  /// Top left, top right, bottom left, bottom right.
+  std::array<Gradient, 4> gradients;
+};
+
 class Recording;
 
 /// An opaque image, and the part of it that may be drawn on. A surface that records keeps what is drawn on it to be
@@ -68,6 +78,7 @@ class Surface {
   void blit(const Picture& picture, Point at, const Gradient& gradient) const;
   /// Each pixel is the nearest one of the picture in the nearest of its rows, which makes it fast and rough.
   void blit(const Picture& picture, Point at, const Gradient& gradient, const Stretch& stretch) const;
+  void blit(const Picture& picture, Point at, const Quarters& quarters) const;
 
  private:
   friend class Recording;
@@ -88,14 +99,17 @@ class Surface {
 /// What was drawn on a recording surface, in the order drawn. The pictures drawn must outlive it unchanged.
 class Recording {
  public:
-  void clear() { commands_.clear(); }
+  void clear() {
+    commands_.clear();
+    quarters_.clear();
+  }
   /// Draws everything recorded that touches the band, clipped to its rows. Bands may be drawn at the same time.
   void play(Image& image, Rect band) const;
 
  private:
   friend class Surface;
 
-  enum class Kind : std::uint8_t { Fill, Blit, Stretched };
+  enum class Kind : std::uint8_t { Fill, Blit, Stretched, InQuarters };
   struct Command {
     Kind kind;
     Rect clip;
@@ -108,9 +122,12 @@ class Recording {
     Point at;
     Gradient gradient;
     Stretch stretch;
+    /// Of a blit in quarters, which are kept apart since they are large.
+    std::size_t quarters;
   };
 
   std::vector<Command> commands_;
+  std::vector<Quarters> quarters_;
 };
 
 }  // namespace tarnwick

@@ -279,20 +279,25 @@ class MapView::Painter {
     const ShownGround picture = ground_.picture(cell, *sprites_);
     const CellTints tints = shading_.ground_tints(cell);
     const int step = camera_.pixel_step();
-    const auto lay_top = [&](const Surface& quarter, const Gradient& light) {
-      if (picture.step == step) return quarter.blit(picture.top, at, light);
-      quarter.blit(picture.top, at, light, ground_.stretch(picture.step));
-    };
+    const auto beside = [&](int side) { return side < 0 ? tints.left : tints.right; };
+    const Quarters light{{2 * step, step},
+                         {gradient(tints.centre, tints.left, tints.top, {-2 * step, -step}),
+                          gradient(tints.centre, tints.right, tints.top, {2 * step, -step}),
+                          gradient(tints.centre, tints.left, tints.bottom, {-2 * step, step}),
+                          gradient(tints.centre, tints.right, tints.bottom, {2 * step, step})}};
+    if (picture.step == step) {
+      surface.blit(picture.top, at, light);
+    } else {
+      for (std::size_t quarter = 0; quarter < 4; ++quarter) {
+        const Point corner{quarter % 2 == 0 ? at.x - 2 * step : at.x, quarter < 2 ? at.y - step : at.y};
+        surface.clipped({corner.x, corner.y, 2 * step, step})
+            .blit(picture.top, at, light.gradients[quarter], ground_.stretch(picture.step));
+      }
+    }
+    if (picture.cliff.pixels().empty()) return;
     for (const int side : {-1, 1}) {
-      const Tint beside = side < 0 ? tints.left : tints.right;
-      const int x = side < 0 ? at.x - 2 * step : at.x;
-      lay_top(surface.clipped({x, at.y - step, 2 * step, step}),
-              gradient(tints.centre, beside, tints.top, {side * 2 * step, -step}));
-      lay_top(surface.clipped({x, at.y, 2 * step, step}),
-              gradient(tints.centre, beside, tints.bottom, {side * 2 * step, step}));
-      if (picture.cliff.pixels().empty()) continue;
-      surface.clipped({x, at.y, 2 * step, picture.cliff.bounds().bottom()})
-          .blit(picture.cliff, at, gradient(tints.bottom, beside, tints.bottom, {side * 2 * step, step}));
+      surface.clipped({side < 0 ? at.x - 2 * step : at.x, at.y, 2 * step, picture.cliff.bounds().bottom()})
+          .blit(picture.cliff, at, gradient(tints.bottom, beside(side), tints.bottom, {side * 2 * step, step}));
     }
   }
 

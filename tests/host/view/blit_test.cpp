@@ -1,0 +1,72 @@
+#include "host/view/blit.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "host/view/image.h"
+#include "host/view/picture.h"
+#include "util/random.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int step = 13;
+
+/// A ragged diamond, opaque inside and translucent at its edges, that overhangs the quarters a little.
+Picture ragged_diamond(Random& random) {
+  Image image{{4 * step + 5, 2 * step + 4}, Color{0, 0, 0, 0}};
+  const Point middle{image.width() / 2, image.height() / 2};
+  for (const Point p : image.bounds()) {
+    const int distance = std::abs(p.x - middle.x) + 2 * std::abs(p.y - middle.y) + random.between(-3, 3);
+    if (distance > 2 * step + 2) continue;
+    const int alpha = distance < 2 * step - 4 && random.roll(4) > 1 ? 255 : random.between(0, 255);
+    const auto channel = [&] { return static_cast<std::uint8_t>(random.between(0, alpha)); };
+    image[p] = Color{channel(), channel(), channel(), static_cast<std::uint8_t>(alpha)};
+  }
+  return Picture{image, Point{0, 0} - middle};
+}
+
+/// Even across a quarter, and within 0 and 1 all over it.
+Gradient some_light(Random& random) {
+  const auto factor = [&] { return static_cast<float>(0.25 + 0.5 * random.fraction()); };
+  const auto slope = [&](int length) { return static_cast<float>((random.fraction() - 0.5) * 0.25 / length); };
+  return {{factor(), factor(), factor(), factor()},
+          {slope(2 * step), slope(2 * step), slope(2 * step), slope(2 * step)},
+          {slope(step), slope(step), slope(step), slope(step)}};
+}
+
+TEST(Blit, QuartersDrawWhatEachQuarterDrawsClippedToItselfInBandsOrNot) {
+  Random random{21};
+  const Picture diamond = ragged_diamond(random);
+  const Point at{37, 24};
+  const Quarters quarters{{2 * step, step},
+                          {some_light(random), some_light(random), some_light(random), some_light(random)}};
+  Image background{{80, 50}};
+  for (Color& pixel : background) pixel = rgb(static_cast<std::uint32_t>(random.bits() & 0xffffff));
+
+  // Clips that cut through quarters at odd places, leave out whole ones, or hold only a sliver about the middle.
+  for (const Rect clip :
+       {Rect{0, 0, 80, 50}, Rect{at.x - 19, at.y - 7, 31, 40}, Rect{at.x, 0, 80, 50}, Rect{0, at.y + 1, at.x - 3, 50},
+        Rect{at.x - 3, at.y - step, 5, 2 * step}, Rect{at.x + 4, at.y - 9, 3, 5}}) {
+    Image expected = background;
+    const Surface whole{expected, clip};
+    for (std::size_t quarter = 0; quarter < 4; ++quarter) {
+      const Point corner{quarter % 2 == 0 ? at.x - 2 * step : at.x, quarter < 2 ? at.y - step : at.y};
+      whole.clipped({corner.x, corner.y, 2 * step, step}).blit(diamond, at, quarters.gradients[quarter]);
+    }
+
+    Image drawn = background;
+    Surface{drawn, clip}.blit(diamond, at, quarters);
+    ASSERT_TRUE(drawn == expected) << "clip at " << clip.x << "," << clip.y;
+
+    Image banded = background;
+    Recording recording;
+    Surface{banded, clip, &recording}.blit(diamond, at, quarters);
+    for (int top = 0; top < banded.height(); top += 5) recording.play(banded, {0, top, banded.width(), 5});
+    ASSERT_TRUE(banded == expected) << "clip at " << clip.x << "," << clip.y << ", in bands";
+  }
+}
+
+}  // namespace
+}  // namespace tarnwick
