@@ -95,8 +95,9 @@ inline Color opaque(Tint color, float light) {
   return {byte(color.r), byte(color.g), byte(color.b)};
 }
 
-// The top of a cell is painted four pixels of a row at a time, in the compiler's portable vectors. Each lane works out
-// its pixel just as it would alone, so that the pictures do not depend on it.
+// The top of a cell is painted four pixels of a row at a time, in the compiler's portable vectors. Each lane works its
+// pixel out with the same sums in the same order as a pixel painted alone, so the pictures come out the same to the
+// byte.
 using Floats = float __attribute__((vector_size(16)));
 using Masks = std::int32_t __attribute__((vector_size(16)));
 constexpr int lanes = 4;
