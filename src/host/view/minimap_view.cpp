@@ -87,6 +87,8 @@ struct Chart {
   Spot focus;
   double opacity = 1;
   Color unexplored = palette::clear;
+  /// Where the cells are kept from one drawing to the next, if anywhere.
+  MinimapView::DrawnCells* kept = nullptr;
 
   void draw(const Canvas& canvas) const {
     const Canvas inside = canvas.clipped(frame);
@@ -134,21 +136,33 @@ struct Chart {
     const Point centre = rounded(cell_at(focus));
     const Rect area = overlap(cells, {centre.x - reach, centre.y - reach, 2 * reach + 1, 2 * reach + 1});
     if (area.empty()) return;
-    const Image cell_colors = colors(area);
-
     const Rect pixels = canvas.to_pixels(frame);
-    const Spot per_pixel = cell_at({1 / canvas.scale(), 0});
-    Image image{pixels.size()};
-    for (int y = 0; y < pixels.h; ++y) {
-      const Spot row_start = focus + Spot{-frame.w / 2.0, y / canvas.scale() - frame.h / 2.0};
+    const MinimapView::DrawnCells::Key key{map.revision(), minimap.revision(), area, frame, pixels,
+                                           focus,          canvas.scale()};
+    if (!kept || kept->key != key) {
+      Picture picture{drawn_cells(area, pixels.size(), canvas.scale()), {}};
+      if (!kept) return canvas.surface().blit(picture, pixels.origin(), tint());
+      *kept = {key, std::move(picture)};
+    }
+    canvas.surface().blit(kept->picture, pixels.origin(), tint());
+  }
+
+  Image drawn_cells(Rect area, Size size, double scale) const {
+    const Image cell_colors = colors(area);
+    const Spot per_pixel = cell_at({1 / scale, 0});
+    Image image{size};
+    for (int y = 0; y < size.h; ++y) {
+      const Spot row_start = focus + Spot{-frame.w / 2.0, y / scale - frame.h / 2.0};
       Spot at = cell_at(row_start) - to_spot(area.origin()) + Spot{0.5, 0.5};
-      for (int x = 0; x < pixels.w; ++x, at = at + per_pixel) {
+      for (int x = 0; x < size.w; ++x, at = at + per_pixel) {
         const Point cell{static_cast<int>(at.x), static_cast<int>(at.y)};
         if (at.x >= 0 && at.y >= 0 && cell.x < area.w && cell.y < area.h) image[{x, y}] = cell_colors[cell];
       }
     }
-    canvas.surface().blit(Picture{image, {}}, pixels.origin(), Tint{} * static_cast<float>(opacity));
+    return image;
   }
+
+  Tint tint() const { return Tint{} * static_cast<float>(opacity); }
 };
 
 }  // namespace
@@ -167,7 +181,9 @@ void MinimapView::draw_overlay(const Canvas& canvas, Rect screen, Point centre) 
         RectInset(frame, 2, 2),
         overlay_step,
         project(to_spot(centre), overlay_step),
-        opacity}
+        opacity,
+        palette::clear,
+        &overlay_cells_}
       .draw(canvas);
   canvas.outline(frame, palette::border.faded(opacity), corner_radius);
 }

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <tuple>
+
+#include "host/view/picture.h"
 #include "host/view/spot.h"
 #include "util/geometry.h"
 
@@ -23,6 +28,14 @@ class MinimapView {
   void drag_large(Point by);
   void draw_large(const Canvas& canvas, Rect frame);
 
+  /// The cells of a chart as drawn, and all that decides how they look: the revisions of the map and the minimap, the
+  /// cells shown, the frame in units and in pixels, the projected point in the middle and the interface's scale.
+  struct DrawnCells {
+    using Key = std::tuple<std::uint64_t, std::uint64_t, Rect, Rect, Rect, Spot, double>;
+    std::optional<Key> key;
+    Picture picture;
+  };
+
  private:
   const Minimap& minimap_;
   const Map& map_;
@@ -32,6 +45,8 @@ class MinimapView {
   /// The interface units from one cell to the next, as last drawn.
   double large_step_ = 1;
   Point party_cell_;
+  /// The overlay is drawn in every frame, and its cells seldom change.
+  mutable DrawnCells overlay_cells_;
 };
 
 }  // namespace tarnwick

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "host/view/bands.h"
 #include "host/view/minimap_view.h"
 #include "host/view/stage.h"
@@ -384,6 +386,55 @@ TEST(MinimapView, GivesAwayNeitherUnexploredCellsNorOtherZonesNorSecretDoors) {
   EXPECT_EQ(drawn(), walled);
   stage.minimap.set_zone(Rect{0, 0, 5, 5});
   EXPECT_EQ(drawn(), empty);
+}
+
+TEST(MinimapView, KeepsShowingWhatChangesUnderIt) {
+  Stage stage;
+  stage.lay_ground(grey);
+  stage.minimap.shown = true;
+  for (const Point cell : Rect{8, 8, 5, 5}) stage.minimap.reveal(cell);
+  const MinimapView kept{stage.minimap, stage.map};
+  const auto drawn = [&](const MinimapView& view, Point centre) {
+    view.draw_overlay(stage.canvas(), stage.screen.bounds(), centre);
+    return std::exchange(stage.screen, Image{stage.screen.size(), rgb(0)});
+  };
+  const auto party = stage.put(Stage::middle, Layer::Creature);
+  party->set_tag(Tag::MainParty);
+  const std::function<void()> changes[] = {
+      [] {},
+      [&] {
+        stage.minimap.reveal({13, 10});
+      },
+      [&] {
+        party->set_cell({11, 10});
+      },
+      [&] {
+        stage.map.set_tile({9, 9}, std::nullopt);
+      },
+      [&] {
+        stage.map.set_level({10, 9}, 3);
+      },
+      [&] {
+        stage.minimap.paint({8, 8}, rgb(0xff0000).with_alpha(128));
+      },
+      [&] {
+        stage.minimap.insert_marker("camp", {12, 12}, rgb(0x00ff00));
+      },
+      [&] { stage.minimap.opacity = 0.5; },
+      [&] {
+        stage.minimap.set_zone(Rect{9, 9, 3, 3});
+      },
+  };
+  Image before = drawn(kept, Stage::middle);
+  for (std::size_t change = 0; change < std::size(changes); ++change) {
+    changes[change]();
+    const Image after = drawn(kept, {11, 10});
+    EXPECT_EQ(after, drawn(MinimapView{stage.minimap, stage.map}, {11, 10})) << "change " << change;
+    if (change > 0) {
+      EXPECT_NE(after, before) << "change " << change;
+    }
+    before = after;
+  }
 }
 
 }  // namespace
