@@ -7,6 +7,10 @@
 #include <limits>
 #include <vector>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "host/view/image.h"
 #include "host/view/picture.h"
 
@@ -49,7 +53,8 @@ struct BatchFactors {
     red_blue += other.red_blue;
     green_alpha += other.green_alpha;
   }
-  /// Whole vectors, not copies of the struct, which the compiler makes by halves that are slow to read back.
+  /// `start` moved on by `times` steps. Set vector by vector, since a copy of the whole is made by halves, which are
+  /// slow to read back whole.
   void become(const BatchFactors& start, const BatchFactors& step, int times) {
     red_blue = start.red_blue + step.red_blue * static_cast<std::uint16_t>(times);
     green_alpha = start.green_alpha + step.green_alpha * static_cast<std::uint16_t>(times);
@@ -99,7 +104,7 @@ template <typename Lanes>
 
 /// Whether every pixel is fully opaque, which hides what lies below it entirely.
 template <typename Pixels>
-[[gnu::always_inline]] inline bool hides(const Pixels& pixels) {
+inline bool hides(const Pixels& pixels) {
   const Pixels alpha = pixels | 0x00ffffffU;
   std::uint64_t halves[sizeof alpha / sizeof(std::uint64_t)];
   std::memcpy(halves, &alpha, sizeof halves);
@@ -107,6 +112,14 @@ template <typename Pixels>
   for (const std::uint64_t half : halves) all &= half;
   return all == ~std::uint64_t{0};
 }
+
+#if defined(__x86_64__)
+// A single test where the wider registers are, which the functions that use them take in whole.
+template <>
+[[gnu::target("avx2")]] inline bool hides(const Vectors<8>::Pixels& pixels) {
+  return _mm256_testc_si256(reinterpret_cast<__m256i>(pixels), _mm256_set1_epi32(static_cast<int>(0xff000000U))) != 0;
+}
+#endif
 
 /// Of `count` pixels, known beforehand so that they are copied in and out by registers alone.
 template <int width, int count = width>
@@ -293,8 +306,10 @@ template <int width>
 
 #if defined(__x86_64__)
 // Processors that have them draw eight pixels at a time in their wider registers.
-[[gnu::target("avx2")]] void draw_rows_wide(const BlitRows& rows) { draw_rows<8>(rows); }
-[[gnu::target("avx2")]] void draw_quarter_rows_wide(const QuarterRows& rows) { draw_quarter_rows<8>(rows); }
+[[gnu::target("avx2"), gnu::flatten]] void draw_rows_wide(const BlitRows& rows) { draw_rows<8>(rows); }
+[[gnu::target("avx2"), gnu::flatten]] void draw_quarter_rows_wide(const QuarterRows& rows) {
+  draw_quarter_rows<8>(rows);
+}
 const bool has_wide_registers = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
 #endif
 

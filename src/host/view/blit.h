@@ -122,7 +122,7 @@ class Recording {
     Point at;
     Gradient gradient;
     Stretch stretch;
-    /// Of a blit in quarters, which are kept apart since they are large.
+    /// Where a blit in quarters keeps its gradients, apart from the commands since they are large.
     std::size_t quarters;
   };
 
