@@ -1,6 +1,7 @@
 #include "host/view/blit.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -76,6 +77,39 @@ Factors factors_of(Tint tint) {
   std::memcpy(static_cast<void*>(target), &bottom, bytes);
 }
 
+/// Each byte over 255, as tint_of() divides it.
+constexpr auto fractions = [] {
+  std::array<float, 256> fractions{};
+  for (int byte = 0; byte < 256; ++byte) fractions[static_cast<std::size_t>(byte)] = static_cast<float>(byte) / 255.F;
+  return fractions;
+}();
+
+/// What fill() lays over a pixel for a colour: white tinted by it, or the colour itself where it is opaque.
+std::uint32_t paint_of(Color color) {
+  std::uint32_t paint;
+  if (color.a == 255) {
+    std::memcpy(&paint, &color, sizeof paint);
+    return paint;
+  }
+  const Tint tinted = Tint{fractions[color.r], fractions[color.g], fractions[color.b]} * fractions[color.a];
+  const Factors tint = factors_of(tinted);
+  const Lanes top =
+      multiplied(~Lanes{}, tint.red_blue >> Factors::fraction_bits, tint.green_alpha >> Factors::fraction_bits);
+  return reinterpret_cast<Pixels>(top)[0];
+}
+
+/// Blends pixels of their own paints over four of the image's, or fewer at the end of a row. A pixel that is not
+/// drawn stays as it was, as fill() leaves it for a transparent colour, even where the image is not opaque.
+[[gnu::always_inline]] inline void blend_each(Color* target, Pixels paints, Pixels drawn, int count) {
+  const auto bytes = static_cast<std::size_t>(count) * sizeof(Color);
+  Pixels below{};
+  std::memcpy(&below, target, bytes);
+  const Pixels blended =
+      reinterpret_cast<Pixels>(over(reinterpret_cast<Lanes>(paints), reinterpret_cast<Lanes>(below)));
+  const Pixels result = (blended & drawn) | (below & ~drawn);
+  std::memcpy(static_cast<void*>(target), &result, bytes);
+}
+
 }  // namespace
 
 Surface::Surface(Image& image, Rect clip, Recording* recording)
@@ -116,6 +150,46 @@ void Surface::fill(Rect area, Color color) const {
     }
     for (; left >= batch; left -= batch, target += batch) blend(target, source, batch, tint);
     if (left > 0) blend(target, source, left, tint);
+  }
+}
+
+void Surface::fill_row(Point at, std::span<const Color> colors) const {
+  const int width = static_cast<int>(colors.size());
+  if (recording_) {
+    for (int x = 0; x < width; ++x) fill({at.x + x, at.y, 1, 1}, colors[static_cast<std::size_t>(x)]);
+    return;
+  }
+  const Rect area = overlap({at.x, at.y, width, 1}, clip_);
+  if (area.empty()) return;
+  if (const auto [first, last] = rows_of(area); first == last) return;
+
+  // Lanes blend pixel by pixel, so four pixels of different colours each come out as a lone fill makes them.
+  // The colours along a row change slowly, so the last one's paint is kept.
+  Color last_color = palette::clear;
+  std::uint32_t last_paint = 0;
+  const auto paint = [&](Color color) {
+    if (color != last_color) {
+      last_color = color;
+      last_paint = paint_of(color);
+    }
+    return last_paint;
+  };
+  const auto drawn = [](Color color) { return color.a == 0 ? 0U : ~0U; };
+  const Color* source = colors.data() + (area.x - at.x);
+  Color* target = image_->row(area.y) + area.x;
+  int left = area.w;
+  for (; left >= batch; left -= batch, source += batch, target += batch) {
+    blend_each(target, Pixels{paint(source[0]), paint(source[1]), paint(source[2]), paint(source[3])},
+               Pixels{drawn(source[0]), drawn(source[1]), drawn(source[2]), drawn(source[3])}, batch);
+  }
+  if (left > 0) {
+    Pixels paints{};
+    Pixels shown{};
+    for (int i = 0; i < left; ++i) {
+      paints[i] = paint(source[i]);
+      shown[i] = drawn(source[i]);
+    }
+    blend_each(target, paints, shown, left);
   }
 }
 

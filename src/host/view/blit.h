@@ -64,6 +64,8 @@ class Surface {
   Surface clipped(Rect area) const { return {*image_, overlap(clip_, area), recording_}; }
 
   void fill(Rect area, Color color) const;
+  /// Colours of their own for the pixels from `at` rightwards, each blended exactly as a fill of that one pixel.
+  void fill_row(Point at, std::span<const Color> colors) const;
   void blit(const Picture& picture, Point at, Tint tint = {}) const { blit(picture, at, Gradient{tint}); }
   void blit(const Picture& picture, Point at, const Gradient& gradient) const;
   /// Each pixel is the nearest one of the picture in the nearest of its rows, which makes it fast and rough.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "host/view/blit.h"
 #include "host/view/font.h"
@@ -33,12 +35,19 @@ template <class ColorAt>
 void paint_rows(const Surface& surface, Rect area, int margin, ColorAt color_at) {
   margin = std::min(margin, area.w / 2);
   const Rect shown = overlap(area, surface.clip());
+  if (shown.empty()) return;
+  // Both ends of a row, the right one mirroring the left.
+  std::vector<Color> ends(2 * static_cast<std::size_t>(margin));
+  const std::span<const Color> left{ends.data(), static_cast<std::size_t>(margin)};
+  const std::span<const Color> right{ends.data() + margin, static_cast<std::size_t>(margin)};
   for (int y = shown.y; y < shown.bottom(); ++y) {
     for (int x = 0; x < margin; ++x) {
       const Color color = color_at(Point{area.x + x, y});
-      surface.fill({area.x + x, y, 1, 1}, color);
-      surface.fill({area.right() - 1 - x, y, 1, 1}, color);
+      ends[static_cast<std::size_t>(x)] = color;
+      ends[ends.size() - 1 - static_cast<std::size_t>(x)] = color;
     }
+    surface.fill_row({area.x, y}, left);
+    surface.fill_row({area.right() - margin, y}, right);
     surface.fill({area.x + margin, y, area.w - 2 * margin, 1}, color_at(Point{area.x + margin, y}));
   }
 }
