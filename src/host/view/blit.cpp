@@ -98,15 +98,19 @@ std::uint32_t paint_of(Color color) {
   return reinterpret_cast<Pixels>(top)[0];
 }
 
-/// Blends pixels of their own paints over four of the image's, or fewer at the end of a row. A pixel that is not
+/// Blends paints of their own over four of the image's pixels, or fewer at the end of a row. A pixel that is not
 /// drawn stays as it was, as fill() leaves it for a transparent colour, even where the image is not opaque.
-[[gnu::always_inline]] inline void blend_each(Color* target, Pixels paints, Pixels drawn, int count) {
+[[gnu::always_inline]] inline void blend_each(Color* target, const std::uint32_t* paints, const std::uint32_t* drawn,
+                                              int count) {
   const auto bytes = static_cast<std::size_t>(count) * sizeof(Color);
+  Pixels top{};
+  Pixels mask{};
   Pixels below{};
+  std::memcpy(&top, paints, bytes);
+  std::memcpy(&mask, drawn, bytes);
   std::memcpy(&below, target, bytes);
-  const Pixels blended =
-      reinterpret_cast<Pixels>(over(reinterpret_cast<Lanes>(paints), reinterpret_cast<Lanes>(below)));
-  const Pixels result = (blended & drawn) | (below & ~drawn);
+  const Pixels blended = reinterpret_cast<Pixels>(over(reinterpret_cast<Lanes>(top), reinterpret_cast<Lanes>(below)));
+  const Pixels result = (blended & mask) | (below & ~mask);
   std::memcpy(static_cast<void*>(target), &result, bytes);
 }
 
@@ -153,44 +157,49 @@ void Surface::fill(Rect area, Color color) const {
   }
 }
 
-void Surface::fill_row(Point at, std::span<const Color> colors) const {
-  const int width = static_cast<int>(colors.size());
+void Surface::fill_row(Point at, const Paints& paints) const {
   if (recording_) {
-    for (int x = 0; x < width; ++x) fill({at.x + x, at.y, 1, 1}, colors[static_cast<std::size_t>(x)]);
+    for (int x = 0; x < paints.size(); ++x) fill({at.x + x, at.y, 1, 1}, paints.colors_[static_cast<std::size_t>(x)]);
     return;
   }
-  const Rect area = overlap({at.x, at.y, width, 1}, clip_);
+  const Rect area = overlap({at.x, at.y, paints.size(), 1}, clip_);
   if (area.empty()) return;
   if (const auto [first, last] = rows_of(area); first == last) return;
 
   // Lanes blend pixel by pixel, so four pixels of different colours each come out as a lone fill makes them.
+  const auto skipped = static_cast<std::size_t>(area.x - at.x);
+  const std::uint32_t* source = paints.paints_.data() + skipped;
+  const std::uint32_t* drawn = paints.drawn_.data() + skipped;
+  Color* target = image_->row(area.y) + area.x;
+  int left = area.w;
+  for (; left >= batch; left -= batch, source += batch, drawn += batch, target += batch) {
+    blend_each(target, source, drawn, batch);
+  }
+  if (left > 0) blend_each(target, source, drawn, left);
+}
+
+void Paints::assign(std::span<const Color> colors) {
+  colors_.assign(colors.begin(), colors.end());
+  paints_.resize(colors.size());
+  drawn_.resize(colors.size());
   // The colours along a row change slowly, so the last one's paint is kept.
   Color last_color = palette::clear;
   std::uint32_t last_paint = 0;
-  const auto paint = [&](Color color) {
+  for (std::size_t index = 0; index < colors.size(); ++index) {
+    const Color color = colors[index];
     if (color != last_color) {
       last_color = color;
       last_paint = paint_of(color);
     }
-    return last_paint;
-  };
-  const auto drawn = [](Color color) { return color.a == 0 ? 0U : ~0U; };
-  const Color* source = colors.data() + (area.x - at.x);
-  Color* target = image_->row(area.y) + area.x;
-  int left = area.w;
-  for (; left >= batch; left -= batch, source += batch, target += batch) {
-    blend_each(target, Pixels{paint(source[0]), paint(source[1]), paint(source[2]), paint(source[3])},
-               Pixels{drawn(source[0]), drawn(source[1]), drawn(source[2]), drawn(source[3])}, batch);
+    paints_[index] = last_paint;
+    drawn_[index] = color.a == 0 ? 0U : ~0U;
   }
-  if (left > 0) {
-    Pixels paints{};
-    Pixels shown{};
-    for (int i = 0; i < left; ++i) {
-      paints[i] = paint(source[i]);
-      shown[i] = drawn(source[i]);
-    }
-    blend_each(target, paints, shown, left);
-  }
+}
+
+void Paints::assign_mirrored(const Paints& other) {
+  colors_.assign(other.colors_.rbegin(), other.colors_.rend());
+  paints_.assign(other.paints_.rbegin(), other.paints_.rend());
+  drawn_.assign(other.drawn_.rbegin(), other.drawn_.rend());
 }
 
 void Surface::blit(const Picture& picture, Point at, const Gradient& gradient) const {

@@ -27,14 +27,15 @@ TEST(Blit, ARowOfColoursBlendsEachPixelAsALoneFillOfItDoes) {
     for (int length = 1; length <= 9; ++length) {
       for (const Point at : {Point{0, 0}, {3, 1}, {7, 0}, {12, 1}}) {
         const std::span<const Color> run{colors.data() + first, static_cast<std::size_t>(length)};
+        const Paints paints{run};
         Image expected = ground;
         for (int x = 0; x < length; ++x) Surface{expected, clip}.fill({at.x + x, at.y, 1, 1}, run[x]);
         Image drawn = ground;
-        Surface{drawn, clip}.fill_row(at, run);
+        Surface{drawn, clip}.fill_row(at, paints);
         ASSERT_EQ(drawn, expected) << "from " << first << ", " << length << " pixels at " << at.x << ", " << at.y;
         Image played = ground;
         Recording recording;
-        Surface{played, clip, &recording}.fill_row(at, run);
+        Surface{played, clip, &recording}.fill_row(at, paints);
         recording.play(played, played.bounds());
         ASSERT_EQ(played, expected);
       }
