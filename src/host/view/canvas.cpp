@@ -50,11 +50,11 @@ int unvarying(int) { return 0; }
 double coverage(double depth) { return std::clamp(depth + 0.5, 0.0, 1.0); }
 
 /// Paints a box that is its own mirror image, and whose rows are even except within `margin` of their ends. A
-/// pixel's colour comes from its depth and from what `row_key` answers for its row, so a level row with the key of
-/// the level row before it has the same colours, which are not worked out again. Nothing is painted in `hidden`,
-/// which is to be painted over with opaque colours.
-template <class RowKey, class ColorAt>
-void paint_rows(const Surface& surface, const RoundedBox& box, int margin, RowKey row_key, ColorAt color_at,
+/// pixel's colour comes from its depth and from what `row_key` answers for its row. The level rows share their
+/// depths, so a level row with the key of the level row before it has the same colours, which are not worked out
+/// again. Nothing is painted in `hidden`, which is to be painted over with opaque colours.
+template <class RowKey, class ColorOf>
+void paint_rows(const Surface& surface, const RoundedBox& box, int margin, RowKey row_key, ColorOf color_of,
                 Rect hidden = {}) {
   const Rect area = box.rect;
   margin = std::min(margin, area.w / 2);
@@ -65,6 +65,8 @@ void paint_rows(const Surface& surface, const RoundedBox& box, int margin, RowKe
   Paints left;
   Paints right;
   Color middle;
+  // The depths of a level row, from its left end to the first column of its even part.
+  std::vector<double> level_depths;
   double least_across = box.across(area.x + margin, box.corner());
   for (int x = 0; x < margin; ++x) least_across = std::min(least_across, box.across(area.x + x, box.corner()));
   bool known = false;
@@ -73,10 +75,16 @@ void paint_rows(const Surface& surface, const RoundedBox& box, int margin, RowKe
     const bool level = box.level(y, least_across);
     const auto key = row_key(y);
     if (!known || !level || !(key == known_key)) {
-      for (int x = 0; x < margin; ++x) end_colors[static_cast<std::size_t>(x)] = color_at(Point{area.x + x, y});
+      if (level && level_depths.empty()) {
+        for (int x = 0; x <= margin; ++x) level_depths.push_back(box.depth({area.x + x, y}));
+      }
+      const auto depth = [&](int x) {
+        return level ? level_depths[static_cast<std::size_t>(x)] : box.depth({area.x + x, y});
+      };
+      for (int x = 0; x < margin; ++x) end_colors[static_cast<std::size_t>(x)] = color_of(key, depth(x));
       left.assign(end_colors);
       right.assign_mirrored(left);
-      middle = color_at(Point{area.x + margin, y});
+      middle = color_of(key, depth(margin));
       known = level;
       known_key = key;
     }
@@ -137,18 +145,17 @@ void Canvas::fill(Rect rect, Color color) const { surface().fill(to_pixels(rect)
 
 void Canvas::fill_rounded(Rect rect, double radius, Color top, Color bottom) const {
   const RoundedBox box{to_pixels(rect), radius * scale_};
-  const auto shade = [&](int y) { return mix(top, bottom, (y - box.rect.y + 0.5) / box.rect.h); };
-  paint_rows(surface(), box, ceil_int(box.radius), shade,
-             [&](Point pixel) { return shade(pixel.y).faded(coverage(box.depth(pixel))); });
+  paint_rows(
+      surface(), box, ceil_int(box.radius),
+      [&](int y) { return mix(top, bottom, (y - box.rect.y + 0.5) / box.rect.h); },
+      [](Color shade, double depth) { return shade.faded(coverage(depth)); });
 }
 
 void Canvas::outline(Rect rect, Color color, double radius, double thickness) const {
   const RoundedBox box{to_pixels(rect), radius * scale_};
   const int width = std::max(1, round_int(thickness * scale_));
-  paint_rows(surface(), box, std::max(ceil_int(box.radius), width), unvarying, [&](Point pixel) {
-    const double depth = box.depth(pixel);
-    return color.faded(coverage(depth) - coverage(depth - width));
-  });
+  paint_rows(surface(), box, std::max(ceil_int(box.radius), width), unvarying,
+             [&](int, double depth) { return color.faded(coverage(depth) - coverage(depth - width)); });
 }
 
 void Canvas::shadow(Rect rect, double spread, Color color, std::optional<double> covered) const {
@@ -162,8 +169,8 @@ void Canvas::shadow(Rect rect, double spread, Color color, std::optional<double>
   }
   paint_rows(
       surface(), box, ceil_int(box.radius), unvarying,
-      [&](Point pixel) {
-        const double nearness = std::clamp(box.depth(pixel) / reach, 0.0, 1.0);
+      [&](int, double depth) {
+        const double nearness = std::clamp(depth / reach, 0.0, 1.0);
         return color.faded(nearness * nearness);
       },
       hidden);
