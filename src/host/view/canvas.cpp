@@ -161,7 +161,7 @@ void Canvas::outline(Rect rect, Color color, double radius, double thickness) co
 void Canvas::shadow(Rect rect, double spread, Color color, std::optional<double> covered) const {
   const int reach = std::max(1, round_int(spread * scale_));
   const RoundedBox box{RectInset(to_pixels(rect), -reach, -reach), 1.5 * reach};
-  // Every pixel of the cover's rows and columns that lie beyond its round corners is painted opaquely.
+  // The cover paints every pixel at least its corners' reach inside its edges with an opaque colour.
   Rect hidden;
   if (covered) {
     const int corner = ceil_int(*covered * scale_);
