@@ -7,6 +7,7 @@
 #include "host/light/light.h"
 #include "host/map/map.h"
 #include "host/map/minimap.h"
+#include "host/panels/drawing.h"
 #include "host/queue/action_queue.h"
 #include "host/view/animations.h"
 #include "host/view/bands.h"
@@ -167,6 +168,35 @@ BENCHMARK(ForestFrameWhileWalking)->Apply(screens);
 BENCHMARK(ForestFrameWhileZooming)->Apply(screens);
 BENCHMARK(ForestFrameWhileSharpening)->Apply(screens);
 BENCHMARK(CaveFrameWhileWalking)->Apply(screens);
+
+/// What the bar of actions at the foot of a phone's screen draws every frame: its shade, its leather and its
+/// buttons, at three pixels a unit.
+void PhoneActionBar(benchmark::State& state) {
+  constexpr Size phone{1170, 2532};
+  constexpr int scale = 3;
+  constexpr int buttons = 7;
+  constexpr Size button{46, 46};
+  Log log;
+  Sprites sprites{log, TARNWICK_RESOURCES};
+  Font font{log, TARNWICK_RESOURCES};
+  Image frame{phone, palette::back};
+  std::vector<VisibleText> texts;
+  const Rect screen{0, 0, phone.w / scale, phone.h / scale};
+  const Rect bar{0, screen.h - 56, screen.w, 56};
+  const int left = (bar.w - buttons * button.w) / 2;
+  for ([[maybe_unused]] auto iteration : state) {
+    Drawing drawing{Canvas{frame, scale, sprites, font}, screen, texts};
+    drawing.canvas().fill_rounded(bar, 0, palette::black.faded(0), palette::black.faded(0.5));
+    drawing.leather({left - Drawing::leather_margin, bar.y, bar.w - 2 * (left - Drawing::leather_margin), 66});
+    for (int index = 0; index < buttons; ++index) {
+      const Rect face{left + index * button.w, bar.y + 8, button.w, button.h};
+      drawing.plate(RectInset(face, 2, 2), index == 2 ? palette::button_down : palette::button, palette::border);
+      drawing.canvas().fill_rounded({face.x + 34, face.y + 4, 8, 8}, 4, palette::highlight);
+    }
+    benchmark::DoNotOptimize(frame.data());
+  }
+}
+BENCHMARK(PhoneActionBar)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tarnwick

@@ -63,7 +63,7 @@ void Drawing::plate(Rect rect, Color face, Color edge) {
 }
 
 void Drawing::leather(Rect rect, Color hide) {
-  canvas_.shadow(rect, 9, palette::black.faded(0.55));
+  canvas_.shadow(rect, 9, palette::black.faded(0.55), hide.a == 255 ? std::optional{leather_radius} : std::nullopt);
   canvas_.fill_rounded(rect, leather_radius, lighter(hide, 0.03), darker(hide, 0.25));
   speckle(RectInset(rect, 3, 3), palette::text.faded(0.035), palette::black.faded(0.16));
   canvas_.outline(rect, darker(palette::border, 0.55), leather_radius, 2.5);

@@ -1,6 +1,7 @@
 #include "host/view/blit.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -122,6 +123,19 @@ template <>
 #endif
 
 /// Of `count` pixels, known beforehand so that they are copied in and out by registers alone.
+/// Lays premultiplied pixels over opaque ones, which become what is shown.
+template <int width>
+[[gnu::always_inline]] inline void lay_over(const typename Vectors<width>::Lanes& top,
+                                            typename Vectors<width>::Lanes& bottom) {
+  using Lanes = typename Vectors<width>::Lanes;
+  using Pixels = typename Vectors<width>::Pixels;
+  const Pixels alpha = reinterpret_cast<Pixels>(top) >> 24;
+  const auto cover = reinterpret_cast<Lanes>(alpha | alpha << 16);
+  const Lanes rest = 256 - cover;
+  multiply(bottom, rest, rest);
+  bottom = reinterpret_cast<Lanes>(reinterpret_cast<Pixels>(top + bottom) | 0xff000000U);
+}
+
 template <int width, int count = width>
 [[gnu::always_inline]] inline void blend(Color* target, const Color* source, const BatchFactors<width>& tint) {
   using Lanes = typename Vectors<width>::Lanes;
@@ -138,12 +152,8 @@ template <int width, int count = width>
   }
   Lanes bottom{};
   std::memcpy(&bottom, target, bytes);
-  const Pixels alpha = reinterpret_cast<Pixels>(top) >> 24;
-  const auto cover = reinterpret_cast<Lanes>(alpha | alpha << 16);
-  const Lanes rest = 256 - cover;
-  multiply(bottom, rest, rest);
-  const Pixels result = reinterpret_cast<Pixels>(top + bottom) | 0xff000000U;
-  std::memcpy(static_cast<void*>(target), &result, bytes);
+  lay_over<width>(top, bottom);
+  std::memcpy(static_cast<void*>(target), &bottom, bytes);
 }
 
 /// Fewer pixels than a batch: four at once where there are that many, and then one by one, since copying them by a
@@ -327,6 +337,44 @@ void draw_quarter_rows_of(const QuarterRows& rows) {
   draw_quarter_rows<batch>(rows);
 }
 
+/// Each byte over 255, as tint_of() divides it.
+constexpr auto fractions = [] {
+  std::array<float, 256> fractions{};
+  for (int byte = 0; byte < 256; ++byte) fractions[static_cast<std::size_t>(byte)] = static_cast<float>(byte) / 255.F;
+  return fractions;
+}();
+
+/// What fill() lays over a pixel for a colour: white tinted by it, or the colour itself where it is opaque.
+std::uint32_t paint_of(Color color) {
+  std::uint32_t paint;
+  if (color.a == 255) {
+    std::memcpy(&paint, &color, sizeof paint);
+    return paint;
+  }
+  const Tint tinted = Tint{fractions[color.r], fractions[color.g], fractions[color.b]} * fractions[color.a];
+  const Factors tint = factors_of(tinted);
+  Lanes top = ~Lanes{};
+  multiply(top, tint.red_blue >> Factors::fraction_bits, tint.green_alpha >> Factors::fraction_bits);
+  return reinterpret_cast<Pixels>(top)[0];
+}
+
+/// Blends paints of their own over four of the image's pixels, or fewer at the end of a row. A pixel that is not
+/// drawn stays as it was, as fill() leaves it for a transparent colour, even where the image is not opaque.
+[[gnu::always_inline]] inline void blend_each(Color* target, const std::uint32_t* paints, const std::uint32_t* drawn,
+                                              int count) {
+  const auto bytes = static_cast<std::size_t>(count) * sizeof(Color);
+  Pixels top{};
+  Pixels mask{};
+  Pixels below{};
+  std::memcpy(&top, paints, bytes);
+  std::memcpy(&mask, drawn, bytes);
+  std::memcpy(&below, target, bytes);
+  auto blended = reinterpret_cast<Lanes>(below);
+  lay_over<batch>(reinterpret_cast<Lanes>(top), blended);
+  const Pixels result = (reinterpret_cast<Pixels>(blended) & mask) | (below & ~mask);
+  std::memcpy(static_cast<void*>(target), &result, bytes);
+}
+
 }  // namespace
 
 Surface::Surface(Image& image, Rect clip, Recording* recording)
@@ -368,6 +416,51 @@ void Surface::fill(Rect area, Color color) const {
     for (; left >= batch; left -= batch, target += batch) blend(target, source, tint);
     if (left > 0) blend_few(target, source, left, tint);
   }
+}
+
+void Surface::fill_row(Point at, const Paints& paints) const {
+  if (recording_) {
+    for (int x = 0; x < paints.size(); ++x) fill({at.x + x, at.y, 1, 1}, paints.colors_[static_cast<std::size_t>(x)]);
+    return;
+  }
+  const Rect area = overlap({at.x, at.y, paints.size(), 1}, clip_);
+  if (area.empty()) return;
+  if (const auto [first, last] = rows_of(area); first == last) return;
+
+  // Lanes blend pixel by pixel, so four pixels of different colours each come out as a lone fill makes them.
+  const auto skipped = static_cast<std::size_t>(area.x - at.x);
+  const std::uint32_t* source = paints.paints_.data() + skipped;
+  const std::uint32_t* drawn = paints.drawn_.data() + skipped;
+  Color* target = image_->row(area.y) + area.x;
+  int left = area.w;
+  for (; left >= batch; left -= batch, source += batch, drawn += batch, target += batch) {
+    blend_each(target, source, drawn, batch);
+  }
+  if (left > 0) blend_each(target, source, drawn, left);
+}
+
+void Paints::assign(std::span<const Color> colors) {
+  colors_.assign(colors.begin(), colors.end());
+  paints_.resize(colors.size());
+  drawn_.resize(colors.size());
+  // The colours along a row change slowly, so the last one's paint is kept.
+  Color last_color = palette::clear;
+  std::uint32_t last_paint = 0;
+  for (std::size_t index = 0; index < colors.size(); ++index) {
+    const Color color = colors[index];
+    if (color != last_color) {
+      last_color = color;
+      last_paint = paint_of(color);
+    }
+    paints_[index] = last_paint;
+    drawn_[index] = color.a == 0 ? 0U : ~0U;
+  }
+}
+
+void Paints::assign_mirrored(const Paints& other) {
+  colors_.assign(other.colors_.rbegin(), other.colors_.rend());
+  paints_.assign(other.paints_.rbegin(), other.paints_.rend());
+  drawn_.assign(other.drawn_.rbegin(), other.drawn_.rend());
 }
 
 void Surface::blit(const Picture& picture, Point at, const Gradient& gradient) const {

@@ -62,6 +62,27 @@ struct Quarters {
   std::array<Gradient, 4> gradients;
 };
 
+/// Colours for a run of pixels, made ready once to be blended on many rows.
+class Paints {
+ public:
+  Paints() = default;
+  explicit Paints(std::span<const Color> colors) { assign(colors); }
+
+  void assign(std::span<const Color> colors);
+  /// The same colours the other way round.
+  void assign_mirrored(const Paints& other);
+  int size() const { return static_cast<int>(colors_.size()); }
+
+ private:
+  friend class Surface;
+
+  std::vector<Color> colors_;
+  /// As blend() lays them over a pixel, premultiplied.
+  std::vector<std::uint32_t> paints_;
+  /// All ones where the colour is drawn at all.
+  std::vector<std::uint32_t> drawn_;
+};
+
 class Recording;
 
 /// An opaque image, and the part of it that may be drawn on. A surface that records keeps what is drawn on it to be
@@ -74,6 +95,8 @@ class Surface {
   Surface clipped(Rect area) const { return {*image_, overlap(clip_, area), recording_}; }
 
   void fill(Rect area, Color color) const;
+  /// Colours of their own for the pixels from `at` rightwards, each blended exactly as a fill of that one pixel.
+  void fill_row(Point at, const Paints& paints) const;
   void blit(const Picture& picture, Point at, Tint tint = {}) const { blit(picture, at, Gradient{tint}); }
   void blit(const Picture& picture, Point at, const Gradient& gradient) const;
   /// Each pixel is the nearest one of the picture in the nearest of its rows, which makes it fast and rough.

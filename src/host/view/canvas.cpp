@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "host/view/blit.h"
 #include "host/view/font.h"
@@ -17,29 +18,87 @@ struct RoundedBox {
   Rect rect;
   double radius;
 
+  double corner() const { return std::min({radius, rect.w / 2.0, rect.h / 2.0}); }
+  /// How far the centre of a pixel in that column lies beyond the straight part of the top and bottom edges.
+  double across(int x, double corner) const {
+    return std::abs(x + 0.5 - rect.x - rect.w / 2.0) - (rect.w / 2.0 - corner);
+  }
+  /// How far the centre of a pixel in that row lies beyond the straight part of the sides.
+  double down(int y, double corner) const {
+    return std::abs(y + 0.5 - rect.y - rect.h / 2.0) - (rect.h / 2.0 - corner);
+  }
+
   /// How far inside the box the centre of the pixel lies. Negative outside.
   double depth(Point pixel) const {
-    const double corner = std::min({radius, rect.w / 2.0, rect.h / 2.0});
-    const double x = std::abs(pixel.x + 0.5 - rect.x - rect.w / 2.0) - (rect.w / 2.0 - corner);
-    const double y = std::abs(pixel.y + 0.5 - rect.y - rect.h / 2.0) - (rect.h / 2.0 - corner);
+    const double corner = this->corner();
+    const double x = across(pixel.x, corner);
+    const double y = down(pixel.y, corner);
     return corner - (x > 0 && y > 0 ? std::sqrt(x * x + y * y) : std::max(x, y));
+  }
+
+  /// Whether, in that row, the depth of every pixel whose column lies at least `least_across` across is that of
+  /// the column alone, the same as in any other such row.
+  bool level(int y, double least_across) const {
+    const double beyond = down(y, corner());
+    return beyond <= 0 && beyond <= least_across;
   }
 };
 
+/// For colours that hang on the depth alone.
+int unvarying(int) { return 0; }
+
 double coverage(double depth) { return std::clamp(depth + 0.5, 0.0, 1.0); }
 
-/// Paints a shape that is its own mirror image, and whose rows are even except within `margin` of their ends.
-template <class ColorAt>
-void paint_rows(const Surface& surface, Rect area, int margin, ColorAt color_at) {
+/// Paints a box that is its own mirror image, and whose rows are even except within `margin` of their ends. A
+/// pixel's colour comes from its depth and from what `row_key` answers for its row. The level rows share their
+/// depths, so a level row with the key of the level row before it has the same colours, which are not worked out
+/// again. Nothing is painted in `hidden`, which is to be painted over with opaque colours.
+template <class RowKey, class ColorOf>
+void paint_rows(const Surface& surface, const RoundedBox& box, int margin, RowKey row_key, ColorOf color_of,
+                Rect hidden = {}) {
+  const Rect area = box.rect;
   margin = std::min(margin, area.w / 2);
   const Rect shown = overlap(area, surface.clip());
+  if (shown.empty()) return;
+  // Both ends of a row, the right one mirroring the left, and the even part between them.
+  std::vector<Color> end_colors(static_cast<std::size_t>(margin));
+  Paints left;
+  Paints right;
+  Color middle;
+  // The depths of a level row, from its left end to the first column of its even part.
+  std::vector<double> level_depths;
+  double least_across = box.across(area.x + margin, box.corner());
+  for (int x = 0; x < margin; ++x) least_across = std::min(least_across, box.across(area.x + x, box.corner()));
+  bool known = false;
+  decltype(row_key(0)) known_key{};
   for (int y = shown.y; y < shown.bottom(); ++y) {
-    for (int x = 0; x < margin; ++x) {
-      const Color color = color_at(Point{area.x + x, y});
-      surface.fill({area.x + x, y, 1, 1}, color);
-      surface.fill({area.right() - 1 - x, y, 1, 1}, color);
+    const bool level = box.level(y, least_across);
+    const auto key = row_key(y);
+    if (!known || !level || !(key == known_key)) {
+      if (level && level_depths.empty()) {
+        for (int x = 0; x <= margin; ++x) level_depths.push_back(box.depth({area.x + x, y}));
+      }
+      const auto depth = [&](int x) {
+        return level ? level_depths[static_cast<std::size_t>(x)] : box.depth({area.x + x, y});
+      };
+      for (int x = 0; x < margin; ++x) end_colors[static_cast<std::size_t>(x)] = color_of(key, depth(x));
+      left.assign(end_colors);
+      right.assign_mirrored(left);
+      middle = color_of(key, depth(margin));
+      known = level;
+      known_key = key;
     }
-    surface.fill({area.x + margin, y, area.w - 2 * margin, 1}, color_at(Point{area.x + margin, y}));
+    surface.fill_row({area.x, y}, left);
+    surface.fill_row({area.right() - margin, y}, right);
+    const int begin = area.x + margin;
+    const int end = area.right() - margin;
+    if (y >= hidden.y && y < hidden.bottom() && !hidden.empty()) {
+      surface.fill({begin, y, std::min(end, hidden.x) - begin, 1}, middle);
+      const int after = std::max(begin, hidden.right());
+      surface.fill({after, y, end - after, 1}, middle);
+    } else {
+      surface.fill({begin, y, end - begin, 1}, middle);
+    }
   }
 }
 
@@ -86,27 +145,35 @@ void Canvas::fill(Rect rect, Color color) const { surface().fill(to_pixels(rect)
 
 void Canvas::fill_rounded(Rect rect, double radius, Color top, Color bottom) const {
   const RoundedBox box{to_pixels(rect), radius * scale_};
-  paint_rows(surface(), box.rect, ceil_int(box.radius), [&](Point pixel) {
-    return mix(top, bottom, (pixel.y - box.rect.y + 0.5) / box.rect.h).faded(coverage(box.depth(pixel)));
-  });
+  paint_rows(
+      surface(), box, ceil_int(box.radius),
+      [&](int y) { return mix(top, bottom, (y - box.rect.y + 0.5) / box.rect.h); },
+      [](Color shade, double depth) { return shade.faded(coverage(depth)); });
 }
 
 void Canvas::outline(Rect rect, Color color, double radius, double thickness) const {
   const RoundedBox box{to_pixels(rect), radius * scale_};
   const int width = std::max(1, round_int(thickness * scale_));
-  paint_rows(surface(), box.rect, std::max(ceil_int(box.radius), width), [&](Point pixel) {
-    const double depth = box.depth(pixel);
-    return color.faded(coverage(depth) - coverage(depth - width));
-  });
+  paint_rows(surface(), box, std::max(ceil_int(box.radius), width), unvarying,
+             [&](int, double depth) { return color.faded(coverage(depth) - coverage(depth - width)); });
 }
 
-void Canvas::shadow(Rect rect, double spread, Color color) const {
+void Canvas::shadow(Rect rect, double spread, Color color, std::optional<double> covered) const {
   const int reach = std::max(1, round_int(spread * scale_));
   const RoundedBox box{RectInset(to_pixels(rect), -reach, -reach), 1.5 * reach};
-  paint_rows(surface(), box.rect, ceil_int(box.radius), [&](Point pixel) {
-    const double nearness = std::clamp(box.depth(pixel) / reach, 0.0, 1.0);
-    return color.faded(nearness * nearness);
-  });
+  // The cover paints every pixel at least its corners' reach inside its edges with an opaque colour.
+  Rect hidden;
+  if (covered) {
+    const int corner = ceil_int(*covered * scale_);
+    hidden = RectInset(to_pixels(rect), corner, corner);
+  }
+  paint_rows(
+      surface(), box, ceil_int(box.radius), unvarying,
+      [&](int, double depth) {
+        const double nearness = std::clamp(depth / reach, 0.0, 1.0);
+        return color.faded(nearness * nearness);
+      },
+      hidden);
 }
 
 void Canvas::text_at(Spot top_left, std::string_view line, const TextStyle& style) const {

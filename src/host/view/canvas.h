@@ -54,8 +54,9 @@ class Canvas {
   void fill_rounded(Rect rect, double radius, Color top, Color bottom) const;
   /// The line lies inside `rect`.
   void outline(Rect rect, Color color, double radius = 0, double thickness = 1) const;
-  /// A soft shadow that reaches `spread` units beyond `rect`.
-  void shadow(Rect rect, double spread, Color color) const;
+  /// A soft shadow that reaches `spread` units beyond `rect`. When an opaque fill_rounded() of `rect` with the radius
+  /// `covered` is to follow, the shadow is left out where that will hide it.
+  void shadow(Rect rect, double spread, Color color, std::optional<double> covered = {}) const;
 
   /// One line, as it stands: line breaks and highlight marks are the caller's business.
   void text(Point top_left, std::string_view line, const TextStyle& style = {}) const {

@@ -49,5 +49,25 @@ TEST(Canvas, AnOutlineLeavesItsInsideAndItsRoundCornersAlone) {
   for (const Point off : {Point{10, 10}, {50, 29}, {30, 11}, {11, 20}, {51, 20}}) EXPECT_EQ(stage.screen[off], black);
 }
 
+TEST(Canvas, AShadowLeftOutUnderItsOpaqueCoverLeavesTheSamePicture) {
+  Stage stage;
+  for (const double scale : {1.0, 2.0, 3.0}) {
+    for (const double radius : {0.0, 2.5, 7.0, 30.0}) {
+      for (const Rect clip : {Rect{0, 0, 80, 60}, Rect{9, 7, 21, 30}}) {
+        Image pictures[2];
+        for (const bool covered : {false, true}) {
+          stage.screen = Image{{240, 160}, rgb(0x405060)};
+          const Canvas canvas = stage.canvas(scale).clipped(clip);
+          const Rect rect{5, 4, 33, 19};
+          canvas.shadow(rect, 4.5, palette::black.faded(0.55), covered ? std::optional{radius} : std::nullopt);
+          canvas.fill_rounded(rect, radius, rgb(0x806040), rgb(0x203040));
+          pictures[covered] = stage.screen;
+        }
+        ASSERT_EQ(pictures[0], pictures[1]) << scale << " " << radius;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tarnwick
