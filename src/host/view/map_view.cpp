@@ -40,7 +40,7 @@ constexpr int rock_lip_height = 8;
 constexpr double ground_item_size = 0.62;
 constexpr Rect neighbourhood{-1, -1, 3, 3};
 constexpr float preview_opacity = 0.65F;
-/// At most this share of the screen's pixels is painted ahead in a frame.
+/// At most a sixteenth of the screen's pixels is painted ahead in a frame.
 constexpr int ahead_share = 16;
 
 Color outline_color(Outline outline) {
@@ -248,13 +248,17 @@ class MapView::Painter {
             screen.h + pixels(reach_down + reach_up)};
   }
 
-  /// Ground that is still unexplored, which light may bring into view many cells at once.
+  /// Ground on the screen that is still unexplored, which light may bring into view many cells at once. Beyond the
+  /// screen's edges it comes into view a row at a time, and most of it would be painted in vain.
   void paint_ahead(const Surface& surface, Bands& bands) {
+    const Rect screen = surface.clip();
+    const int step = camera_.pixel_step();
     ahead_.clear();
     for (const Point cell : cells_) {
-      if (shading_.cell(cell).presence <= 0 && is_above_bottom(surface, cell)) ahead_.push_back(cell);
+      const Point at = camera_.cell_pixel(cell);
+      const Rect diamond{at.x - 2 * step, at.y - step, 4 * step, 2 * step};
+      if (shading_.cell(cell).presence <= 0 && !overlap(diamond, screen).empty()) ahead_.push_back(cell);
     }
-    const Rect screen = surface.clip();
     ground_.paint_ahead(ahead_, *sprites_, bands, screen.w * screen.h / ahead_share);
   }
 

@@ -125,9 +125,11 @@ TEST(MapView, BandsDrawTheFrameThatOneThreadDrawsWhileWalkingAndZooming) {
   }
 }
 
-/// The woods by torchlight with only the ground round the torch explored, and a change to make to them.
+/// Flat woods by torchlight with only the ground round the torch explored, and changes to make to them.
 struct DarkWoods : Woods {
   DarkWoods() : Woods{{}} {
+    // On flat ground a cell looks the same at every zoom, so nothing but the zoom tells its pictures apart.
+    for (const Point cell : map.bounds()) map.set_level(cell, 0);
     for (const Point cell : Rect{middle.x - 2, middle.y - 2, 5, 5}) minimap.reveal(cell);
     torch->lit = true;
     light.set_enabled(true);
@@ -137,34 +139,39 @@ struct DarkWoods : Woods {
     camera.center_on(middle);
   }
 
-  /// Out of sight, the ground turns to sand and is raised, and a cell of it is dug away. Then all comes into view.
-  void change_and_explore() {
+  /// Out of sight, the ground turns to sand, and a cell of it is dug away.
+  void change() {
     const Tile sand{save("terrain/sand", Image{{448, 224}, rgb(0xe0d090)}), GroundKind::Grass};
     for (const Point cell : map.bounds()) {
       if (cell.x + cell.y > 30) map.set_tile(cell, sand);
-      if (cell.x > 17) map.set_level(cell, 3);
     }
     map.set_tile({12, 0}, std::nullopt);
+  }
+
+  /// All of it comes into view while the camera zooms.
+  void explore() {
     for (const Point cell : map.bounds()) minimap.reveal(cell);
     light.update();
+    camera.zoom_by(1.2, {320, 200});
   }
 
   std::shared_ptr<LightSource> torch = light.add_source(middle, 3);
 };
 
 TEST(MapView, GroundPaintedAheadIsShownAsIfPaintedWhenItCameIntoView) {
+  // Only a frame drawn in bands paints ahead.
   Bands bands{3};
-  DarkWoods ahead;
-  for (int frame = 0; frame < 30; ++frame) {
-    ahead.view.draw(ahead.canvas(), ahead.now += 40, MapView::Sharpening::OverFrames, &bands);
+  DarkWoods alone;
+  DarkWoods banded;
+  for (int frame = 0; frame < 40; ++frame) {
+    for (DarkWoods* woods : {&alone, &banded}) {
+      if (frame == 12) woods->change();
+      if (frame == 20) woods->explore();
+      woods->view.draw(woods->canvas(), woods->now += 40, MapView::Sharpening::OverFrames,
+                       woods == &banded ? &bands : nullptr);
+    }
+    ASSERT_TRUE(alone.screen == banded.screen) << "frame " << frame;
   }
-  ahead.change_and_explore();
-  ahead.view.draw(ahead.canvas(), ahead.now += 1000, MapView::Sharpening::OverFrames, &bands);
-
-  DarkWoods afresh;
-  afresh.change_and_explore();
-  afresh.view.draw(afresh.canvas(), afresh.now = ahead.now, MapView::Sharpening::OverFrames, &bands);
-  EXPECT_TRUE(ahead.screen == afresh.screen);
 }
 
 TEST(MapView, TorchlightIsWarmAndFallsOffSmoothlyIntoColdMemoryAndBlackness) {
@@ -401,6 +408,7 @@ TEST(MinimapView, KeepsShowingWhatChangesUnderIt) {
   const auto party = stage.put(Stage::middle, Layer::Creature);
   party->set_tag(Tag::MainParty);
   const std::function<void()> changes[] = {
+      // Only the centre moves.
       [] {},
       [&] {
         stage.minimap.reveal({13, 10});
