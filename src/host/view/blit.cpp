@@ -38,8 +38,8 @@ using Lanes = Vectors<4>::Lanes;
 using Pixels = Vectors<4>::Pixels;
 constexpr int batch = 4;
 
-// Wide vectors go to functions only by reference: by value, they would be passed differently where the processor
-// lacks the registers for them.
+// Wide vectors go to the functions below only by reference: by value, they would be passed differently where the
+// processor lacks the registers for them.
 
 /// A tint for each pixel of a batch, in fixed point. Sums may wrap round on their way to a pixel that is drawn.
 template <int width>
@@ -115,7 +115,8 @@ inline bool hides(const Pixels& pixels) {
 }
 
 #if defined(__x86_64__)
-// A single test where the wider registers are, which the functions that use them take in whole.
+// Where the wider registers are, one instruction tells whether all eight are opaque. The functions that use them
+// build this into themselves whole.
 template <>
 [[gnu::target("avx2")]] inline bool hides(const Vectors<8>::Pixels& pixels) {
   return _mm256_testc_si256(reinterpret_cast<__m256i>(pixels), _mm256_set1_epi32(static_cast<int>(0xff000000U))) != 0;
@@ -300,11 +301,12 @@ template <int width>
           reinterpret_cast<Lanes>(columns + static_cast<std::uint16_t>(x) < static_cast<std::uint16_t>(rows.split.x));
       const BatchFactors<width> shared{(west_tint.red_blue & in_west) | (east_tint.red_blue & ~in_west),
                                        (west_tint.green_alpha & in_west) | (east_tint.green_alpha & ~in_west)};
-      if (left >= width) {
-        blend(target, source, shared);
-      } else {
+      // The row may end within the batch, and then nothing is left to draw.
+      if (left < width) {
         blend_few(target, source, left, shared);
+        continue;
       }
+      blend(target, source, shared);
       source += width;
       target += width;
       left -= width;
