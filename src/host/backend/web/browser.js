@@ -22,6 +22,8 @@ mergeInto(LibraryManager.library, {
     // Answers 1 when it was the display that woke the program, ready for a frame.
     sleep: function(milliseconds, untilFrame) {
       return Asyncify.handleSleep((resume) => {
+        // A refresh that woke the program but had nothing drawn is not the next frame's.
+        Input.refreshed = false;
         // A message comes back at once, where a timer takes 4 ms, or a second in a hidden tab.
         const channel = Input.channel || (Input.channel = new MessageChannel());
         channel.port1.onmessage = () => resume(0);
