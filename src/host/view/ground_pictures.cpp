@@ -90,7 +90,7 @@ float unit(float value) { return std::min(1.0F, std::max(0.0F, value)); }
 /// From -0.5 to 0.5.
 float signed_noise(std::uint8_t value) { return value / 255.F - 0.5F; }
 
-inline Color opaque(Tint color, float light) {
+Color opaque(Tint color, float light) {
   const auto byte = [light](float value) { return static_cast<std::uint8_t>(std::min(255.F, value * light)); };
   return {byte(color.r), byte(color.g), byte(color.b)};
 }
@@ -205,7 +205,6 @@ class Texture {
 /// pixels beyond the right edge too, for the lanes that a row's last pixels leave over.
 class TextureRows {
  public:
-  TextureRows() = default;
   TextureRows(const Texture& texture, int step)
       : texture_{&texture}, columns_(static_cast<std::size_t>(4 * step + lanes)) {
     for (int x = -2 * step; x < 2 * step + lanes; ++x) {
@@ -217,7 +216,6 @@ class TextureRows {
   TextureRows(const TextureRows&) = delete;
   TextureRows(TextureRows&&) = default;
   TextureRows& operator=(const TextureRows&) = delete;
-  TextureRows& operator=(TextureRows&&) = default;
 
   void start_row(int y) { row_ = texture_->row(y); }
   Color operator[](int x) const { return row_[middle_[x]]; }
@@ -258,7 +256,6 @@ class CellPainter {
     // Whatever comes from the pictures is fetched here, so that the painting may be done on any thread.
     if (left_drop(around_) > 0 || right_drop(around_) > 0) rock_ = rock_texture();
     plain_ = leaves_as_it_is(ground({0, 0}).wetness);
-    dry_ = dry_ && leaves_as_it_is(0);
     natural_ = is_natural(own().kind);
   }
 
@@ -388,7 +385,8 @@ class CellPainter {
     const Floats place_x = all(down) + along;
     const Floats place_y = all(down) - along;
     const Floats light = relief(place_x, place_y, natural_ ? all(1) + all(1.6F) * signed_noise(noise.b) : all(1));
-    // Away from its borders, ground that is neither damp nor foaming is its own texture, and unlit it is that as it is.
+    // Away from its borders, ground that is neither damp nor foaming is its own texture, copied as it is where no mark
+    // lights or shades it.
     const auto own_texture = [&] {
       if (!every(light == all(1))) return show(lit(channels_of(own_pixels), light), row + x, count);
       const Masks shown = own_pixels | static_cast<std::int32_t>(0xff000000U);
@@ -553,7 +551,7 @@ class CellPainter {
   bool mixed_ = false;
   /// Whether the cell's own ground, where no other runs into it, is its texture as it is.
   bool plain_ = false;
-  /// Whether no ground about it is wet, which leaves the wetness of every blend at 0.
+  /// Whether no ground about it is wet, which leaves the wetness of every blend at 0, where wet() changes nothing.
   bool dry_ = true;
   /// Whether it is rough, which makes the marks of rises and drops ragged.
   bool natural_ = false;
