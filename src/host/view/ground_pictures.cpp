@@ -801,6 +801,36 @@ Stretch GroundPictures::stretch(int step) const {
   return {step, diamond_step_, diamond_bounds(diamond_step_), diamond_};
 }
 
+void GroundPictures::prepaint_rocks(const std::vector<std::pair<Point, RockSize>>& rocks, Sprites& sprites,
+                                    Bands& bands) {
+  struct Job {
+    KeptRock* kept;
+    Point cell;
+    RockSize size;
+  };
+  std::vector<Job> jobs;
+  for (const auto& [cell, size] : rocks) {
+    const auto [entry, is_new] = rocks_.try_emplace(key(cell));
+    // Rock of the same size kept at another step is scaled roughly or painted as the frame's share allows, which
+    // rock() decides.
+    if (!is_new && entry->second.size == size) continue;
+    jobs.push_back({&entry->second, cell, size});
+  }
+  if (jobs.empty()) return;
+  // What comes from the pictures is fetched here, so that the painting may be done on any thread.
+  const int step = camera_.pixel_step();
+  const Image& stone = sprites.pattern(sprites.wall_set(static_cast<int>(WallSet::Stone)), pixels_per_unit(step));
+  const Texture noise_texture{noise(), {0, 0}};
+  bands.share(static_cast<int>(jobs.size()), [&](int index) {
+    const Job& job = jobs[static_cast<std::size_t>(index)];
+    const Point flat{(job.cell.x - job.cell.y) * 2 * step, (job.cell.x + job.cell.y) * step};
+    const Texture rock{stone, {flat.x, 0}};
+    static_cast<Kept<Picture>&>(*job.kept) = {paint_rock(job.cell, {job.size, step}, step, rock, noise_texture), step};
+    job.kept->size = job.size;
+    job.kept->frame = frame_;
+  });
+}
+
 const Picture& GroundPictures::rock(Point cell, RockSize size, Sprites& sprites) {
   const int step = camera_.pixel_step();
   const auto [entry, is_new] = rocks_.try_emplace(key(cell));

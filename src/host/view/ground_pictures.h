@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "host/map/map.h"
@@ -84,6 +85,8 @@ class GroundPictures {
   /// that no later frame has to paint many at once. A cell painted ahead is shown exactly as it would have been
   /// painted then; what is not wanted by the next frame that paints ahead is let go.
   void paint_ahead(const std::vector<Point>& cells, Sprites& sprites, Bands& bands, int pixels);
+  /// Paints, on all the threads of `bands`, those of the masses of rock that rock() would have to paint afresh.
+  void prepaint_rocks(const std::vector<std::pair<Point, RockSize>>& rocks, Sprites& sprites, Bands& bands);
   /// Of a top painted at `step`, onto the diamond of the camera's step.
   Stretch stretch(int step) const;
   /// A mass of rock on a cell without ground, drawn at the centre of its foot. Valid until the next frame begins.

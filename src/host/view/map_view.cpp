@@ -177,6 +177,13 @@ class MapView::Painter {
       }
       collect_figures(cell);
     }
+    if (bands) {
+      rocks_.clear();
+      for (const Figure& figure : figures_) {
+        if (figure.rock.height > 0) rocks_.emplace_back(figure.cell, figure.rock);
+      }
+      ground_.prepaint_rocks(rocks_, *sprites_, *bands);
+    }
     std::stable_sort(figures_.begin(), figures_.end(),
                      [](const Figure& a, const Figure& b) { return a.order() < b.order(); });
     for (const Figure& figure : figures_) draw_figure(surface, figure);
@@ -523,6 +530,7 @@ class MapView::Painter {
   std::vector<Point> cells_;
   std::vector<Point> laid_;
   std::vector<Point> ahead_;
+  std::vector<std::pair<Point, RockSize>> rocks_;
 };
 
 MapView::MapView(const Map& map, const Light& light, const Camera& camera, const Animations& animations)

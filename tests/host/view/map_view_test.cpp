@@ -232,6 +232,38 @@ TEST(MapView, RockRisesBehindACaveFloorButNotBeforeItNorBesideTheForest) {
   EXPECT_LT(above(stage, {10, 8}, 30).r, 4);
 }
 
+TEST(MapView, BandsDrawTheRockOfACaveThatOneThreadDrawsWhileWalkingAndZooming) {
+  Bands bands{3};
+  const auto cave = [](Stage& stage) {
+    stage.lay_ground(rgb(0x808078));
+    Image stone{{112, 112}};
+    for (const Point p : stone.bounds()) {
+      stone[p] = {static_cast<std::uint8_t>(p.x * 9 % 256), static_cast<std::uint8_t>(p.y * 5 % 256), 70};
+    }
+    stage.save("terrain/cliff2", stone);
+    for (const Point cell : stage.map.bounds()) {
+      stage.map.set_wall(cell, WallSet::Stone);
+      stage.map.set_level(cell, (cell.x + cell.y) % 3 * 0.5);
+      if ((cell.x * 7 + cell.y * 3) % 5 == 0) stage.map.set_tile(cell, std::nullopt);
+    }
+    stage.light.set_enabled(false);
+    stage.camera.zoom_by(0.6, {});
+  };
+  Stage alone;
+  Stage banded;
+  cave(alone);
+  cave(banded);
+  for (int frame = 0; frame < 6; ++frame) {
+    for (Stage* stage : {&alone, &banded}) {
+      if (frame >= 3) stage->camera.zoom_by(1.2, {120, 80});
+      stage->camera.look_at(to_spot(flat_point(Stage::middle)) + to_spot(flat_point({1, 0})) * (frame * 0.6));
+      stage->view.draw(stage->canvas(), stage->now += 16, MapView::Sharpening::OverFrames,
+                       stage == &banded ? &bands : nullptr);
+    }
+    ASSERT_TRUE(alone.screen == banded.screen) << "frame " << frame;
+  }
+}
+
 TEST(MapView, ACreatureShowsThroughATreeButOnlyWhileInSight) {
   Stage stage;
   stage.lay_ground(rgb(0));
