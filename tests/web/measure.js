@@ -31,8 +31,11 @@ function walkingRate(frames) {
     }
   }
   // Once the party stands, its cursor pulses for some seconds, on a timer rather than at the display's refresh: those
-  // frames are not the walk's, however soon the first of them follows its last.
+  // frames are not the walk's, however soon the first of them follows its last. Before the walk lie such pulses too,
+  // after which the wait for the tap is no frame of the walk's: it begins with the frame that answers the tap at once,
+  // the last that the display did not ask for.
   while (best.to - best.from > 2 && !frames[best.to - 1].refreshed) --best.to;
+  while (best.to - best.from > 2 && !frames[best.from].refreshed && !frames[best.from + 1].refreshed) ++best.from;
   const stretch = times.slice(best.from, best.to);
   const gaps = stretch.slice(1).map((time, index) => time - stretch[index]);
   const seconds = (stretch.at(-1) - stretch[0]) / 1000;
