@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #if defined(__x86_64__)
@@ -197,6 +198,32 @@ struct BlitRows {
 };
 
 template <int width>
+[[gnu::always_inline]] inline void blend_run(Color*& target, const Color*& source, int count, BatchFactors<width>& tint,
+                                             const BatchFactors<width>& per_batch) {
+  for (; count >= width; count -= width, source += width, target += width, tint.add(per_batch)) {
+    blend(target, source, tint);
+  }
+  if (count > 0) blend_few(target, source, count, tint);
+}
+
+/// The pixels of a picture's row to draw, from column `x` of the area on.
+struct Run {
+  int x;
+  int count;
+};
+
+/// Transparent pixels on either side make the run up to whole batches, wherever there is room for them. None where the
+/// row shows nothing.
+template <int width>
+[[gnu::always_inline]] inline std::optional<Run> run_of(const Picture::Row& row, Point skipped, int area_width) {
+  const int x = std::max(row.begin - skipped.x, 0);
+  const int count = std::min(row.end - skipped.x, area_width) - x;
+  if (count <= 0) return std::nullopt;
+  const int whole = std::min((count + width - 1) / width * width, area_width);
+  return Run{std::min(x, area_width - whole), whole};
+}
+
+template <int width>
 [[gnu::always_inline]] inline void draw_rows(const BlitRows& rows) {
   const Picture& picture = *rows.picture;
   const Rect area = rows.area;
@@ -210,32 +237,14 @@ template <int width>
   per_batch.add(per_column, width);
   row_tint.add(per_row, rows.first);
   for (int y = rows.first; y < rows.last; ++y, row_tint.add(per_row)) {
-    const Picture::Row& row = picture.row(rows.skipped.y + y);
-    int x = std::max(row.begin - rows.skipped.x, 0);
-    const int count = std::min(row.end - rows.skipped.x, area.w) - x;
-    if (count <= 0) continue;
-    // Transparent pixels on either side make the run up to whole batches, wherever there is room for them.
-    int left = std::min((count + width - 1) / width * width, area.w);
-    x = std::min(x, area.w - left);
-
-    const Color* source = picture.pixels().row(rows.skipped.y + y) + rows.skipped.x + x;
-    Color* target = rows.image->row(area.y + y) + area.x + x;
+    const auto run = run_of<width>(picture.row(rows.skipped.y + y), rows.skipped, area.w);
+    if (!run) continue;
+    const Color* source = picture.pixels().row(rows.skipped.y + y) + rows.skipped.x + run->x;
+    Color* target = rows.image->row(area.y + y) + area.x + run->x;
     BatchFactors<width> tint;
-    tint.become(row_tint, per_column, x);
-    for (; left >= width; left -= width, source += width, target += width, tint.add(per_batch)) {
-      blend(target, source, tint);
-    }
-    if (left > 0) blend_few(target, source, left, tint);
+    tint.become(row_tint, per_column, run->x);
+    blend_run(target, source, run->count, tint, per_batch);
   }
-}
-
-template <int width>
-[[gnu::always_inline]] inline void blend_run(Color*& target, const Color*& source, int count, BatchFactors<width>& tint,
-                                             const BatchFactors<width>& per_batch) {
-  for (; count >= width; count -= width, source += width, target += width, tint.add(per_batch)) {
-    blend(target, source, tint);
-  }
-  if (count > 0) blend_few(target, source, count, tint);
 }
 
 /// What a blit in quarters works out before its rows. The tints of each quarter are those that its sums would come
@@ -274,12 +283,10 @@ template <int width>
   for (int lane = 0; lane < 2 * width; ++lane) columns[lane] = static_cast<std::uint16_t>(lane / 2);
 
   for (int y = rows.first; y < rows.last; ++y) {
-    const Picture::Row& row = picture.row(rows.skipped.y + y);
-    int x = std::max(row.begin - rows.skipped.x, 0);
-    const int count = std::min(row.end - rows.skipped.x, area.w) - x;
-    if (count <= 0) continue;
-    int left = std::min((count + width - 1) / width * width, area.w);
-    x = std::min(x, area.w - left);
+    const auto run = run_of<width>(picture.row(rows.skipped.y + y), rows.skipped, area.w);
+    if (!run) continue;
+    int x = run->x;
+    int left = run->count;
 
     const std::size_t west = y < rows.split.y ? 0 : 2;
     const std::size_t east = west + 1;
