@@ -107,8 +107,8 @@ class Loader : public ProgressTask {
   /// living heroes are in the party.
   PartyRef read_main_party() {
     const std::string path = getfile("party.save");
-    require(anything_at(path), "Unable to load main party file!");
     const PartyRef saved = in_file(path, [&] {
+      require(anything_at(path), "Unable to load main party file!");
       const Value archive = load_table(path).result;
       require(archive.is_table(), "Unable to load main party file!");
       PartyRef party = unarchive_party(game(), archive, "saved").party;
@@ -232,7 +232,10 @@ class LoadAction : public Loader {
     update("Entities");
     const std::string base = root_ + "base.save";
     const auto walls = in_file(base, [&] {
-      return load_layers(game(), load_table(base).names, Layer::Wall, Layer::Wall, quick_unarchive_entity);
+      const Value names = load_table(base).names;
+      // The save writes the layer even where there is no wall, so a file without it has lost what it held.
+      require(has_layer(names, Layer::Wall), "it holds no walls");
+      return load_layers(game(), names, Layer::Wall, Layer::Wall, quick_unarchive_entity);
     });
     for (const EntityRef& wall : walls) game().map.insert(wall);
     // The blocks of a snapshot come first and stand in for the root's.

@@ -167,6 +167,8 @@ TEST(Saves, ADamagedFileEndsTheWholeLoadWithItsNameAndIsNeverWrittenOver) {
     write_file(path, sound.substr(0, sound.size() / 2) + "[ \x01junk");
   };
   const auto missing = [](const std::string& path, const std::string&) { delete_file(path); };
+  // The save never leaves these empty, so an empty one has lost what it held.
+  const auto emptied = [](const std::string& path, const std::string&) { write_file(path, ""); };
   const auto pipe = [](const std::string& path, const std::string&) {
     delete_file(path);
     ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
@@ -183,11 +185,16 @@ TEST(Saves, ADamagedFileEndsTheWholeLoadWithItsNameAndIsNeverWrittenOver) {
       {"base.save", truncated, "base.save:"},
       {block, truncated, block + ":"},
       {"minimap.save", truncated, "minimap.save"},
-      {"party.save", missing, "Unable to load main party file!"},
+      {"party.save", missing, "party.save: Unable to load main party file!"},
       {"misc.save", missing, "misc.save"},
+      {"world.save", missing, "world.save"},
       {"base.save", missing, "base.save"},
       {block, missing, block},
       {"minimap.save", missing, "minimap.save"},
+      {"world.save", emptied, "world.save: "},
+      {"base.save", emptied, "base.save: "},
+      {"party.save", emptied, "party.save: Unable to load main party file!"},
+      {"misc.save", emptied, "misc.save: "},
       {"party.save",
        [](const std::string& path, const std::string& sound) {
          replace_first(path, sound, "[\"loc\"][\"x\"] = 1\n", "[\"loc\"][\"x\"] = 1e+308\n");
@@ -221,11 +228,13 @@ TEST(Saves, ADamagedFileEndsTheWholeLoadWithItsNameAndIsNeverWrittenOver) {
     const std::string sound = try_read_file(path).value_or("");
     damage.make(path, sound);
     const Files before = saved.files();
+    saved.frontend.error_shown.clear();
     saved.load();
     saved.take_fault();
     EXPECT_EQ(saved.game.main_party.size(), 0) << damage.says;
     EXPECT_THAT(saved.frontend.error_shown, testing::StartsWith("Unable to load the game.")) << damage.says;
     EXPECT_THAT(saved.frontend.error_shown, testing::HasSubstr(damage.says));
+    EXPECT_THAT(saved.frontend.error_shown, testing::HasSubstr(saved.folder() + damage.file)) << damage.says;
     EXPECT_TRUE(saved.files() == before) << damage.says;
     std::filesystem::remove(path);
     if (!sound.empty()) write_file(path, sound);
