@@ -410,10 +410,10 @@ bool is_there(Game& game, const std::string& folder) {
   } catch (const Error& error) {
     problem = fmt::format("Unable to finish the last save.\n\n{}", error.what());
   }
-  // Told only once someone can see it: the main menu asks first while it is being built.
-  if (problem && game.watched() && game.archiver.told_problems.insert(*problem).second) {
+  // Every refresh of the main menu asks again.
+  if (problem && game.archiver.told_problems.insert(*problem).second) {
     game.log.fault("{}", *problem);
-    game.frontend().show_error(*problem);
+    tell_problem(game, *problem);
   }
   return folder_exists(folder);
 }

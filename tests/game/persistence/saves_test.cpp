@@ -20,6 +20,7 @@
 #include "game/character/npc.h"
 #include "game/character/party.h"
 #include "game/magic/mushrooms.h"
+#include "game/persistence/archiver.h"
 #include "game/persistence/char_pool.h"
 #include "game/persistence/entity_archive.h"
 #include "game/persistence/load_game.h"
@@ -315,12 +316,23 @@ TEST(Saves, AListOfMovesThatNamesAnythingButTheSavesOwnFilesIsVoidAndTheMenuStay
     // The first line alone would be sound: a void list does none of it.
     const std::string list = "delete party.save\n" + line + "\n";
     write_file(saved.folder() + "moves.save", list);
+    write_file(saved.folder() + "party_temp.save", "main_party = {}");
+    Files expected = saved.files();
+    expected.erase("moves.save");
+    expected["moves.save.void"] = list;
     EXPECT_TRUE(has_saved_game(saved.game)) << line;
     EXPECT_THAT(saved.frontend.error_shown, testing::HasSubstr("moves.save is damaged")) << line;
+    EXPECT_THAT(saved.frontend.error_shown, testing::HasSubstr("set aside as moves.save.void")) << line;
     EXPECT_EQ(read_file(data + "victim.txt"), "mine") << line;
-    EXPECT_EQ(read_file(saved.folder() + "moves.save"), list) << line;
-    EXPECT_EQ(read_file(saved.folder() + "party.save"), party) << line;
+    EXPECT_TRUE(saved.files() == expected) << line;
     saved.take_fault();
+
+    // It is told once, and not again at the next start.
+    saved.frontend.error_shown.clear();
+    saved.game.archiver.told_problems.clear();
+    EXPECT_TRUE(has_saved_game(saved.game)) << line;
+    EXPECT_EQ(saved.frontend.error_shown, "") << line;
+    EXPECT_EQ(read_file(saved.folder() + "party.save"), party) << line;
   }
 
   // A sound list whose deletion cannot be done is told, and the game can still start.
