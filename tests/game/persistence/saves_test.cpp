@@ -732,6 +732,24 @@ TEST(CharPool, ComesBackAsSavedAndAnUnreadableOneIsKept) {
     EXPECT_TRUE(read_file(data.path() + "charpool.lua.unreadable") == broken) << broken.substr(0, 20);
     EXPECT_THAT(scene.frontend.error_shown, testing::HasSubstr("charpool.lua.unreadable"));
   }
+
+  // Whatever else stands in its place is no pool either, and the next save of the pool could not replace it.
+  const std::string path = data.path() + "charpool.lua";
+  const std::string aside = path + ".unreadable";
+  const std::function<void()> intruders[] = {
+      [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+      [&] { create_folder(path + "/inside"); },
+  };
+  for (const auto& intrude : intruders) {
+    std::filesystem::remove_all(aside);
+    intrude();
+    scene.frontend.error_shown.clear();
+    load_pool(scene.game, false);
+    EXPECT_FALSE(anything_at(path));
+    EXPECT_TRUE(anything_at(aside));
+    EXPECT_THAT(scene.frontend.error_shown, testing::HasSubstr("it is not a regular file"));
+    EXPECT_THAT(scene.frontend.error_shown, testing::HasSubstr(aside));
+  }
 }
 
 }  // namespace
