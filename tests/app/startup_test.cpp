@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/app.h"
 #include "host/backend/headless/headless_backend.h"
+#include "host/files/disk.h"
+#include "host/panels/drawing.h"
 #include "util/text.h"
 
 namespace tarnwick {
@@ -59,6 +63,24 @@ TEST(StartUp, LogsTheBannerOfEveryPlugInFolderAndTheStandardActionsInTheirOrder)
   EXPECT_EQ(folders_loaded({.desktop = true}), on_desktop);
   EXPECT_EQ(folders_loaded({.desktop = false}), expected);
   EXPECT_EQ(folders_loaded({.desktop = true, .web = true}), expected);
+}
+
+TEST(StartUp, WhatWentWrongWithTheSavedFilesWhileTheScreensWereBuiltIsToldOverTheMainMenu) {
+  const TemporaryFolder data;
+  write_file(data.path() + "charpool.lua", "charpool = {\n[ junk");
+  create_folder(data.path() + "game");
+  write_file(data.path() + "game/moves.save", "delete ../charpool.lua\n");
+  App app{{.data_folder = data.path()}, std::make_unique<HeadlessBackend>()};
+  app.host.run_until_idle();
+  app.host.draw();
+  std::string shown;
+  for (const VisibleText& text : app.host.visible_texts()) shown += text.text + "\n";
+  // As the lines were wrapped.
+  std::replace(shown.begin(), shown.end(), '\n', ' ');
+  EXPECT_THAT(shown, testing::HasSubstr("New World"));
+  EXPECT_THAT(shown, testing::AllOf(testing::HasSubstr("Unable to read your characters"),
+                                    testing::HasSubstr(data.path() + "charpool.lua.unreadable"),
+                                    testing::HasSubstr("set aside as moves.save.void")));
 }
 
 }  // namespace

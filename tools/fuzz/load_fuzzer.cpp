@@ -89,6 +89,7 @@ struct Harness {
     clear_world(game);
     game.main_party.remove_all();
     game.archiver.told_problems.clear();
+    game.archiver.untold_problems.clear();
   }
 
   TemporaryFolder data;

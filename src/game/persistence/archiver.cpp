@@ -1,5 +1,9 @@
 #include "game/persistence/archiver.h"
 
+#include "game/base/frontend.h"
+#include "game/base/game.h"
+#include "util/text.h"
+
 namespace tarnwick {
 
 std::vector<Point> Archiver::get_touched() const {
@@ -10,6 +14,19 @@ std::vector<Point> Archiver::get_touched() const {
     }
   }
   return blocks;
+}
+
+void tell_problem(Game& game, const std::string& problem) {
+  if (!game.watched()) return game.archiver.untold_problems.push_back(problem);
+  game.frontend().show_error(problem);
+}
+
+void tell_untold_problems(Game& game) {
+  std::vector<std::string>& untold = game.archiver.untold_problems;
+  if (untold.empty() || !game.watched()) return;
+  // One notice, since a second would hide the first.
+  game.frontend().show_error(joined(untold, "\n\n"));
+  untold.clear();
 }
 
 }  // namespace tarnwick

@@ -26,13 +26,20 @@ class Archiver {
   /// Whether the last game save of the run was quiet; a world save goes the same way.
   bool last_quiet = false;
 
-  /// What has gone wrong with the saved folders and has been shown, so that it is not shown again.
+  /// What has gone wrong with the saved folders and has been told, so that it is not told again.
   std::set<std::string> told_problems;
+  /// What went wrong before anyone could see it, such as while the screens were built.
+  std::vector<std::string> untold_problems;
 
   void init_blocks(Touched how) { touched.fill(how); }
   /// Column by column.
   std::vector<Point> get_touched() const;
   void touch(Point cell, Touched how = Touched::Yes) { touched.at({cell.x / block_size, cell.y / block_size}) = how; }
 };
+
+/// Shows a problem with the saved files; one met before anyone watches waits for tell_untold_problems.
+void tell_problem(Game& game, const std::string& problem);
+/// Shows, in one notice, what went wrong before anyone watched.
+void tell_untold_problems(Game& game);
 
 }  // namespace tarnwick

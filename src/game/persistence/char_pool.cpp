@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "game/base/frontend.h"
 #include "game/base/game.h"
 #include "game/entities/pc_templates.h"
+#include "game/persistence/archiver.h"
 #include "game/persistence/entity_archive.h"
 #include "game/persistence/world_files.h"
 #include "host/files/disk.h"
@@ -33,22 +33,30 @@ CharPool read_pool(Game& game, const std::string& path) {
   return pool;
 }
 
-/// A file that cannot be read is put aside, since the next save would write over it.
+/// A file that cannot be read is put aside, since the next save would write over it; so is whatever else stands in
+/// its place, a pipe or a folder. It is told over the main menu, since the pool is read while the screens are built.
 std::optional<CharPool> read_player_pool(Game& game) {
   const std::string path = player_pool_path(game);
-  if (!file_exists(path)) return std::nullopt;
+  if (!anything_at(path)) return std::nullopt;
   game.log.line("Trying to load player charpool.");
+  std::string problem;
   try {
     return read_pool(game, path);
   } catch (const Error& error) {
-    const std::string aside = path + ".unreadable";
-    game.log.line("{}", error.what());
-    move_file(path, aside);
-    game.frontend().show_error(fmt::format(
-        "Unable to read your characters; the file was set aside as {}. The default characters are offered.\n\n{}",
-        aside, error.what()));
-    return std::nullopt;
+    problem = error.what();
   }
+  game.log.line("{}", problem);
+  const std::string aside = path + ".unreadable";
+  std::string kept = fmt::format("the file was set aside as {}", aside);
+  try {
+    move_file(path, aside);
+  } catch (const Error& error) {
+    game.log.line("{}", error.what());
+    kept = fmt::format("the file could not be set aside ({})", error.what());
+  }
+  tell_problem(game, fmt::format("Unable to read your characters; {}. The default characters are offered.\n\n{}", kept,
+                                 problem));
+  return std::nullopt;
 }
 
 }  // namespace

@@ -107,8 +107,8 @@ class Loader : public ProgressTask {
   /// living heroes are in the party.
   PartyRef read_main_party() {
     const std::string path = getfile("party.save");
-    require(anything_at(path), "Unable to load main party file!");
     const PartyRef saved = in_file(path, [&] {
+      require(anything_at(path), "Unable to load main party file!");
       const Value archive = load_table(path).result;
       require(archive.is_table(), "Unable to load main party file!");
       PartyRef party = unarchive_party(game(), archive, "saved").party;
@@ -232,7 +232,10 @@ class LoadAction : public Loader {
     update("Entities");
     const std::string base = root_ + "base.save";
     const auto walls = in_file(base, [&] {
-      return load_layers(game(), load_table(base).names, Layer::Wall, Layer::Wall, quick_unarchive_entity);
+      const Value names = load_table(base).names;
+      // The save writes the layer even where there is no wall, so a file without it has lost what it held.
+      require(has_layer(names, Layer::Wall), "it holds no walls");
+      return load_layers(game(), names, Layer::Wall, Layer::Wall, quick_unarchive_entity);
     });
     for (const EntityRef& wall : walls) game().map.insert(wall);
     // The blocks of a snapshot come first and stand in for the root's.
@@ -407,10 +410,10 @@ bool is_there(Game& game, const std::string& folder) {
   } catch (const Error& error) {
     problem = fmt::format("Unable to finish the last save.\n\n{}", error.what());
   }
-  // Told only once someone can see it: the main menu asks first while it is being built.
-  if (problem && game.watched() && game.archiver.told_problems.insert(*problem).second) {
+  // Every refresh of the main menu asks again.
+  if (problem && game.archiver.told_problems.insert(*problem).second) {
     game.log.fault("{}", *problem);
-    game.frontend().show_error(*problem);
+    tell_problem(game, *problem);
   }
   return folder_exists(folder);
 }

@@ -26,6 +26,8 @@ std::string sibling(const std::string& folder, std::string_view ending) {
 
 /// Lists what an update still has to do, a line for each file.
 constexpr std::string_view moves_file = "moves.save";
+/// Where a void list is kept once it has been told, so that it is told only once and can still be looked at.
+constexpr std::string_view void_moves_file = "moves.save.void";
 constexpr std::string_view move_word = "move ";
 constexpr std::string_view delete_word = "delete ";
 
@@ -142,7 +144,10 @@ std::optional<std::string> recover_folder(const std::string& folder) {
   }
   if (!folder_exists(folder)) return std::nullopt;
   if (!finish_moves(folder)) {
-    return fmt::format("The list of moves {}{} is damaged; nothing of it was done.", folder, moves_file);
+    move_file(folder + std::string{moves_file}, folder + std::string{void_moves_file});
+    sync_folder(folder);
+    return fmt::format("The list of moves {}{} is damaged; nothing of it was done, and it was set aside as {}.", folder,
+                       moves_file, void_moves_file);
   }
   sweep_leftovers(folder);
   return std::nullopt;

@@ -134,6 +134,8 @@ void load_map(Game& game, const Value& names, Map& target, Point origin, double 
   }
 }
 
+bool has_layer(const Value& names, Layer layer) { return names.has(layer_name(static_cast<int>(layer))); }
+
 std::vector<EntityRef> load_layers(Game& game, const Value& names, Layer first, Layer last, RebuildFunction rebuild,
                                    Point offset) {
   std::vector<EntityRef> entities;

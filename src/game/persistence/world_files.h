@@ -27,6 +27,9 @@ Rect saved_area(const Value& names);
 /// An environment map goes to the live map, whatever the target.
 void load_map(Game& game, const Value& names, Map& target, Point origin, double level = 0);
 
+/// Whether the file names the layer, empty or not.
+bool has_layer(const Value& names, Layer layer);
+
 using RebuildFunction = EntityRef (*)(Game&, const Value&, Point);
 /// The entities of the layers `first` to `last`, off the map.
 std::vector<EntityRef> load_layers(Game& game, const Value& names, Layer first = Layer::Wall,

@@ -5,6 +5,7 @@
 #include "game/base/game.h"
 #include "game/generators/generate_world.h"
 #include "game/generators/generator.h"
+#include "game/persistence/archiver.h"
 #include "game/persistence/load_game.h"
 #include "host/device.h"
 #include "host/host.h"
@@ -69,6 +70,8 @@ MainMenu::MainMenu(Ui& ui)
 void MainMenu::update_buttons() {
   new_game_button_->set_enabled(has_saved_world(game()));
   load_game_button_->set_enabled(has_saved_game(game()));
+  // What went wrong with the saved files while the screens were built, the pool's too, is told once the menu is up.
+  tell_untold_problems(game());
 }
 
 void MainMenu::screen_resized(Size before) {

@@ -11,7 +11,7 @@ class MainMenu : public FrontScreen {
  public:
   explicit MainMenu(Ui& ui);
 
-  /// Offers what the saves on disk allow.
+  /// Offers what the saves on disk allow, and tells what is wrong with them.
   void update_buttons();
   void draw(Drawing& drawing) override;
   /// The menu is as wide as the logo, or as the screen where that is narrower.

@@ -20,6 +20,7 @@
 #include "game/character/npc.h"
 #include "game/character/party.h"
 #include "game/magic/mushrooms.h"
+#include "game/persistence/archiver.h"
 #include "game/persistence/char_pool.h"
 #include "game/persistence/entity_archive.h"
 #include "game/persistence/load_game.h"
@@ -167,6 +168,8 @@ TEST(Saves, ADamagedFileEndsTheWholeLoadWithItsNameAndIsNeverWrittenOver) {
     write_file(path, sound.substr(0, sound.size() / 2) + "[ \x01junk");
   };
   const auto missing = [](const std::string& path, const std::string&) { delete_file(path); };
+  // The save never leaves these empty, so an empty one has lost what it held.
+  const auto emptied = [](const std::string& path, const std::string&) { write_file(path, ""); };
   const auto pipe = [](const std::string& path, const std::string&) {
     delete_file(path);
     ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
@@ -183,11 +186,16 @@ TEST(Saves, ADamagedFileEndsTheWholeLoadWithItsNameAndIsNeverWrittenOver) {
       {"base.save", truncated, "base.save:"},
       {block, truncated, block + ":"},
       {"minimap.save", truncated, "minimap.save"},
-      {"party.save", missing, "Unable to load main party file!"},
+      {"party.save", missing, "party.save: Unable to load main party file!"},
       {"misc.save", missing, "misc.save"},
+      {"world.save", missing, "world.save"},
       {"base.save", missing, "base.save"},
       {block, missing, block},
       {"minimap.save", missing, "minimap.save"},
+      {"world.save", emptied, "world.save: "},
+      {"base.save", emptied, "base.save: "},
+      {"party.save", emptied, "party.save: Unable to load main party file!"},
+      {"misc.save", emptied, "misc.save: "},
       {"party.save",
        [](const std::string& path, const std::string& sound) {
          replace_first(path, sound, "[\"loc\"][\"x\"] = 1\n", "[\"loc\"][\"x\"] = 1e+308\n");
@@ -221,11 +229,13 @@ TEST(Saves, ADamagedFileEndsTheWholeLoadWithItsNameAndIsNeverWrittenOver) {
     const std::string sound = try_read_file(path).value_or("");
     damage.make(path, sound);
     const Files before = saved.files();
+    saved.frontend.error_shown.clear();
     saved.load();
     saved.take_fault();
     EXPECT_EQ(saved.game.main_party.size(), 0) << damage.says;
     EXPECT_THAT(saved.frontend.error_shown, testing::StartsWith("Unable to load the game.")) << damage.says;
     EXPECT_THAT(saved.frontend.error_shown, testing::HasSubstr(damage.says));
+    EXPECT_THAT(saved.frontend.error_shown, testing::HasSubstr(saved.folder() + damage.file)) << damage.says;
     EXPECT_TRUE(saved.files() == before) << damage.says;
     std::filesystem::remove(path);
     if (!sound.empty()) write_file(path, sound);
@@ -306,12 +316,23 @@ TEST(Saves, AListOfMovesThatNamesAnythingButTheSavesOwnFilesIsVoidAndTheMenuStay
     // The first line alone would be sound: a void list does none of it.
     const std::string list = "delete party.save\n" + line + "\n";
     write_file(saved.folder() + "moves.save", list);
+    write_file(saved.folder() + "party_temp.save", "main_party = {}");
+    Files expected = saved.files();
+    expected.erase("moves.save");
+    expected["moves.save.void"] = list;
     EXPECT_TRUE(has_saved_game(saved.game)) << line;
     EXPECT_THAT(saved.frontend.error_shown, testing::HasSubstr("moves.save is damaged")) << line;
+    EXPECT_THAT(saved.frontend.error_shown, testing::HasSubstr("set aside as moves.save.void")) << line;
     EXPECT_EQ(read_file(data + "victim.txt"), "mine") << line;
-    EXPECT_EQ(read_file(saved.folder() + "moves.save"), list) << line;
-    EXPECT_EQ(read_file(saved.folder() + "party.save"), party) << line;
+    EXPECT_TRUE(saved.files() == expected) << line;
     saved.take_fault();
+
+    // It is told once, and not again at the next start.
+    saved.frontend.error_shown.clear();
+    saved.game.archiver.told_problems.clear();
+    EXPECT_TRUE(has_saved_game(saved.game)) << line;
+    EXPECT_EQ(saved.frontend.error_shown, "") << line;
+    EXPECT_EQ(read_file(saved.folder() + "party.save"), party) << line;
   }
 
   // A sound list whose deletion cannot be done is told, and the game can still start.
@@ -710,6 +731,24 @@ TEST(CharPool, ComesBackAsSavedAndAnUnreadableOneIsKept) {
     load_pool(scene.game, false);
     EXPECT_TRUE(read_file(data.path() + "charpool.lua.unreadable") == broken) << broken.substr(0, 20);
     EXPECT_THAT(scene.frontend.error_shown, testing::HasSubstr("charpool.lua.unreadable"));
+  }
+
+  // Whatever else stands in its place is no pool either, and the next save of the pool could not replace it.
+  const std::string path = data.path() + "charpool.lua";
+  const std::string aside = path + ".unreadable";
+  const std::function<void()> intruders[] = {
+      [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+      [&] { create_folder(path + "/inside"); },
+  };
+  for (const auto& intrude : intruders) {
+    std::filesystem::remove_all(aside);
+    intrude();
+    scene.frontend.error_shown.clear();
+    load_pool(scene.game, false);
+    EXPECT_FALSE(anything_at(path));
+    EXPECT_TRUE(anything_at(aside));
+    EXPECT_THAT(scene.frontend.error_shown, testing::HasSubstr("it is not a regular file"));
+    EXPECT_THAT(scene.frontend.error_shown, testing::HasSubstr(aside));
   }
 }
 
