@@ -70,6 +70,7 @@ TEST(StartUp, WhatWentWrongWithTheSavedFilesWhileTheScreensWereBuiltIsToldOverTh
   write_file(data.path() + "charpool.lua", "charpool = {\n[ junk");
   create_folder(data.path() + "game");
   write_file(data.path() + "game/moves.save", "delete ../charpool.lua\n");
+  write_file(data.path() + "options.save", "archived_options = {");
   App app{{.data_folder = data.path()}, std::make_unique<HeadlessBackend>()};
   app.host.run_until_idle();
   app.host.draw();
@@ -77,10 +78,13 @@ TEST(StartUp, WhatWentWrongWithTheSavedFilesWhileTheScreensWereBuiltIsToldOverTh
   for (const VisibleText& text : app.host.visible_texts()) shown += text.text + "\n";
   // As the lines were wrapped.
   std::replace(shown.begin(), shown.end(), '\n', ' ');
-  EXPECT_THAT(shown, testing::HasSubstr("New World"));
+  // The notice covers most of the menu, but not its last line.
+  EXPECT_THAT(shown, testing::HasSubstr("the Tarnwick authors"));
   EXPECT_THAT(shown, testing::AllOf(testing::HasSubstr("Unable to read your characters"),
                                     testing::HasSubstr(data.path() + "charpool.lua.unreadable"),
-                                    testing::HasSubstr("set aside as moves.save.void")));
+                                    testing::HasSubstr("set aside as moves.save.void"),
+                                    testing::HasSubstr("Unable to read your options"),
+                                    testing::HasSubstr(data.path() + "options.save.broken")));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/base/feedback.h"
 #include "game/base/game.h"
 #include "game/character/party.h"
+#include "game/persistence/archiver.h"
 #include "game/persistence/codecs.h"
 #include "game/persistence/load_game.h"
 #include "game/persistence/save_game.h"
@@ -204,7 +205,7 @@ void OptionsScreen::set_move(int tag, Cause) {
 std::string OptionsScreen::file_path() const { return host().platform.data_folder + "options.save"; }
 
 /// A damaged file leaves the options as they are, the defaults at the start, and is kept aside so that the next change
-/// of an option does not write over it.
+/// of an option does not write over it. The player is told, over the main menu when it happens at the start.
 void OptionsScreen::load() {
   const std::string path = file_path();
   if (!anything_at(path)) return;
@@ -217,11 +218,16 @@ void OptionsScreen::load() {
     unarchive(tags);
   } catch (const std::exception& error) {
     game().log.line("Unable to {} options file: {}", step, error.what());
+    const std::string aside = path + ".broken";
+    std::string kept = fmt::format("the file was set aside as {}", aside);
     try {
-      move_file(path, path + ".broken");
+      move_file(path, aside);
     } catch (const Error& failure) {
       game().log.line("{}", failure.what());
+      kept = fmt::format("the file could not be set aside ({})", failure.what());
     }
+    tell_problem(game(),
+                 fmt::format("Unable to read your options; {}. The defaults are used.\n\n{}", kept, error.what()));
   }
 }
 
