@@ -414,6 +414,8 @@ class ReloadAction : public Loader {
     rebuild_awareness();
   }
 
+  /// Only the layers that a block file holds are cleared: a creature lying there belongs to a party, which has come
+  /// back already or stays as it is, and the heroes too are back in their places by now.
   void reload_block(Point block, std::vector<EntityRef> entities) {
     Map& map = game().map;
     for (const Point cell : block_area(block)) {

@@ -640,6 +640,22 @@ TEST(Saves, AfterAReloadKeptCreaturesKnowTheHeroesTheyKnewThoughThePartyChangedS
   }
 }
 
+TEST(Saves, AReloadedBlockKeepsTheCreaturesLyingInIt) {
+  // They come back with their parties, the heroes before the blocks are read, and a block file holds none of them.
+  SavedScene scene{{"@1.e"}};
+  Game& game = scene.game;
+  set_prone(game, scene.hero(1), true);
+  set_prone(game, scene.enemy(), true);
+  scene.save();
+  scene.put("torch01", {3, 1});
+
+  ReloadGame(game);
+  scene.settle();
+  EXPECT_THAT(entities_at(game, {3, 1}), ElementsAre());
+  EXPECT_THAT(entities_at(game, {2, 1}), ElementsAre(game.main_party.members.at(1)));
+  EXPECT_EQ(entity_at(game, {4, 1}, Layer::Lying).get(), &scene.enemy());
+}
+
 TEST(Saves, ACreaturePartyRemembersHowManyItSetOutWith) {
   Scene scene{"@ee"};
   Party& party = scene.enemy_party();
