@@ -1,5 +1,8 @@
 #include "game/character/party.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "game/action/action_registry.h"
 #include "game/action/commands/gather.h"
 #include "game/ai/ai.h"
@@ -62,8 +65,21 @@ void Party::insert_member(const EntityRef& character) {
   members.push_back(character);
   character->character->party = weak_from_this();
   if (is_main()) {
+    identify(*character);
     game_.queue.create_secondary(*character);
     character->set_tag(Tag::MainParty);
+  }
+}
+
+void Party::identify(Entity& hero) {
+  std::string& id = hero.character->unique_id;
+  const auto holds_it = [&](const EntityRef& other) {
+    return other.get() != &hero && other->character->unique_id == id;
+  };
+  if (id.empty() || any_of(members, holds_it) || any_of(left_since_save, holds_it)) {
+    id = std::to_string(++last_unique_id_);
+  } else if (int number = 0; std::from_chars(id.data(), id.data() + id.size(), number).ptr == id.data() + id.size()) {
+    last_unique_id_ = std::max(last_unique_id_, number);
   }
 }
 
@@ -80,11 +96,13 @@ void Party::remove_member(Entity& character) {
   if (is_main()) {
     game_.queue.destroy_secondary(character);
     character.set_tag(Tag::None);
+    left_since_save.push_back(*leaver);
   }
 }
 
 void Party::remove_all() {
   while (!members.empty()) remove_member(*members.back());
+  left_since_save.clear();
 }
 
 Party::Attitude* Party::attitude_towards(const Party& other) {

@@ -46,6 +46,9 @@ class Party : public std::enable_shared_from_this<Party> {
   int summoned_party_count = 0;
   bool permadeath = false;
   bool gathering = false;
+  /// Those who left since the last save, the fallen among them, kept so that a reload can still tell which hero a
+  /// creature knew. Never saved.
+  std::vector<EntityRef> left_since_save;
 
   PartyRef ref() { return shared_from_this(); }
   bool is_main() const;
@@ -54,9 +57,11 @@ class Party : public std::enable_shared_from_this<Party> {
   EntityRef leader() const { return members.empty() ? nullptr : members.front(); }
   bool is_member(const Entity& character) const;
 
-  /// The caller has taken it out of its former party.
+  /// The caller has taken it out of its former party. A hero is given a `unique_id` that no other hero of the party
+  /// holds, unless it brings one.
   void insert_member(const EntityRef& character);
   void remove_member(Entity& character);
+  /// The party is being replaced, so nobody who leaves is remembered.
   void remove_all();
 
   /// The first question stores the default: -50 towards the main party, otherwise 0.
@@ -88,8 +93,11 @@ class Party : public std::enable_shared_from_this<Party> {
 
  private:
   Attitude* attitude_towards(const Party& other);
+  void identify(Entity& hero);
 
   Game& game_;
+  /// Heroes' ids are numbers counted up over a run; one that left is never followed by another of its id.
+  int last_unique_id_ = 0;
 };
 
 /// The party of a character that must have one.

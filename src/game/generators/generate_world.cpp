@@ -4,7 +4,6 @@
 #include "game/base/frontend.h"
 #include "game/generators/generator.h"
 #include "game/persistence/save_game.h"
-#include "game/treasure/unique_treasure.h"
 #include "host/host.h"
 #include "host/map/map.h"
 #include "host/sound/sound.h"
@@ -16,10 +15,7 @@ namespace {
 class GenerateAction : public Action {
  public:
   GenerateAction(Game& game, Generator& generator, GenerationHooks hooks)
-      : Action{game, {.name = "generate", .ident = "generate"}},
-        generator_{generator},
-        hooks_{std::move(hooks)},
-        swords_{game.unique_treasure.left()} {}
+      : Action{game, {.name = "generate", .ident = "generate"}}, generator_{generator}, hooks_{std::move(hooks)} {}
 
   Outcome perform() override {
     game().log.line("generate_action.perform");
@@ -46,8 +42,6 @@ class GenerateAction : public Action {
       game().frontend().show_generation_progress("");
       wait_for_frame(game());
       empty_world();
-      // Only the world that stands uses up the unique swords it hides.
-      game().unique_treasure.give_back(swords_);
       stands = generator_.generate();
       generator_.cleanup();
     }
@@ -78,10 +72,7 @@ class GenerateAction : public Action {
       game().log.line("Retrying generate!");
       return true;
     }
-    if (!report_.built) {
-      game().unique_treasure.give_back(swords_);
-      give_up();
-    }
+    if (!report_.built) give_up();
     return false;
   }
 
@@ -93,7 +84,6 @@ class GenerateAction : public Action {
   Generator& generator_;
   GenerationHooks hooks_;
   GenerationReport report_;
-  std::vector<std::string> swords_;
 };
 
 }  // namespace

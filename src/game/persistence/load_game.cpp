@@ -47,6 +47,25 @@ auto in_file(const std::string& path, Read read) -> decltype(read()) {
   }
 }
 
+/// Heroes saved without ids of their own take their place in the saved party, so that a load and a later reload of
+/// the same save tell them apart alike.
+void identify_by_place(Party& saved) {
+  std::set<std::string> taken;
+  for (const EntityRef& member : saved.members) taken.insert(member->character->unique_id);
+  std::set<std::string> given;
+  for (int place = 1; const EntityRef& member : saved.members) {
+    std::string& id = member->character->unique_id;
+    if (id.empty() || given.contains(id)) {
+      int number = place;
+      while (taken.contains(std::to_string(number))) number += saved.size();
+      id = std::to_string(number);
+      taken.insert(id);
+    }
+    given.insert(id);
+    ++place;
+  }
+}
+
 bool is_party_file(const std::string& name) {
   return (contains(name, "enemy") || name.starts_with("summoned_party_")) && name.ends_with(".save") &&
          !name.ends_with(temporary_ending);
@@ -113,6 +132,7 @@ class Loader : public ProgressTask {
       require(archive.is_table(), "Unable to load main party file!");
       PartyRef party = unarchive_party(game(), archive, "saved").party;
       require(party->size() > 0, "Unable to unarchive main party!");
+      identify_by_place(*party);
       return party;
     });
 
@@ -340,7 +360,8 @@ class ReloadAction : public Loader {
     pause();
     env.actor = nullptr;
     env.step_frac = 0;
-    const std::vector<EntityRef> former_heroes = game().main_party.members;
+    const std::vector<EntityRef> former_heroes =
+        combined_arrays(game().main_party.members, game().main_party.left_since_save);
     become_main_party(*saved);
     introduce_heroes(former_heroes);
     reload_creature_parties(std::move(parties));
@@ -362,19 +383,25 @@ class ReloadAction : public Loader {
     game().frontend().show_main_menu();
   }
 
-  /// The creatures that stay know the heroes who come back, each by its place in the party, as a load would: the
-  /// party as it stands after the reload, so that under permadeath the fallen leave no gap.
+  /// The creatures that stay know again each hero who comes back, found by its id: its place in the party may have
+  /// changed with a new leader or a death since the save. A hero who does not come back is forgotten.
   void introduce_heroes(const std::vector<EntityRef>& former) {
-    const auto& heroes = game().main_party.members;
+    std::map<const Entity*, EntityRef> returning;
+    for (const EntityRef& hero : former) {
+      const EntityRef* back = first(game().main_party.members, [&](const EntityRef& each) {
+        return each->character->unique_id == hero->character->unique_id;
+      });
+      returning[hero.get()] = back ? *back : nullptr;
+    }
     for (const auto& [key, party] : game().npc.parties) {
       for (const EntityRef& creature : party->members) {
         if (!creature->ai) continue;
-        for (Acquaintance& known : creature->ai->awareness) {
-          const EntityRef hero = known.creature.lock();
-          const auto index =
-              hero ? array_index_of(former, [&](const EntityRef& each) { return each == hero; }) : std::nullopt;
-          if (index && *index < std::ssize(heroes)) known.creature = heroes[static_cast<std::size_t>(*index)];
-        }
+        std::erase_if(creature->ai->awareness, [&](Acquaintance& known) {
+          const auto hero = returning.find(known.creature.lock().get());
+          if (hero == returning.end()) return false;
+          known.creature = hero->second;
+          return !hero->second;
+        });
       }
     }
   }
@@ -390,6 +417,8 @@ class ReloadAction : public Loader {
     rebuild_awareness();
   }
 
+  /// Only the layers that a block file holds are cleared: a creature lying there belongs to a party, which has come
+  /// back already or stays as it is, and the heroes too are back in their places by now.
   void reload_block(Point block, std::vector<EntityRef> entities) {
     Map& map = game().map;
     for (const Point cell : block_area(block)) {

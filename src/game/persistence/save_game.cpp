@@ -65,6 +65,9 @@ class SaveAction : public ProgressTask {
       files_.update_folder();
     }
     for (const std::string& key : dead_parties_) game().npc.set(key, nullptr);
+    // A reload now goes back to this save, which no longer holds those who had left before it.
+    auto& left = game().main_party.left_since_save;
+    left.erase(left.begin(), left.begin() + std::min(heroes_gone_, std::ssize(left)));
     show_hud();
   }
 
@@ -120,6 +123,7 @@ class SaveAction : public ProgressTask {
     require(!game().main_party.members.empty(), "Saving EMPTY main party!");
     update("Characters");
     std::string heroes = main_party_file_text(game());
+    heroes_gone_ = std::ssize(game().main_party.left_since_save);
     update("Game Status");
     files_.add("misc.save", game_status_text(game()));
     files_.add("party.save", std::move(heroes));
@@ -138,6 +142,8 @@ class SaveAction : public ProgressTask {
   std::vector<Point> saved_blocks_;
   std::vector<PartyRef> saved_parties_;
   std::vector<std::string> dead_parties_;
+  /// How many of those who had left the party the heroes' file was written without.
+  std::ptrdiff_t heroes_gone_ = 0;
 };
 
 void commit_on_web(Game& game) {

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "game/base/fwd.h"
@@ -14,17 +13,14 @@ struct SwordPieces {
   EntityRef blade;
 };
 
-/// Hands out the unique swords, broken in two. Each is handed out once in a run of the program.
+/// Hands out the unique swords, broken in two. Each is handed out once in a run of the program, and never given back:
+/// an attempt at a world that fails has used up those it asked for, as the world that stands does.
 class PGCUniqueTreasure {
  public:
   explicit PGCUniqueTreasure(Game& game);
 
   /// Nothing when no sword is left.
   std::optional<SwordPieces> make_sword_pieces();
-
-  /// The swords still to be handed out, so that a world given up in the making can give its own back.
-  std::vector<std::string> left() const { return unique_sword_protos_; }
-  void give_back(std::vector<std::string> left) { unique_sword_protos_ = std::move(left); }
 
  private:
   Game& game_;

@@ -15,11 +15,12 @@
 namespace tarnwick {
 namespace {
 
-/// Leaves ground and a party behind, and then fails as often as it was told to.
+/// Leaves ground and a party behind, and then fails as often as it was told to. Each attempt asks for two unique
+/// swords, as the forest's does, and notes how many it got.
 class Flaky : public Generator {
  public:
-  Flaky(Game& game, ScriptedFrontend& frontend, int failures)
-      : Generator{game, "flaky"}, frontend_{frontend}, failures_{failures} {}
+  Flaky(Game& game, ScriptedFrontend& frontend, int failures, std::vector<int>& swords)
+      : Generator{game, "flaky"}, frontend_{frontend}, failures_{failures}, swords_{swords} {}
 
   bool generate() override {
     EXPECT_TRUE(frontend_.shows_progress) << "input reached the game before the generator ran";
@@ -27,7 +28,9 @@ class Flaky : public Generator {
     EXPECT_TRUE(game().npc.parties.empty());
     game().map.set_tile({1, 1}, game().tiles.at("grass01"));
     game().npc.new_party();
-    for (int sword = 0; sword < 2; ++sword) EXPECT_TRUE(game().unique_treasure.make_sword_pieces());
+    int got = 0;
+    for (int sword = 0; sword < 2; ++sword) got += game().unique_treasure.make_sword_pieces() ? 1 : 0;
+    swords_.push_back(got);
     require(failures_-- <= 0, "no room");
     starting_points = {{1, 1}};
     create_environment_map(game());
@@ -38,6 +41,7 @@ class Flaky : public Generator {
  private:
   ScriptedFrontend& frontend_;
   int failures_;
+  std::vector<int>& swords_;
 };
 
 class NewWorld : public testing::Test {
@@ -46,9 +50,12 @@ class NewWorld : public testing::Test {
   Scene scene{{"."}, {.data_folder = data.path()}};
   std::optional<GenerationReport> report;
   bool saved_when_finished = false;
+  /// The swords that each attempt of the last world got.
+  std::vector<int> swords;
 
   void generate(int failures) {
-    Flaky generator{scene.game, scene.frontend, failures};
+    swords.clear();
+    Flaky generator{scene.game, scene.frontend, failures, swords};
     const auto on_finished = [&](const GenerationReport& result) {
       report = result;
       saved_when_finished = file_exists(world_folder(scene.game) + "world.save");
@@ -66,13 +73,19 @@ TEST_F(NewWorld, IsSavedOnceAnAttemptSucceeds) {
   EXPECT_TRUE(saved_when_finished);
 }
 
-TEST_F(NewWorld, HandsOutTheUniqueSwordsOfTheWorldsThatStandOnly) {
-  // Six swords in all: three worlds get two each, whatever attempts failed on the way, even those of a world given
-  // up, and a fourth gets none.
+TEST_F(NewWorld, UsesUpTheUniqueSwordsOfEveryAttemptThatAskedForThemWhetherItStandsOrNot) {
+  // Six swords in all, two for each attempt while they last.
+  generate(1);
+  EXPECT_EQ(swords, (std::vector{2, 2}));
+  std::vector given_up(most_generation_attempts, 0);
+  given_up.front() = 2;
   generate(most_generation_attempts);
+  EXPECT_EQ(swords, given_up);
   EXPECT_TRUE(contains(scene.take_fault(), "no room"));
-  for (int world = 0; world < 3; ++world) generate(2);
-  EXPECT_FALSE(scene.game.unique_treasure.make_sword_pieces());
+  generate(0);
+  EXPECT_EQ(swords, (std::vector{0}));
+  ASSERT_TRUE(report);
+  EXPECT_TRUE(report->built);
 }
 
 TEST_F(NewWorld, IsGivenUpAfterTwentyAttempts) {

@@ -608,6 +608,75 @@ TEST(Saves, AfterAReloadUnderPermadeathKeptCreaturesKnowTheHeroesWhoAreStillAliv
   EXPECT_EQ(known->affinity, -40);
 }
 
+TEST(Saves, AfterAReloadKeptCreaturesKnowTheHeroesTheyKnewThoughThePartyChangedSinceTheSave) {
+  enum class Since { MemberDied, LeaderChanged };
+  struct Case {
+    Since since;
+    /// Saved before heroes had ids, and loaded since.
+    bool old_save;
+  };
+  for (const auto [since, old_save] :
+       {Case{Since::MemberDied, false}, Case{Since::LeaderChanged, false}, Case{Since::LeaderChanged, true}}) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(since) << old_save);
+    SavedScene scene{{"@12.e"}};
+    Game& game = scene.game;
+    for (int member = 0; member < 3; ++member) scene.hero(member).name = "hero " + std::to_string(member);
+    apply_build(game, scene.enemy(), "brawler");
+    scene.enemy().ai->awareness.push_back({scene.hero(1).ref(), -40, 3});
+    scene.enemy().ai->awareness.push_back({scene.hero(2).ref(), -10, 2});
+    scene.save();
+    if (old_save) {
+      const std::string path = game_folder(game) + "party.save";
+      std::string text;
+      for (const std::string& line : split(read_file(path), '\n')) {
+        if (!contains(line, "unique_id")) text += line + '\n';
+      }
+      write_file(path, text);
+      LoadGame(game);
+      scene.settle();
+    }
+    const auto enemy = [&] { return entity_at(game, {5, 1}, Layer::Creature); };
+    const std::vector heroes = game.main_party.members;
+    if (since == Since::MemberDied) {
+      scene.act([&] { receive_damage(game, *heroes.at(1), nullptr, Damage(1000)); });
+    } else {
+      scene.act([&] { game.main_party.set_leader(*heroes.at(2)); });
+    }
+    scene.settle();
+    ASSERT_NE(game.main_party.members.at(1), heroes.at(1));
+    const EntityRef kept = enemy();
+
+    ReloadGame(game);
+    scene.settle();
+    ASSERT_EQ(game.main_party.size(), 3);
+    ASSERT_EQ(enemy(), kept);
+    std::map<std::string, double> known;
+    for (const Acquaintance& each : kept->ai->awareness) {
+      const EntityRef hero = each.creature.lock();
+      ASSERT_TRUE(hero && game.main_party.is_member(*hero));
+      EXPECT_EQ(entity_at(game, hero->cell(), Layer::Creature), hero);
+      known[hero->name] = each.affinity;
+    }
+    EXPECT_EQ(known, (std::map<std::string, double>{{"hero 1", -40}, {"hero 2", -10}}));
+  }
+}
+
+TEST(Saves, AReloadedBlockKeepsTheCreaturesLyingInIt) {
+  // They come back with their parties, the heroes before the blocks are read, and a block file holds none of them.
+  SavedScene scene{{"@1.e"}};
+  Game& game = scene.game;
+  set_prone(game, scene.hero(1), true);
+  set_prone(game, scene.enemy(), true);
+  scene.save();
+  scene.put("torch01", {3, 1});
+
+  ReloadGame(game);
+  scene.settle();
+  EXPECT_THAT(entities_at(game, {3, 1}), ElementsAre());
+  EXPECT_THAT(entities_at(game, {2, 1}), ElementsAre(game.main_party.members.at(1)));
+  EXPECT_EQ(entity_at(game, {4, 1}, Layer::Lying).get(), &scene.enemy());
+}
+
 TEST(Saves, ACreaturePartyRemembersHowManyItSetOutWith) {
   Scene scene{"@ee"};
   Party& party = scene.enemy_party();
