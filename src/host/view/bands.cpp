@@ -1,6 +1,7 @@
 #include "host/view/bands.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "host/view/image.h"
 
@@ -57,6 +58,7 @@ void Bands::share(int count, const std::function<void(int)>& work) {
   work_ = &work;
   count_ = count;
   finished_ = 0;
+  failed_ = false;
   claims_ = std::uint64_t{job} << 32;
   mutex_.unlock();
   wake_.notify_all();
@@ -69,6 +71,8 @@ void Bands::share(int count, const std::function<void(int)>& work) {
     finished_.wait(done, std::memory_order_acquire);
 #endif
   }
+  // Every task is done or skipped, so nothing else touches the failure now, and the pool is ready for the next job.
+  if (failed_.load(std::memory_order_relaxed)) std::rethrow_exception(std::exchange(failure_, nullptr));
 }
 
 void Bands::work_on(std::uint32_t job, const std::function<void(int)>& work, int count) {
@@ -77,8 +81,19 @@ void Bands::work_on(std::uint32_t job, const std::function<void(int)>& work, int
     do {
       if (claim >> 32 != job || static_cast<int>(claim & 0xffffffffU) >= count) return;
     } while (!claims_.compare_exchange_weak(claim, claim + 1, std::memory_order_acq_rel));
-    work(static_cast<int>(claim & 0xffffffffU));
+    attempt(work, static_cast<int>(claim & 0xffffffffU));
     if (finished_.fetch_add(1, std::memory_order_acq_rel) + 1 == count) finished_.notify_one();
+  }
+}
+
+void Bands::attempt(const std::function<void(int)>& work, int task) {
+  if (failed_.load(std::memory_order_relaxed)) return;
+  try {
+    work(task);
+  } catch (...) {
+    // Passed on whole, whatever it is, as a fiber passes on what its body throws. It reaches the asking thread by the
+    // count of finished tasks, which that thread reads last.
+    if (!failed_.exchange(true, std::memory_order_relaxed)) failure_ = std::current_exception();
   }
 }
 

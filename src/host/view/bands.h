@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -28,7 +29,9 @@ class Bands {
   static int most_threads();
   int threads() const { return static_cast<int>(helpers_.size()) + 1; }
 
-  /// Calls `draw` for each band of the rows of `area`, on every thread at once, and returns when all are drawn.
+  /// Calls `draw` for each band of the rows of `area`, on every thread at once, and returns when all are drawn. What a
+  /// band throws is thrown here, on the asking thread, once no band is being drawn: the first throw, if there are
+  /// several, and the bands not yet begun are left undrawn.
   void draw(Rect area, const std::function<void(Rect band)>& draw);
   /// Calls `work` for each number below `count`, likewise.
   void share(int count, const std::function<void(int)>& work);
@@ -40,6 +43,8 @@ class Bands {
   /// Does tasks of the job until none is left to take.
   void work_on(std::uint32_t job, const std::function<void(int)>& work, int count);
   void lock_without_waiting();
+  /// Does one task, keeping what it throws for the asking thread, or skips it once a task of the job has thrown.
+  void attempt(const std::function<void(int)>& work, int task);
 
   std::vector<std::thread> helpers_;
   // The asking thread never waits for the lock, since a browser's page may not wait at all: there it spins until the
@@ -54,6 +59,9 @@ class Bands {
   /// a later job, and none need be waited for once the tasks are done.
   std::atomic<std::uint64_t> claims_{0};
   std::atomic<int> finished_{0};
+  /// Set by the first task of the job to throw, which alone then keeps what it threw.
+  std::atomic<bool> failed_{false};
+  std::exception_ptr failure_;
 };
 
 }  // namespace tarnwick

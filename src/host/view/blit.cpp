@@ -330,18 +330,19 @@ template <int width>
   draw_quarter_rows<8>(rows);
 }
 const bool has_wide_registers = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+bool wide = has_wide_registers;
 #endif
 
 void draw_rows_of(const BlitRows& rows) {
 #if defined(__x86_64__)
-  if (has_wide_registers) return draw_rows_wide(rows);
+  if (wide) return draw_rows_wide(rows);
 #endif
   draw_rows<batch>(rows);
 }
 
 void draw_quarter_rows_of(const QuarterRows& rows) {
 #if defined(__x86_64__)
-  if (has_wide_registers) return draw_quarter_rows_wide(rows);
+  if (wide) return draw_quarter_rows_wide(rows);
 #endif
   draw_quarter_rows<batch>(rows);
 }
@@ -385,6 +386,15 @@ std::uint32_t paint_of(Color color) {
 }
 
 }  // namespace
+
+bool blit_eight_at_a_time([[maybe_unused]] bool wanted) {
+#if defined(__x86_64__)
+  wide = wanted && has_wide_registers;
+  return wide;
+#else
+  return false;
+#endif
+}
 
 Surface::Surface(Image& image, Rect clip, Recording* recording)
     : image_{&image},

@@ -14,6 +14,11 @@ namespace tarnwick {
 
 class Image;
 
+/// Blits go eight pixels at a time where the processor has the registers for it, and four elsewhere, to the same
+/// pixels. Four may be asked for on any processor, to compare the two, but not while anything is being drawn. Returns
+/// whether they go eight at a time now.
+bool blit_eight_at_a_time(bool wanted);
+
 /// Factors from 0 to 1 for the channels of a premultiplied pixel.
 struct Tint {
   float r = 1;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "host/view/image.h"
@@ -100,6 +101,101 @@ TEST(Blit, ARowOfColoursBlendsEachPixelAsALoneFillOfItDoes) {
         ASSERT_EQ(played, expected);
       }
     }
+  }
+}
+
+/// Rows of every length, ragged at both ends, some of them empty, and the rest wholly opaque, all but opaque, or
+/// translucent.
+Picture ragged_picture(Random& random) {
+  Image image{{random.between(1, 40), random.between(1, 24)}, Color{0, 0, 0, 0}};
+  for (int y = 0; y < image.height(); ++y) {
+    const int begin = random.between(0, image.width());
+    const int end = random.between(begin, image.width());
+    // A row opaque but for a few pixels shows whether a batch is taken for opaque only when it is.
+    const int kind = random.between(0, 2);
+    const auto any_alpha = [&] {
+      if (kind == 0) return 255;
+      if (kind == 1) return random.roll(8) == 1 ? 254 : 255;
+      return random.between(0, 255);
+    };
+    for (int x = begin; x < end; ++x) {
+      const int alpha = any_alpha();
+      const auto channel = [&] { return static_cast<std::uint8_t>(random.between(0, alpha)); };
+      image[{x, y}] = Color{channel(), channel(), channel(), static_cast<std::uint8_t>(alpha)};
+    }
+  }
+  return Picture{image, {-random.between(0, image.width()), -random.between(0, image.height())}};
+}
+
+/// None at times, which leaves opaque pixels opaque; otherwise within 0 and 1 over any picture of ragged_picture().
+Gradient any_light(Random& random) {
+  if (random.roll(3) == 1) return {};
+  const auto factor = [&] { return static_cast<float>(0.3 + 0.4 * random.fraction()); };
+  const auto slope = [&](int length) { return static_cast<float>((random.fraction() - 0.5) * 0.3 / length); };
+  return {{factor(), factor(), factor(), factor()},
+          {slope(40), slope(40), slope(40), slope(40)},
+          {slope(24), slope(24), slope(24), slope(24)}};
+}
+
+/// What a browser draws, four pixels at a time, while it lasts.
+struct FourAtATime {
+  FourAtATime() { blit_eight_at_a_time(false); }
+  ~FourAtATime() { blit_eight_at_a_time(true); }
+  FourAtATime(const FourAtATime&) = delete;
+  FourAtATime& operator=(const FourAtATime&) = delete;
+};
+
+TEST(Blit, FourPixelsAtATimeDrawTheBytesThatEightDraw) {
+  if (!blit_eight_at_a_time(true)) GTEST_SKIP() << "the processor draws only four pixels at a time";
+  Random random{8};
+  for (int scene = 0; scene < 200; ++scene) {
+    // Pictures laid over each other on an odd width, across its edges, with and without gradients and quarters.
+    struct Drawn {
+      Picture picture;
+      Point at;
+      Rect clip;
+      Gradient gradient;
+      std::optional<Quarters> quarters;
+    };
+    std::vector<Drawn> blits;
+    for (int count = 0; count < 6; ++count) {
+      Drawn& blit = blits.emplace_back();
+      blit.picture = ragged_picture(random);
+      blit.at = {random.between(-20, 87), random.between(-15, 60)};
+      blit.clip = {random.between(-5, 60), random.between(-5, 40), random.between(0, 80), random.between(0, 50)};
+      if (random.roll(3) == 1) {
+        blit.quarters = Quarters{{random.between(1, 30), random.between(1, 20)},
+                                 {any_light(random), any_light(random), any_light(random), any_light(random)}};
+      } else {
+        blit.gradient = any_light(random);
+      }
+    }
+    Image background{{67, 45}};
+    for (Color& pixel : background) pixel = rgb(static_cast<std::uint32_t>(random.bits() & 0xffffff));
+    const int band_rows = random.between(1, 7);
+    const auto draw = [&](bool in_bands) {
+      Image image = background;
+      Recording recording;
+      for (const Drawn& blit : blits) {
+        const Surface surface{image, blit.clip, in_bands ? &recording : nullptr};
+        if (blit.quarters) {
+          surface.blit(blit.picture, blit.at, *blit.quarters);
+        } else {
+          surface.blit(blit.picture, blit.at, blit.gradient);
+        }
+      }
+      for (int top = 0; in_bands && top < image.height(); top += band_rows) {
+        recording.play(image, {0, top, image.width(), band_rows});
+      }
+      return image;
+    };
+
+    const Image eight = draw(false);
+    const Image eight_in_bands = draw(true);
+    const FourAtATime four_at_a_time;
+    ASSERT_TRUE(draw(false) == eight) << "scene " << scene;
+    ASSERT_TRUE(draw(true) == eight) << "scene " << scene << ", in bands of " << band_rows << " rows";
+    ASSERT_TRUE(eight_in_bands == eight) << "scene " << scene << ", in bands of " << band_rows << " rows";
   }
 }
 

@@ -35,12 +35,24 @@ TEST_F(ActionBar, FollowsWhatTheActorCanDo) {
 }
 
 TEST_F(ActionBar, OffersNoDeedsForACreatureWhoseTurnItIs) {
+  // It could cast, wait, sneak and stop sneaking in its turn were it one of the party, so that only each deed's own
+  // test of the party leaves the deed out.
   const EntityRef kobold = LoadCharacter(game, "kobold", {.hp = {8, 8}, .stats = {{10, 10, 10, 10, 10}}}, {});
+  kobold->character->spellbook["iceray"] = 1;
   place(game, kobold, {6, 6});
   game.env.combat = true;
   game.env.actor = kobold;
-  ui.actpane->update();
-  EXPECT_THAT(buttons(), ElementsAre("spells", "pack"));
+  const auto offered_when_sneaking = [&](bool sneaking) {
+    kobold->character->is_sneaking = sneaking;
+    ui.actpane->update();
+    return buttons();
+  };
+  EXPECT_THAT(offered_when_sneaking(false), ElementsAre("spells", "pack"));
+  EXPECT_THAT(offered_when_sneaking(true), ElementsAre("spells", "pack"));
+
+  game.main_party.insert_member(kobold);
+  EXPECT_THAT(offered_when_sneaking(false), ElementsAre("spells", "cast", "wait", "sneak", "pack"));
+  EXPECT_THAT(offered_when_sneaking(true), ElementsAre("spells", "cast", "wait", "reveal", "pack"));
 }
 
 TEST_F(ActionBar, HelpModeExplainsADeedWithoutRunningIt) {
