@@ -90,9 +90,9 @@ void Bands::attempt(const std::function<void(int)>& work, int task) {
   if (failed_.load(std::memory_order_relaxed)) return;
   try {
     work(task);
-  } catch (...) {
-    // Passed on whole, whatever it is, as a fiber passes on what its body throws. It reaches the asking thread by the
-    // count of finished tasks, which that thread reads last.
+  } catch (const std::exception&) {
+    // Passed on whole, as a fiber passes on what its body throws. It reaches the asking thread by the count of
+    // finished tasks, which that thread reads last.
     if (!failed_.exchange(true, std::memory_order_relaxed)) failure_ = std::current_exception();
   }
 }
