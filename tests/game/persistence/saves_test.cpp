@@ -327,12 +327,12 @@ TEST(Saves, AListOfMovesThatNamesAnythingButTheSavesOwnFilesIsVoidAndTheMenuStay
     EXPECT_TRUE(saved.files() == expected) << line;
     saved.take_fault();
 
-    // It is told once, and not again at the next start.
+    // It is told once, and not again at the next look, which finds nothing else to do either.
     saved.frontend.error_shown.clear();
     saved.game.archiver.told_problems.clear();
     EXPECT_TRUE(has_saved_game(saved.game)) << line;
     EXPECT_EQ(saved.frontend.error_shown, "") << line;
-    EXPECT_EQ(read_file(saved.folder() + "party.save"), party) << line;
+    EXPECT_TRUE(saved.files() == expected) << line;
   }
 
   // A sound list whose deletion cannot be done is told, and the game can still start.
