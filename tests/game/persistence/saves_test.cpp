@@ -168,7 +168,7 @@ TEST(Saves, ADamagedFileEndsTheWholeLoadWithItsNameAndIsNeverWrittenOver) {
     write_file(path, sound.substr(0, sound.size() / 2) + "[ \x01junk");
   };
   const auto missing = [](const std::string& path, const std::string&) { delete_file(path); };
-  // The save never leaves these empty, so an empty one has lost what it held.
+  // The save never leaves these empty, nor a block without its layers, so an empty one has lost what it held.
   const auto emptied = [](const std::string& path, const std::string&) { write_file(path, ""); };
   const auto pipe = [](const std::string& path, const std::string&) {
     delete_file(path);
@@ -196,6 +196,7 @@ TEST(Saves, ADamagedFileEndsTheWholeLoadWithItsNameAndIsNeverWrittenOver) {
       {"base.save", emptied, "base.save: "},
       {"party.save", emptied, "party.save: Unable to load main party file!"},
       {"misc.save", emptied, "misc.save: "},
+      {block, emptied, block + ": it holds no layer 4"},
       {"party.save",
        [](const std::string& path, const std::string& sound) {
          replace_first(path, sound, "[\"loc\"][\"x\"] = 1\n", "[\"loc\"][\"x\"] = 1e+308\n");
