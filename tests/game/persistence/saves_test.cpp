@@ -723,19 +723,25 @@ TEST(CharPool, ComesBackAsSavedAndAnUnreadableOneIsKept) {
   EXPECT_EQ(pool_text(scene.game, load_pool(scene.game, false).value()), pool_text(scene.game, pool));
 
   // A damaged character makes the whole pool unreadable: left out, it would be lost at the next save of the pool.
-  std::string damaged = read_file(data.path() + "charpool.lua");
+  // Each is kept under a name of its own, so that a pool damaged later does not take the place of one kept before.
+  const std::string path = data.path() + "charpool.lua";
+  std::string damaged = read_file(path);
   const std::string hit_points = "charpool[1][\"E\"][\"hp\"][\"base\"] = 66";
   damaged.replace(damaged.find(hit_points), hit_points.size(), "charpool[1][\"E\"][\"hp\"][\"base\"] = 1e+308");
-  for (const std::string& broken : {std::string{"junk"}, damaged, "charpool = {}\ncharpool[1] = charpool\n"s}) {
-    write_file(data.path() + "charpool.lua", broken);
+  const std::pair<std::string, std::string> kept[] = {
+      {"junk", path + ".unreadable"},
+      {damaged, path + ".unreadable2"},
+      {"charpool = {}\ncharpool[1] = charpool\n", path + ".unreadable3"},
+  };
+  for (const auto& [broken, aside] : kept) {
+    write_file(path, broken);
     scene.frontend.error_shown.clear();
     load_pool(scene.game, false);
-    EXPECT_TRUE(read_file(data.path() + "charpool.lua.unreadable") == broken) << broken.substr(0, 20);
-    EXPECT_THAT(scene.frontend.error_shown, testing::HasSubstr("charpool.lua.unreadable"));
+    EXPECT_THAT(scene.frontend.error_shown, testing::HasSubstr(aside + "."));
   }
+  for (const auto& [broken, aside] : kept) EXPECT_TRUE(read_file(aside) == broken) << aside;
 
   // Whatever else stands in its place is no pool either, and the next save of the pool could not replace it.
-  const std::string path = data.path() + "charpool.lua";
   const std::string aside = path + ".unreadable";
   const std::function<void()> intruders[] = {
       [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
