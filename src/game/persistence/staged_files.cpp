@@ -71,6 +71,8 @@ std::optional<std::vector<Move>> read_moves(const std::string& text) {
 bool finish_moves(const std::string& folder) {
   const std::string list = folder + std::string{moves_file};
   if (!anything_at(list)) return true;
+  // Nor is a pipe or a folder in its place a list, and the next save could not put its own there.
+  if (!file_exists(list)) return false;
   const auto moves = read_moves(read_file(list));
   if (!moves) return false;
   for (const Move& move : *moves) {

@@ -336,6 +336,27 @@ TEST(Saves, AListOfMovesThatNamesAnythingButTheSavesOwnFilesIsVoidAndTheMenuStay
     EXPECT_TRUE(saved.files() == expected) << line;
   }
 
+  // Nor is whatever else stands in its place a list, and the next save could not put its own there.
+  const std::function<void(const std::string&)> intruders[] = {
+      [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+      [](const std::string& path) { create_folder(path + "/inside"); },
+  };
+  for (const auto& intrude : intruders) {
+    SavedGame saved;
+    intrude(saved.folder() + "moves.save");
+    EXPECT_TRUE(has_saved_game(saved.game));
+    EXPECT_THAT(saved.frontend.error_shown, testing::HasSubstr("set aside as moves.save.void"));
+    saved.take_fault();
+    EXPECT_FALSE(anything_at(saved.folder() + "moves.save"));
+    EXPECT_TRUE(anything_at(saved.folder() + "moves.save.void"));
+    const std::string party = read_file(saved.folder() + "party.save");
+    place(saved.game, saved.hero().ref(), {1, 3});
+    SaveGame(saved.game);
+    saved.settle();
+    EXPECT_NE(read_file(saved.folder() + "party.save"), party);
+    EXPECT_FALSE(anything_at(saved.folder() + "moves.save"));
+  }
+
   // A sound list whose deletion cannot be done is told, and the game can still start.
   SavedGame saved;
   create_folder(saved.folder() + "enemy9.save/in_the_way");
