@@ -46,10 +46,9 @@ std::optional<CharPool> read_player_pool(Game& game) {
     problem = error.what();
   }
   game.log.line("{}", problem);
-  const std::string aside = path + ".unreadable";
-  std::string kept = fmt::format("the file was set aside as {}", aside);
+  std::string kept;
   try {
-    move_file(path, aside);
+    kept = fmt::format("the file was set aside as {}", move_aside(path, ".unreadable"));
   } catch (const Error& error) {
     game.log.line("{}", error.what());
     kept = fmt::format("the file could not be set aside ({})", error.what());

@@ -92,9 +92,16 @@ class Loader : public ProgressTask {
     return path;
   }
 
-  /// The entities of a block file, off the map.
-  std::vector<EntityRef> read_block_file(const std::string& path) {
-    return in_file(path, [&] { return load_layers(game(), load_table(path).names); });
+  /// The entities of a block file, off the map. The save writes every layer of a block, so a file of the save that
+  /// lacks one has lost what it held; nothing in the game writes a snapshot, which may hold what it likes.
+  std::vector<EntityRef> read_block_file(const std::string& path, bool of_the_save = true) {
+    return in_file(path, [&] {
+      const Value names = load_table(path).names;
+      for (const Layer layer : block_layers) {
+        if (of_the_save && !has_layer(names, layer)) fail(fmt::format("it holds no layer {}", static_cast<int>(layer)));
+      }
+      return load_layers(game(), names);
+    });
   }
 
   /// Registers nothing yet.
@@ -265,7 +272,7 @@ class LoadAction : public Loader {
       for (const std::string& name : list_files(*snapshot_)) {
         if (!contains(name, "block")) continue;
         game().log.line("Snapshot {}...", name);
-        for (const EntityRef& entity : read_block_file(*snapshot_ + name)) game().map.insert(entity);
+        for (const EntityRef& entity : read_block_file(*snapshot_ + name, false)) game().map.insert(entity);
         from_snapshot.insert(name);
       }
     }

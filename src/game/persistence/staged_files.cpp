@@ -71,6 +71,8 @@ std::optional<std::vector<Move>> read_moves(const std::string& text) {
 bool finish_moves(const std::string& folder) {
   const std::string list = folder + std::string{moves_file};
   if (!anything_at(list)) return true;
+  // Nor is a pipe or a folder in its place a list, and the next save could not put its own there.
+  if (!file_exists(list)) return false;
   const auto moves = read_moves(read_file(list));
   if (!moves) return false;
   for (const Move& move : *moves) {
@@ -86,8 +88,10 @@ bool finish_moves(const std::string& folder) {
   return true;
 }
 
-/// A write or a save that was killed part way leaves files that nothing will move in.
+/// A write or a save that was killed part way leaves files that nothing will move in. Beside a void list they stay, as
+/// it does: they may be what it would have moved in, and there is no telling which.
 void sweep_leftovers(const std::string& folder) {
+  if (anything_at(folder + std::string{void_moves_file})) return;
   delete_unfinished_writes(folder);
   for (const std::string& name : list_files(folder, temporary_ending)) {
     if (name.ends_with(temporary_ending)) delete_file(folder + name);

@@ -157,7 +157,7 @@ std::string name_for_block_file(Point block) { return fmt::format("block_{}_{}.l
 std::string block_file_text(Game& game, Point block) {
   game.log.line("Saving block ({}, {})...", block.x + 1, block.y + 1);
   SaveWriter file;
-  for (const Layer layer : {Layer::Portal, Layer::WallObject, Layer::Object, Layer::Item}) {
+  for (const Layer layer : block_layers) {
     save_layer(game, file, game.map, layer, block_area(block));
   }
   return file.text();

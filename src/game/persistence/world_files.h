@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ std::vector<EntityRef> load_layers(Game& game, const Value& names, Layer first =
 
 /// Blocks count from 0 here, and from 1 in their files' names.
 Rect block_area(Point block);
+/// What a block's file holds, each layer written even when it is empty.
+inline constexpr std::array block_layers{Layer::Portal, Layer::WallObject, Layer::Object, Layer::Item};
 std::string name_for_block_file(Point block);
 std::string block_file_text(Game& game, Point block);
 

@@ -230,6 +230,13 @@ void move_file(const std::string& from, const std::string& to) {
   check(error, fmt::format("move {} to", from), to);
 }
 
+std::string move_aside(const std::string& path, std::string_view ending) {
+  std::string aside = path + std::string{ending};
+  for (int number = 2; anything_at(aside); ++number) aside = fmt::format("{}{}{}", path, ending, number);
+  move_file(path, aside);
+  return aside;
+}
+
 bool delete_file(const std::string& path) {
   std::error_code error;
   const bool existed = fs::remove(path, error);

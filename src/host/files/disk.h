@@ -34,6 +34,9 @@ void write_files(const std::vector<std::pair<std::string, std::string_view>>& fi
 void sync_folder(const std::string& path);
 /// Replaces a file that is already at `to`.
 void move_file(const std::string& from, const std::string& to);
+/// Moves what is at `path` to its name followed by `ending`, or by `ending` and 2, 3 and so on where that is taken, so
+/// that nothing put aside before is lost. Gives the new name.
+std::string move_aside(const std::string& path, std::string_view ending);
 /// False when there was no such file.
 bool delete_file(const std::string& path);
 

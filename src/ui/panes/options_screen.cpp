@@ -218,10 +218,9 @@ void OptionsScreen::load() {
     unarchive(tags);
   } catch (const std::exception& error) {
     game().log.line("Unable to {} options file: {}", step, error.what());
-    const std::string aside = path + ".broken";
-    std::string kept = fmt::format("the file was set aside as {}", aside);
+    std::string kept;
     try {
-      move_file(path, aside);
+      kept = fmt::format("the file was set aside as {}", move_aside(path, ".broken"));
     } catch (const Error& failure) {
       game().log.line("{}", failure.what());
       kept = fmt::format("the file could not be set aside ({})", failure.what());

@@ -168,7 +168,7 @@ TEST(Saves, ADamagedFileEndsTheWholeLoadWithItsNameAndIsNeverWrittenOver) {
     write_file(path, sound.substr(0, sound.size() / 2) + "[ \x01junk");
   };
   const auto missing = [](const std::string& path, const std::string&) { delete_file(path); };
-  // The save never leaves these empty, so an empty one has lost what it held.
+  // The save never leaves these empty, nor a block without its layers, so an empty one has lost what it held.
   const auto emptied = [](const std::string& path, const std::string&) { write_file(path, ""); };
   const auto pipe = [](const std::string& path, const std::string&) {
     delete_file(path);
@@ -196,6 +196,7 @@ TEST(Saves, ADamagedFileEndsTheWholeLoadWithItsNameAndIsNeverWrittenOver) {
       {"base.save", emptied, "base.save: "},
       {"party.save", emptied, "party.save: Unable to load main party file!"},
       {"misc.save", emptied, "misc.save: "},
+      {block, emptied, block + ": it holds no layer 4"},
       {"party.save",
        [](const std::string& path, const std::string& sound) {
          replace_first(path, sound, "[\"loc\"][\"x\"] = 1\n", "[\"loc\"][\"x\"] = 1e+308\n");
@@ -327,12 +328,33 @@ TEST(Saves, AListOfMovesThatNamesAnythingButTheSavesOwnFilesIsVoidAndTheMenuStay
     EXPECT_TRUE(saved.files() == expected) << line;
     saved.take_fault();
 
-    // It is told once, and not again at the next start.
+    // It is told once, and not again at the next look, which finds nothing else to do either.
     saved.frontend.error_shown.clear();
     saved.game.archiver.told_problems.clear();
     EXPECT_TRUE(has_saved_game(saved.game)) << line;
     EXPECT_EQ(saved.frontend.error_shown, "") << line;
-    EXPECT_EQ(read_file(saved.folder() + "party.save"), party) << line;
+    EXPECT_TRUE(saved.files() == expected) << line;
+  }
+
+  // Nor is whatever else stands in its place a list, and the next save could not put its own there.
+  const std::function<void(const std::string&)> intruders[] = {
+      [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+      [](const std::string& path) { create_folder(path + "/inside"); },
+  };
+  for (const auto& intrude : intruders) {
+    SavedGame saved;
+    intrude(saved.folder() + "moves.save");
+    EXPECT_TRUE(has_saved_game(saved.game));
+    EXPECT_THAT(saved.frontend.error_shown, testing::HasSubstr("set aside as moves.save.void"));
+    saved.take_fault();
+    EXPECT_FALSE(anything_at(saved.folder() + "moves.save"));
+    EXPECT_TRUE(anything_at(saved.folder() + "moves.save.void"));
+    const std::string party = read_file(saved.folder() + "party.save");
+    place(saved.game, saved.hero().ref(), {1, 3});
+    SaveGame(saved.game);
+    saved.settle();
+    EXPECT_NE(read_file(saved.folder() + "party.save"), party);
+    EXPECT_FALSE(anything_at(saved.folder() + "moves.save"));
   }
 
   // A sound list whose deletion cannot be done is told, and the game can still start.
@@ -791,19 +813,25 @@ TEST(CharPool, ComesBackAsSavedAndAnUnreadableOneIsKept) {
   EXPECT_EQ(pool_text(scene.game, load_pool(scene.game, false).value()), pool_text(scene.game, pool));
 
   // A damaged character makes the whole pool unreadable: left out, it would be lost at the next save of the pool.
-  std::string damaged = read_file(data.path() + "charpool.lua");
+  // Each is kept under a name of its own, so that a pool damaged later does not take the place of one kept before.
+  const std::string path = data.path() + "charpool.lua";
+  std::string damaged = read_file(path);
   const std::string hit_points = "charpool[1][\"E\"][\"hp\"][\"base\"] = 66";
   damaged.replace(damaged.find(hit_points), hit_points.size(), "charpool[1][\"E\"][\"hp\"][\"base\"] = 1e+308");
-  for (const std::string& broken : {std::string{"junk"}, damaged, "charpool = {}\ncharpool[1] = charpool\n"s}) {
-    write_file(data.path() + "charpool.lua", broken);
+  const std::pair<std::string, std::string> kept[] = {
+      {"junk", path + ".unreadable"},
+      {damaged, path + ".unreadable2"},
+      {"charpool = {}\ncharpool[1] = charpool\n", path + ".unreadable3"},
+  };
+  for (const auto& [broken, aside] : kept) {
+    write_file(path, broken);
     scene.frontend.error_shown.clear();
     load_pool(scene.game, false);
-    EXPECT_TRUE(read_file(data.path() + "charpool.lua.unreadable") == broken) << broken.substr(0, 20);
-    EXPECT_THAT(scene.frontend.error_shown, testing::HasSubstr("charpool.lua.unreadable"));
+    EXPECT_THAT(scene.frontend.error_shown, testing::HasSubstr(aside + "."));
   }
+  for (const auto& [broken, aside] : kept) EXPECT_TRUE(read_file(aside) == broken) << aside;
 
   // Whatever else stands in its place is no pool either, and the next save of the pool could not replace it.
-  const std::string path = data.path() + "charpool.lua";
   const std::string aside = path + ".unreadable";
   const std::function<void()> intruders[] = {
       [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },

@@ -68,14 +68,20 @@ archived_options["ui"] = 2
   const Counts restored = ui.options->archive();
   EXPECT_EQ(restored.at("hud"), 4);
 
-  for (const char* broken : {"archived_options = {", "other = 1", "archived_options = 3",
-                             "archived_options = {}\narchived_options[\"ui\"] = archived_options\n"}) {
+  // Each is kept, under a name of its own.
+  const std::pair<const char*, const char*> kept[] = {
+      {"archived_options = {", ""},
+      {"other = 1", "2"},
+      {"archived_options = 3", "3"},
+      {"archived_options = {}\narchived_options[\"ui\"] = archived_options\n", "4"},
+  };
+  for (const auto& [broken, number] : kept) {
     store(broken);
     ui.options->load();
     EXPECT_EQ(ui.options->archive(), restored);
     EXPECT_FALSE(file_exists(path() + "options.save")) << broken;
-    EXPECT_EQ(read_file(path() + "options.save.broken"), broken);
   }
+  for (const auto& [broken, number] : kept) EXPECT_EQ(read_file(path() + "options.save.broken" + number), broken);
 }
 
 TEST_F(OptionsPane, HelpModeExplainsAControlAndThenBringsThePaneBack) {
