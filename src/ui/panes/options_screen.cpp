@@ -225,8 +225,8 @@ void OptionsScreen::load() {
       game().log.line("{}", failure.what());
       kept = fmt::format("the file could not be set aside ({})", failure.what());
     }
-    tell_problem(game(),
-                 fmt::format("Unable to read your options; {}. The defaults are used.\n\n{}", kept, error.what()));
+    tell_problem(game(), fmt::format("Unable to read your options; {}. The options stay as they were.\n\n{}", kept,
+                                     error.what()));
   }
 }
 
