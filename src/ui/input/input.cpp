@@ -144,9 +144,8 @@ void Input::walk_on_release(Point cell, bool menu_shown) {
 
 void Input::move(Point point) {
   if (secondary_held_) {
-    // One finger moves the map by the whole step, two by the step over the display scale.
-    ui_.menu->hide();
-    ui_.host.camera.pan_by(to_spot(std::exchange(last_click2_, point) - point) * (1 / ui_.host.panels.display_scale()));
+    // The map goes with the fingers, so that what lay between them stays there; the pinch zooms about that point.
+    pan(last_click2_, point);
   } else if (primary_held_ && drag_one_finger && !drag_path_) {
     pan_with_one_finger(point);
   } else if (press_served_ && has_a_hero_in_control(game_)) {
