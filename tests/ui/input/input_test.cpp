@@ -73,7 +73,7 @@ struct TwoFingers : testing::Test, PaneRig {
 
   static Point between(Point a, Point b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
 
-  // As a touch screen reports them: each finger on its own, in as many events as asked.
+  // As a touch screen reports them: each finger on its own, in as many events as asked, all within a fifth of a second.
   void stroke(std::array<Point, 2> from, std::array<Point, 2> to, int events) {
     for (std::int64_t finger = 0; finger < 2; ++finger) {
       send({Kind::FingerDown, host.viewport().to_display(from.at(finger)), finger});
@@ -85,11 +85,15 @@ struct TwoFingers : testing::Test, PaneRig {
         send({Kind::FingerMove, host.viewport().to_display(at), static_cast<std::int64_t>(finger)});
       }
     }
+    for (std::int64_t finger = 0; finger < 2; ++finger) {
+      send({Kind::FingerUp, host.viewport().to_display(to.at(finger)), finger});
+    }
+    host.run_for(1000);
   }
 };
 
 // Whatever the rate of events, what lay between the fingers at the start stays between them: the fingers drag the map
-// by their own travel and zoom it about their middle.
+// by their own travel and zoom it about their middle. A quick drag is no tap, which would bring the map back.
 TEST_F(TwoFingers, WhatLayBetweenTheFingersStaysBetweenThem) {
   struct Case {
     const char* name;
@@ -117,12 +121,16 @@ TEST_F(TwoFingers, WhatLayBetweenTheFingersStaysBetweenThem) {
       EXPECT_NEAR(now.x, end.x, 2);
       EXPECT_NEAR(now.y, end.y, 2);
       EXPECT_EQ((host.camera.pixel_step() > step) - (host.camera.pixel_step() < step), one.zoom);
-      for (std::int64_t finger = 0; finger < 2; ++finger) {
-        send({Kind::FingerUp, host.viewport().to_display(one.to.at(finger)), finger});
-      }
-      host.run_for(1000);
     }
   }
+}
+
+TEST_F(TwoFingers, AQuickTapBringsTheMapBackToTheHero) {
+  stroke({{{130, 300}, {230, 300}}}, {{{131, 301}, {231, 300}}}, 1);
+  const Size screen = host.panels.screen_size();
+  const Point hero = host.camera.screen_point(ada->cell());
+  EXPECT_NEAR(hero.x, screen.w / 2, 1);
+  EXPECT_NEAR(hero.y, screen.h / 2, 1);
 }
 
 // As the lock drops the press, it drops the drag and the release with it: else they would lay a new path under the
