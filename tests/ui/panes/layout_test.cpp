@@ -64,20 +64,28 @@ struct Laid : PaneRig {
     }
   }
 
-  /// Every caption lies wholly within its own box, and every box within the pane and on the screen.
-  void expect_unclipped(const Control& control, Rect pane, double text_scale = 1) const {
+  /// Every caption lies wholly within its own box, and every box within the pane and on the screen. Nothing covers a
+  /// caption.
+  void expect_unclipped(const Control& control, Rect pane, double text_scale = 1) {
+    host.draw();
+    std::vector<std::string> shown;
+    for (const VisibleText& text : host.visible_texts()) shown.push_back(text.text);
+    expect_unclipped(control, pane, text_scale, shown);
+  }
+  void expect_unclipped(const Control& control, Rect pane, double text_scale, const std::vector<std::string>& shown) {
     for (const ControlRef& child : control.children()) {
       if (!child->visible()) continue;
       const Rect box = on_screen(*child);
       const auto* label = dynamic_cast<const Label*>(child.get());
       if (label && !label->text.empty()) {
+        EXPECT_THAT(shown, testing::Contains(without_marks(label->text)));
         const Size text = text_size(label->text);
         EXPECT_LE(text.w * text_scale, box.w) << label->text;
         EXPECT_LE(text.h * text_scale, box.h) << label->text;
         EXPECT_EQ(overlap(box, pane), box) << label->text << " at " << describe(box) << " beyond " << describe(pane);
         EXPECT_EQ(overlap(box, host.panels.screen_rect()), box) << label->text << " off the screen";
       }
-      expect_unclipped(*child, pane, text_scale);
+      expect_unclipped(*child, pane, text_scale, shown);
     }
   }
 };
