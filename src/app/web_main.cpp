@@ -12,7 +12,10 @@
 #include "host/backend/web/browser.h"
 #include "host/backend/web/web_backend.h"
 #include "host/files/files.h"
+#include "host/map/minimap.h"
 #include "host/panels/drawing.h"
+#include "host/panels/text_panes.h"
+#include "host/view/camera.h"
 #include "host/viewport.h"
 #include "ui/panes/touch_ui.h"
 
@@ -44,8 +47,14 @@ void play() {
 
 }  // namespace
 
-/// A canvas is only pixels, so this tells whoever drives the page what is written where, where the party stands and
-/// which pane is in.
+void report_area(const App& app, const char* name, Rect rect) {
+  const Point from = app.host.viewport().to_display(rect.origin());
+  const Point to = app.host.viewport().to_display({rect.right(), rect.bottom()});
+  browser_report_area(name, from.x, from.y, to.x - from.x, to.y - from.y);
+}
+
+/// A canvas is only pixels, so this tells whoever drives the page what is written where, where the party stands,
+/// which pane is in, and where the prompt line, the minimap, the settings button and the map's first cell lie.
 extern "C" EMSCRIPTEN_KEEPALIVE void tarnwick_report(const App* app) {
   for (const auto& [text, rect] : app->host.visible_texts()) {
     const Point middle = app->host.viewport().to_display({rect.x + rect.w / 2, rect.y + rect.h / 2});
@@ -56,6 +65,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE void tarnwick_report(const App* app) {
   }
   constexpr std::array edges{"left", "right", "top", "bottom"};
   if (const auto pane = app->ui.touch->current()) browser_report_pane(edges.at(static_cast<std::size_t>(*pane)));
+  if (!app->host.text_panes.prompt().empty()) report_area(*app, "prompt", app->host.text_panes.prompt_frame());
+  if (app->host.minimap.shown && !app->host.minimap.switched_off()) {
+    report_area(*app, "minimap", app->host.minimap_frame());
+  }
+  report_area(*app, "gear", app->ui.touch->hud_areas().front());
+  if (app->game.IsInGame) {
+    const Point first_cell = app->host.camera.screen_point({0, 0});
+    report_area(*app, "map", {first_cell.x, first_cell.y, 0, 0});
+  }
 }
 
 }  // namespace tarnwick

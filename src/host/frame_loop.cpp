@@ -220,6 +220,11 @@ const Image& FrameLoop::draw(MapView::Sharpening sharpening) {
   return frame_;
 }
 
+Rect FrameLoop::minimap_screen(Rect screen) {
+  constexpr int corner_width = 40;
+  return RectInset(screen, corner_width, 0);
+}
+
 void FrameLoop::draw_world(const Canvas& canvas, MapView::Sharpening sharpening) {
   const Rect screen = services_.panels.screen_rect();
   services_.map_view.draw(canvas, now_, sharpening, &bands_);
@@ -230,10 +235,8 @@ void FrameLoop::draw_world(const Canvas& canvas, MapView::Sharpening sharpening)
     const Rect rect{foot.x - size.w / 2, foot.y - static_cast<int>(line.height) - size.h, size.w, size.h};
     if (!overlap(rect, screen).empty()) texts_.push_back({without_marks(line.text), rect});
   }
-  // The corner itself belongs to the settings button.
-  constexpr int corner_width = 40;
   if (const auto centre = services_.light.view_point())
-    services_.minimap_view.draw_overlay(canvas, RectInset(screen, corner_width, 0), *centre);
+    services_.minimap_view.draw_overlay(canvas, minimap_screen(screen), *centre);
 }
 
 }  // namespace tarnwick

@@ -31,6 +31,9 @@ class FrameLoop {
   void run_for(int milliseconds);
 
   const Image& draw(MapView::Sharpening sharpening);
+  /// The part of the screen whose top right corner the small map takes: all but the corner itself, which belongs to
+  /// the settings button.
+  static Rect minimap_screen(Rect screen);
   const std::vector<VisibleText>& visible_texts() const { return texts_; }
 
  private:

@@ -44,5 +44,8 @@ Point Host::cell_at(Point screen_point) { return services_->map_view.cell_at(scr
 const Image& Host::draw() { return loop_->draw(MapView::Sharpening::AtOnce); }
 const std::vector<VisibleText>& Host::visible_texts() const { return loop_->visible_texts(); }
 const Viewport& Host::viewport() const { return services_->viewport; }
+Rect Host::minimap_frame() const {
+  return MinimapView::overlay_frame(FrameLoop::minimap_screen(services_->panels.screen_rect()));
+}
 
 }  // namespace tarnwick

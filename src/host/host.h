@@ -86,6 +86,8 @@ class Host {
   /// The texts of the frame last drawn, bottom first, less those that are off the screen or painted over.
   const std::vector<VisibleText>& visible_texts() const;
   const Viewport& viewport() const;
+  /// Where the small map lies on the screen, whether it is shown or not.
+  Rect minimap_frame() const;
 };
 
 }  // namespace tarnwick

@@ -192,6 +192,51 @@ test('a phone that is turned lays the game out again each time', async () => {
   assert.deepEqual(player.errors, []);
 });
 
+const phoneUpright = {
+  width: 390, height: 844, deviceScaleFactor: 3, mobile: true, screenOrientation: {type: 'portraitPrimary', angle: 0}};
+const phoneOnItsSide =
+    {...phoneUpright, width: 844, height: 390, screenOrientation: {type: 'landscapePrimary', angle: 90}};
+
+test('on a phone two fingers drag the map as far as they go, however often the screen reports', async (t) => {
+  player = new Player(browser, phoneUpright);
+  await continueGame();
+  const map = async () => (await player.steady(() => player.report())).areas.map;
+  for (const [moves, way] of [[12, 240], [40, -240]]) {
+    const before = await map();
+    await player.twoFingers([{x: 140, y: 420 - way / 2}, {x: 250, y: 420 - way / 2}], {x: 0, y: way}, moves);
+    const moved = (await map()).y - before.y;
+    t.diagnostic(`${moves} moves of the fingers by ${way} px moved the map ${moved} px`);
+    assert.ok(Math.abs(moved - way) <= Math.abs(way) / 10, `${moves} moves by ${way} px moved the map ${moved} px`);
+  }
+  assert.deepEqual(player.errors, []);
+});
+
+test('on a phone the prompt line leaves the minimap and the settings button free, upright and on its side', async () => {
+  const prompt = 'Far beneath your feet, something stirs...';
+  const apart = (a, b) => a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+  player = new Player(browser, phoneUpright);
+  await player.visit(address);
+  await chooseParty();
+  await player.tap('skip');
+  await player.sees(prompt);
+  for (const [name, screen] of [['upright', phoneUpright], ['on-its-side', phoneOnItsSide]]) {
+    player.screen = screen;
+    await browser.send('Emulation.setDeviceMetricsOverride', screen);
+    await player.until(`the prompt laid out for ${screen.width} x ${screen.height}`, async () => {
+      const {areas} = await player.report();
+      return areas.prompt && areas.minimap && areas.gear.x + areas.gear.w <= screen.width + 1;
+    });
+    const {areas} = await player.steady(() => player.report());
+    await shot(`prompt-${name}`);
+    for (const other of ['minimap', 'gear']) {
+      assert.ok(apart(areas.prompt, areas[other]), `${JSON.stringify(areas.prompt)} covers the ${other}`);
+    }
+  }
+  await player.tap(prompt);
+  await player.until('the prompt to go', async () => !(await player.report()).areas.prompt);
+  assert.deepEqual(player.errors, []);
+});
+
 test('an isolated page fetches only the program that draws on workers too, and plays', async () => {
   player = new Player(browser, desktop);
   await player.visit(isolatedAddress);

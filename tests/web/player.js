@@ -84,6 +84,15 @@ class Player {
     await touch('touchEnd', []);
   }
 
+  // Two fingers from their points, both by the same way, in as many moves as asked.
+  async twoFingers(from, way, moves) {
+    const touch = (type, touchPoints) => this.browser.send('Input.dispatchTouchEvent', {type, touchPoints});
+    const at = (move) => from.map(({x, y}, id) => ({x: x + way.x * move / moves, y: y + way.y * move / moves, id}));
+    await touch('touchStart', at(0));
+    for (let move = 1; move <= moves; move++) await touch('touchMove', at(move));
+    await touch('touchEnd', []);
+  }
+
   async shot(file) {
     fs.writeFileSync(file, (await this.browser.send('Page.captureScreenshot')).data, 'base64');
   }

@@ -13,6 +13,7 @@ class HostPane : public PanelContent {
   }
 
   bool visible() const { return panel_.visible(); }
+  Rect rect() const { return panel_.rect(); }
 
   bool click(Point) override { return true; }
 

@@ -23,7 +23,8 @@ class PanelContent {
   virtual void screen_resized(Size /*before*/) {}
 };
 
-enum class Stacking { Beneath, Ordinary };
+/// Panels that stack alike lie in the order they were shown.
+enum class Stacking { Lowest, Beneath, Ordinary };
 
 /// A rectangle of the screen, drawn over the map for as long as it lives. A new one is visible and empty.
 class Panel {

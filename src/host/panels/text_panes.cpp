@@ -1,5 +1,6 @@
 #include "host/panels/text_panes.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "host/host.h"
@@ -13,6 +14,35 @@ namespace tarnwick {
 namespace {
 
 using Callback = TextPanes::Callback;
+using Areas = TextPanes::Areas;
+
+/// Between a line and what it keeps clear of, and between a line and the screen's edges.
+constexpr int clearance = 8;
+constexpr int edge_clearance = 4;
+
+struct Span {
+  int from = 0;
+  int to = 0;
+  int length() const { return to - from; }
+};
+
+/// The widest run of the screen's width that none of the areas touches between the heights `top` and `bottom`.
+Span widest_gap(int width, int top, int bottom, const std::vector<Rect>& areas) {
+  std::vector<Span> taken;
+  for (const Rect& area : areas) {
+    if (area.y < bottom + clearance && area.bottom() + clearance > top)
+      taken.push_back({area.x - clearance, area.right() + clearance});
+  }
+  std::sort(taken.begin(), taken.end(), [](Span a, Span b) { return a.from < b.from; });
+  Span widest;
+  int free_from = edge_clearance;
+  for (const Span& span : taken) {
+    if (span.from - free_from > widest.length()) widest = {free_from, span.from};
+    free_from = std::max(free_from, span.to);
+  }
+  if (width - edge_clearance - free_from > widest.length()) widest = {free_from, width - edge_clearance};
+  return widest;
+}
 
 /// Sets a text in a box that has no ground of its own, and answers the size of the leather to go under it.
 Size fit_on_leather(TextView& view, std::string_view text, std::optional<int> columns, int margin) {
@@ -36,16 +66,17 @@ class Banner final : public HostPane {
     if (edge == Edge::Bottom) panel().stay_on_top(false);
   }
 
+  Areas keep_clear;
+
   void show(std::string text, Callback on_tap) {
     if (text.empty()) return hide();
-    const Size size = fit_on_leather(view_, text, columns, margin);
     text_ = std::move(text);
     on_tap_ = std::move(on_tap);
-    place(size);
+    place();
     ++shown_;
     if (edge_ == Edge::Top) return panel().show();
-    // It goes once it has had time to be read.
-    panel().show(Stacking::Beneath);
+    // It goes once it has had time to be read. Panes that come after it still lie over it.
+    panel().show(Stacking::Lowest);
     const int reading_ms = least_reading_ms + reading_ms_per_character * static_cast<int>(text_.size());
     host_.timers.after(reading_ms, [this, shown = shown_] {
       if (shown == shown_) hide();
@@ -53,7 +84,7 @@ class Banner final : public HostPane {
   }
 
   void screen_resized(Size) override {
-    if (!text_.empty()) place(panel().rect().size());
+    if (!text_.empty()) place();
   }
 
   void hide() {
@@ -84,14 +115,29 @@ class Banner final : public HostPane {
  private:
   static constexpr int columns = 60;
   static constexpr int margin = 4;
-  static constexpr int top = 8;
-  static constexpr int room_for_bar = 72;
   static constexpr int least_reading_ms = 4000;
   static constexpr int reading_ms_per_character = 60;
 
-  void place(Size size) {
-    const int lowest = panels_.screen_size().h - panels_.bottom_inset() - room_for_bar - size.h;
-    panel().set_rect({panels_.centered(size).x, edge_ == Edge::Top ? top : lowest, size.w, size.h});
+  /// As near its edge as it can be, and in the middle where nothing is in the way. Below or above whatever it would
+  /// cover there, where the run beside that is too narrow for the line.
+  void place() {
+    const Size size = fit_on_leather(view_, text_, columns, margin);
+    const Size screen = panels_.screen_size();
+    const std::vector<Rect> areas = keep_clear ? keep_clear() : std::vector<Rect>{};
+    const int nearest = edge_ == Edge::Top ? clearance : screen.h - panels_.bottom_inset() - edge_clearance - size.h;
+    std::vector<int> heights{nearest};
+    for (const Rect& area : areas) {
+      heights.push_back(edge_ == Edge::Top ? area.bottom() + clearance : area.y - clearance - size.h);
+    }
+    std::erase_if(heights, [&](int y) { return y < 0 || y + size.h > screen.h; });
+    std::sort(heights.begin(), heights.end(), [this](int a, int b) { return edge_ == Edge::Top ? a < b : a > b; });
+    const int centred = panels_.centered(size).x;
+    for (const int y : heights) {
+      const Span gap = widest_gap(screen.w, y, y + size.h, areas);
+      if (gap.length() < size.w) continue;
+      return panel().set_rect({std::clamp(centred, gap.from, gap.to - size.w), y, size.w, size.h});
+    }
+    panel().set_rect({centred, nearest, size.w, size.h});
   }
 
   Host& host_;
@@ -175,14 +221,20 @@ void TextPanes::show_prompt(std::string text, Callback on_tap) {
   panes_->prompt.show(std::move(text), std::move(on_tap));
 }
 void TextPanes::hide_prompt() { panes_->prompt.hide(); }
+void TextPanes::keep_clear_of(Areas areas) {
+  panes_->prompt.keep_clear = areas;
+  panes_->story.keep_clear = std::move(areas);
+}
 void TextPanes::tap_prompt() { panes_->prompt.tap(); }
 const std::string& TextPanes::prompt() const { return panes_->prompt.text(); }
+Rect TextPanes::prompt_frame() const { return panes_->prompt.rect(); }
 
 void TextPanes::show_story(std::string text, Callback on_tap) {
   panes_->story.show(std::move(text), std::move(on_tap));
 }
 void TextPanes::hide_story() { panes_->story.hide(); }
 const std::string& TextPanes::story() const { return panes_->story.text(); }
+Rect TextPanes::story_frame() const { return panes_->story.rect(); }
 
 void TextPanes::show_text(std::string text) { panes_->text.show(std::move(text)); }
 void TextPanes::hide_text() { panes_->text.hide(); }

@@ -3,6 +3,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "util/geometry.h"
 
 namespace tarnwick {
 
@@ -13,6 +16,7 @@ class Panels;
 class TextPanes {
  public:
   using Callback = std::function<void()>;
+  using Areas = std::function<std::vector<Rect>()>;
 
   TextPanes(Host& host, Panels& panels);
   ~TextPanes();
@@ -21,6 +25,8 @@ class TextPanes {
   /// hides it.
   void show_prompt(std::string text, Callback on_tap = {});
   void hide_prompt();
+  /// Where neither the prompt line nor the story line may lie, asked each time one is placed.
+  void keep_clear_of(Areas areas);
 
   /// A line of narration low on the screen. A tap hides it as it does the prompt, and it also goes by itself once it
   /// has had time to be read. Menus and panes lie over it.
@@ -43,6 +49,9 @@ class TextPanes {
   const std::string& story() const;
   const std::string& text() const;
   const std::string& book() const;
+  /// Where the line lies on the screen while it is shown.
+  Rect prompt_frame() const;
+  Rect story_frame() const;
 
   /// Acts as a tap on the prompt line.
   void tap_prompt();

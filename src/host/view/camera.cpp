@@ -46,10 +46,13 @@ Point Camera::cell_at(Point screen_point) const {
 void Camera::pan_by(Spot by) { look_at(focus_ + by * (scale_ / pixels_per_unit())); }
 
 void Camera::zoom_by(double factor, Point screen_point) {
-  const Spot held = world_at(screen_point);
+  // Worked out without rounding the origin to a pixel: a pinch zooms by many small steps, and the roundings would add
+  // up to a drift away from the fingers.
+  const Spot from_middle = to_spot(screen_point) * scale_ - to_spot(Point{viewport_.w / 2, viewport_.h / 2});
+  const double before = pixels_per_unit();
   zoom_ = std::clamp(zoom_ * factor, least_zoom, greatest_zoom);
   apply_zoom();
-  look_at(focus_ + held - world_at(screen_point));
+  look_at(focus_ + from_middle * (1 / before - 1 / pixels_per_unit()));
 }
 
 Spot Camera::world_point(Point cell) const {

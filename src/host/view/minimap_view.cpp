@@ -172,8 +172,7 @@ void MinimapView::draw_overlay(const Canvas& canvas, Rect screen, Point centre) 
   constexpr int corner_radius = 4;
   // Over a dark forest, a linear scale would leave the lower settings all but invisible.
   const double opacity = std::sqrt(std::clamp(minimap_.opacity, 0.0, 1.0));
-  const Rect frame{screen.right() - overlay_size.w - overlay_margin, screen.y + overlay_margin, overlay_size.w,
-                   overlay_size.h};
+  const Rect frame = overlay_frame(screen);
   canvas.fill_rounded(frame, corner_radius, backdrop_color.faded(opacity));
   Chart{minimap_,
         map_,
@@ -186,6 +185,10 @@ void MinimapView::draw_overlay(const Canvas& canvas, Rect screen, Point centre) 
         &overlay_cells_}
       .draw(canvas);
   canvas.outline(frame, palette::border.faded(opacity), corner_radius);
+}
+
+Rect MinimapView::overlay_frame(Rect screen) {
+  return {screen.right() - overlay_size.w - overlay_margin, screen.y + overlay_margin, overlay_size.w, overlay_size.h};
 }
 
 void MinimapView::open_large(Rect cells, Point centre) {

@@ -21,6 +21,8 @@ class MinimapView {
 
   /// The small map in the top right corner of `screen`, around `centre`. Draws nothing while the minimap is hidden.
   void draw_overlay(const Canvas& canvas, Rect screen, Point centre) const;
+  /// Where draw_overlay puts the small map on `screen`.
+  static Rect overlay_frame(Rect screen);
 
   /// Starts the large view of these cells, with the party at `centre` in sight.
   void open_large(Rect cells, Point centre);

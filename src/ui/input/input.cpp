@@ -45,6 +45,7 @@ void Input::InputEnter(const InputEvent& event) {
       secondary_held_ = true;
       last_click2_ = event.point;
       last_click2_time_ = ui_.host.timers.now();
+      two_finger_pan_ = 0;
       return;
     case InputCode::SecondaryRelease: return secondary_release();
     case InputCode::Motion: return move(event.point);
@@ -101,7 +102,8 @@ void Input::primary_release(Point point) {
 void Input::secondary_release() {
   secondary_held_ = false;
   ++presses_;
-  if (ui_.host.timers.now() - last_click2_time_ >= longest_two_finger_tap) return;
+  // A quick drag is no tap: the map stays where the fingers took it.
+  if (ui_.host.timers.now() - last_click2_time_ >= longest_two_finger_tap || two_finger_pan_ > pan_slack) return;
   ui_.menu->hide();
   if (has_a_hero_in_control(game_)) ui_.host.animations.center_on(game_.env.actor->cell());
 }
@@ -144,9 +146,10 @@ void Input::walk_on_release(Point cell, bool menu_shown) {
 
 void Input::move(Point point) {
   if (secondary_held_) {
-    // One finger moves the map by the whole step, two by the step over the display scale.
-    ui_.menu->hide();
-    ui_.host.camera.pan_by(to_spot(std::exchange(last_click2_, point) - point) * (1 / ui_.host.panels.display_scale()));
+    // The map goes with the fingers, so that what lay between them stays there; the pinch zooms about that point.
+    const Point step = point - last_click2_;
+    two_finger_pan_ += (std::abs(step.x) + std::abs(step.y)) * ui_.host.panels.display_scale();
+    pan(last_click2_, point);
   } else if (primary_held_ && drag_one_finger && !drag_path_) {
     pan_with_one_finger(point);
   } else if (press_served_ && has_a_hero_in_control(game_)) {

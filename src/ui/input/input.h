@@ -53,6 +53,8 @@ class Input {
   Point last_click_;
   Point last_click2_;
   std::int64_t last_click2_time_ = 0;
+  /// How far the two fingers have dragged the map since they came down, in pixels.
+  double two_finger_pan_ = 0;
   /// Grows with every press and release, so that a hold test knows its own press.
   int presses_ = 0;
   double total_pan_ = 0;

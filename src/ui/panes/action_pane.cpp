@@ -115,10 +115,14 @@ void ActionPane::screen_resized(Size before) {
 }
 
 void ActionPane::layout() {
-  int left = (frame().w - child_count() * button_size.w) / 2;
+  // The leather stays clear of the corner buttons on either side, which the buttons come closer together for.
+  constexpr int corner_gap = 2;
+  const int room = frame().w - 2 * (TouchUI::hud_side + corner_gap + Drawing::leather_margin);
+  const int pitch = child_count() == 0 ? button_size.w : std::min(button_size.w, room / child_count());
+  int left = (frame().w - child_count() * pitch) / 2;
   for (const ControlRef& button : children()) {
-    button->set_frame({left, button_top, button_size.w, button_size.h});
-    left += button_size.w;
+    button->set_frame({left, button_top, pitch, button_size.h});
+    left += pitch;
   }
 }
 

@@ -23,7 +23,7 @@
 namespace tarnwick {
 namespace {
 
-constexpr int hud_button_side = 44;
+constexpr int hud_button_side = TouchUI::hud_side;
 constexpr int edge_margin = 8;
 constexpr int bounce_distance = 50;
 constexpr int bar_bounce_height = 100;
@@ -107,7 +107,14 @@ TouchUI::TouchUI(Ui& ui) : ui_{ui} {
   settings_button_ = std::make_shared<HudButton>(ui, "gear", Corner::TopRight, [this] { show_options(); });
   help_button_ = std::make_shared<HudButton>(ui, "help", Corner::BottomLeft, [this] { toggle_help(); });
   help_button_->view()->stay_on_top();
+  ui.host.text_panes.keep_clear_of([this] {
+    std::vector<Rect> areas = hud_areas();
+    if (!ui_.host.minimap.switched_off()) areas.push_back(ui_.host.minimap_frame());
+    return areas;
+  });
 }
+
+TouchUI::~TouchUI() { ui_.host.text_panes.keep_clear_of({}); }
 
 void TouchUI::install(Pane edge, std::shared_ptr<TouchPane> new_pane) {
   panes_.at(static_cast<std::size_t>(edge)) = std::move(new_pane);
@@ -140,8 +147,12 @@ Point TouchUI::shown_point(Pane edge) const {
   const Panels& panels = ui_.host.panels;
   const Size size = pane(edge).frame().size();
   const Point centred = panels.centered(size);
-  // Where the screen is hardly wider than a pane, the pane stands in the middle.
-  const int side = centred.x < size.w / 2 ? centred.x : edge_margin;
+  // Where the screen is hardly wider than a pane, the pane stands in the middle. Otherwise it keeps to its edge, but
+  // clear of the corner buttons where the screen is too low for it to pass between them.
+  const int lowest_corner = panels.screen_size().h - hud_button_side - panels.bottom_inset();
+  const bool meets_corners = centred.y < hud_button_side || centred.y + size.h > lowest_corner;
+  const int beside = meets_corners ? hud_button_side + edge_margin : edge_margin;
+  const int side = centred.x < size.w / 2 ? centred.x : beside;
   switch (edge) {
     case Pane::Left: return {side, centred.y};
     case Pane::Right: return {panels.screen_size().w - size.w - side, centred.y};
@@ -314,6 +325,20 @@ void TouchUI::set_hud_opacity(double opacity) {
 void TouchUI::show_help_button() { help_button_->show(); }
 
 const Button& TouchUI::help_button() const { return *help_button_; }
+
+std::vector<Rect> TouchUI::hud_areas() const {
+  std::vector<Rect> areas;
+  for (const Corner corner : {Corner::TopRight, Corner::BottomRight, Corner::BottomLeft}) {
+    const Point at = corner_point(ui_, corner);
+    areas.push_back({at.x, at.y, hud_button_side, hud_button_side});
+  }
+  if (panes_.at(static_cast<std::size_t>(Pane::Bottom))) {
+    const Size screen = ui_.host.panels.screen_size();
+    const int top = shown_point(Pane::Bottom).y;
+    areas.push_back({0, top, screen.w, screen.h - top});
+  }
+  return areas;
+}
 
 bool TouchUI::help_was_tried() const { return file_exists(help_marker(ui_)); }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "game/base/frontend.h"
 #include "ui/widgets/button.h"
@@ -25,8 +26,13 @@ class TouchPane : public Control {
 class TouchUI {
  public:
   static constexpr Size pane_size{300, 460};
+  /// The corner buttons are square.
+  static constexpr int hud_side = 44;
 
   explicit TouchUI(Ui& ui);
+  ~TouchUI();
+  TouchUI(const TouchUI&) = delete;
+  TouchUI& operator=(const TouchUI&) = delete;
 
   /// Binds the pane to a panel and parks it.
   void install(Pane edge, std::shared_ptr<TouchPane> pane);
@@ -61,6 +67,8 @@ class TouchUI {
   /// A hint beside the help button, which goes when that is pressed.
   std::weak_ptr<Control> tooltip;
   bool help_was_tried() const;
+  /// Where the corner buttons are, and the bar when it is in, on the screen as it is now.
+  std::vector<Rect> hud_areas() const;
 
  private:
   class HudButton;

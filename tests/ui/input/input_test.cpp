@@ -1,5 +1,7 @@
 #include "ui/input/input.h"
 
+#include <array>
+
 #include "game/action/action.h"
 #include "game/base/prototypes.h"
 #include "game/character/pather.h"
@@ -57,12 +59,78 @@ struct ScaledPointer : testing::Test, PaneRig {
   }
 };
 
-TEST_F(ScaledPointer, TwoFingersPanByTheStepOverTheDisplayScale) {
+TEST_F(ScaledPointer, TheRightButtonDragsTheMapAsFarAsItGoes) {
   const Point first = host.camera.screen_point({4, 4});
   send_at(Kind::ButtonDown, first, DeviceEvent::right_button);
   send_at(Kind::MouseMove, first + Point{0, 40});
   send_at(Kind::ButtonUp, first + Point{0, 40}, DeviceEvent::right_button);
-  EXPECT_NEAR(host.camera.screen_point({4, 4}).y - first.y, 40 / host.panels.display_scale(), 1);
+  EXPECT_NEAR(host.camera.screen_point({4, 4}).y - first.y, 40, 1);
+}
+
+/// A phone's screen, of 3.25 pixels to a unit.
+struct TwoFingers : testing::Test, PaneRig {
+  TwoFingers() : PaneRig{{.desktop = false}, {1170, 2532}} { host.camera.center_on({4, 4}); }
+
+  static Point between(Point a, Point b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
+
+  // As a touch screen reports them: each finger on its own, in as many events as asked, all within a fifth of a second.
+  void stroke(std::array<Point, 2> from, std::array<Point, 2> to, int events) {
+    for (std::int64_t finger = 0; finger < 2; ++finger) {
+      send({Kind::FingerDown, host.viewport().to_display(from.at(finger)), finger});
+    }
+    for (int event = 1; event <= events; ++event) {
+      for (std::size_t finger = 0; finger < 2; ++finger) {
+        const Point way = to.at(finger) - from.at(finger);
+        const Point at = from.at(finger) + Point{way.x * event / events, way.y * event / events};
+        send({Kind::FingerMove, host.viewport().to_display(at), static_cast<std::int64_t>(finger)});
+      }
+    }
+    for (std::int64_t finger = 0; finger < 2; ++finger) {
+      send({Kind::FingerUp, host.viewport().to_display(to.at(finger)), finger});
+    }
+    host.run_for(1000);
+  }
+};
+
+// Whatever the rate of events, what lay between the fingers at the start stays between them: the fingers drag the map
+// by their own travel and zoom it about their middle. A quick drag is no tap, which would bring the map back.
+TEST_F(TwoFingers, WhatLayBetweenTheFingersStaysBetweenThem) {
+  struct Case {
+    const char* name;
+    std::array<Point, 2> from;
+    std::array<Point, 2> to;
+    int zoom;
+  };
+  const Case cases[] = {
+      {"a drag down", {{{130, 300}, {230, 300}}}, {{{130, 540}, {230, 540}}}, 0},
+      {"a drag aslant", {{{100, 500}, {200, 560}}}, {{{260, 320}, {360, 380}}}, 0},
+      {"a pinch out", {{{150, 400}, {210, 400}}}, {{{70, 400}, {290, 400}}}, 1},
+      {"a pinch in on the move", {{{60, 300}, {300, 340}}}, {{{150, 480}, {230, 500}}}, -1},
+  };
+  // The pinch in undoes the pinch out, so that each pinch starts from a zoom that it can change.
+  for (const int events : {12, 40}) {
+    for (const Case& one : cases) {
+      SCOPED_TRACE(fmt::format("{} in {} events", one.name, events));
+      host.camera.center_on({4, 4});
+      const int step = host.camera.pixel_step();
+      const Spot held = host.camera.world_at(between(one.from[0], one.from[1]));
+      stroke(one.from, one.to, events);
+
+      const Spot now = host.camera.to_screen(held);
+      const Point end = between(one.to[0], one.to[1]);
+      EXPECT_NEAR(now.x, end.x, 2);
+      EXPECT_NEAR(now.y, end.y, 2);
+      EXPECT_EQ((host.camera.pixel_step() > step) - (host.camera.pixel_step() < step), one.zoom);
+    }
+  }
+}
+
+TEST_F(TwoFingers, AQuickTapBringsTheMapBackToTheHero) {
+  stroke({{{130, 300}, {230, 300}}}, {{{131, 301}, {231, 300}}}, 1);
+  const Size screen = host.panels.screen_size();
+  const Point hero = host.camera.screen_point(ada->cell());
+  EXPECT_NEAR(hero.x, screen.w / 2, 1);
+  EXPECT_NEAR(hero.y, screen.h / 2, 1);
 }
 
 // As the lock drops the press, it drops the drag and the release with it: else they would lay a new path under the

@@ -47,4 +47,6 @@ void browser_offer_report(void* app);
 void browser_report_text(const char* text, int x, int y);
 void browser_report_member(int x, int y);
 void browser_report_pane(const char* edge);
+/// A part of the screen, in pixels.
+void browser_report_area(const char* name, int x, int y, int w, int h);
 }

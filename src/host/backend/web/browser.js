@@ -219,12 +219,12 @@ mergeInto(LibraryManager.library, {
     Module.committed = Promise.resolve(Module.committed).then(store).catch(Module.onStorageRefused);
   },
 
-  $Report: {texts: [], party: [], pane: null},
+  $Report: {texts: [], party: [], pane: null, areas: {}},
 
   browser_offer_report__deps: ['$Report'],
   browser_offer_report: function(app) {
     Module.report = () => {
-      Object.assign(Report, {texts: [], party: [], pane: null});
+      Object.assign(Report, {texts: [], party: [], pane: null, areas: {}});
       _tarnwick_report(app);
       return Report;
     };
@@ -238,6 +238,12 @@ mergeInto(LibraryManager.library, {
   browser_report_member__deps: ['$Report'],
   browser_report_member: function(x, y) {
     Report.party.push({x: x, y: y});
+  },
+
+  browser_report_area__deps: ['$Report'],
+  browser_report_area: function(name, x, y, w, h) {
+    const scale = (value) => value / devicePixelRatio;
+    Report.areas[UTF8ToString(name)] = {x: scale(x), y: scale(y), w: scale(w), h: scale(h)};
   },
 
   browser_report_pane__deps: ['$Report'],
