@@ -296,8 +296,10 @@ void TouchUI::swipe(Direction direction, bool unlocked) {
   if (in_action(ui_.game)) pause(ui_.game);
 }
 
-void TouchUI::HideMeek() {
-  if (current_ == Pane::Bottom && ui_.host.device.swipes_enabled()) swipe(Direction::Down, true);
+bool TouchUI::HideMeek() {
+  if (current_ != Pane::Bottom || !ui_.host.device.swipes_enabled()) return false;
+  swipe(Direction::Down, true);
+  return true;
 }
 
 void TouchUI::set_hud_visible(bool visible) {
