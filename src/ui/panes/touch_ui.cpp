@@ -324,6 +324,8 @@ void TouchUI::set_help(bool enabled) {
   help_button_->redraw();
   ui_.menu->refresh_buttons();
   ui_.submenu->refresh_buttons();
+  // An explanation left on the screen would take the next tap, which is now meant for the game.
+  if (!enabled) ui_.message_pane->end_help_mode();
 }
 
 void TouchUI::toggle_help() {
@@ -339,7 +341,7 @@ void TouchUI::toggle_help() {
   ui_.message_pane->show(
       "You've enabled @help@ mode! Tap an entity or button to get more info about it. It works in your @inventory@ and "
       "@spellbook@ screens too. Tap the help icon again to disable help mode.",
-      {{"ok", [this] { ui_.message_pane->hide(); }}});
+      {{"ok", [this] { ui_.message_pane->hide(); }}}, true);
   write_file(help_marker(ui_), "");
 }
 
