@@ -135,10 +135,11 @@ TEST_F(Screens, TheWorldMapShowsAllThatIsExploredCentredAndAsLargeAsFits) {
     game.map.set_tile(cell, game.tiles.at(Distance(cell, {30, 12}) < 8 ? "water01" : "grass01"));
     host.minimap.reveal(cell);
   }
+  frontend->show_world_map({0, 0, 192, 192});
+  // And again each time the screen turns under it.
   for (const Size screen_size : {Size{800, 600}, Size{390, 844}, Size{844, 390}}) {
     backend.resize(screen_size);
     host.run_until_idle();
-    frontend->show_world_map({0, 0, 192, 192});
     const Rect chart = ui.map->chart_area();
     ASSERT_EQ(overlap(chart, ui.map->view()->rect()), chart);
     const Point corner = host.viewport().to_display(chart.origin());
@@ -162,8 +163,6 @@ TEST_F(Screens, TheWorldMapShowsAllThatIsExploredCentredAndAsLargeAsFits) {
     EXPECT_NEAR(left, right, 2) << screen_size.w << "x" << screen_size.h;
     EXPECT_NEAR(top, bottom, 2) << screen_size.w << "x" << screen_size.h;
     EXPECT_LE(std::min(left + right, top + bottom), 4) << screen_size.w << "x" << screen_size.h;
-    tap_on(host.viewport().to_display(MiddleOfRect(chart)));
-    ASSERT_FALSE(ui.map->visible());
   }
 }
 
