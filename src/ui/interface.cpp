@@ -59,7 +59,7 @@ void Interface::end_turn() { tarnwick::end_turn(ui_); }
 void Interface::show_spells() {
   Game& game = ui_.game;
   if (game.queue.input_locked() || open_pane().value_or(Pane::Bottom) != Pane::Bottom) return;
-  if (ui_.prepared->visible()) return hide_prepared();
+  if (ui_.prepared->visible()) return ui_.prepared->cancel();
   const EntityRef& actor = game.env.actor;
   if (!actor || num_spells_known(*actor) == 0) return;
   const ActionRef casting = game.actions.make("cast_spell", actor, actor);

@@ -237,6 +237,28 @@ test('on a phone the prompt line leaves the minimap and the settings button free
   assert.deepEqual(player.errors, []);
 });
 
+test('on a phone the bar comes back when the spell list is cancelled', async () => {
+  player = new Player(browser, {...phone, deviceScaleFactor: 3});
+  await continueGame();
+  await swipeFrom('bottom');
+  await paneBecomes('the bar', (pane) => pane === 'bottom');
+  const offered = async (deed) => (await player.report()).texts.some(({text}) => text === deed);
+  for (let switches = 0; !(await offered('cast')); switches++) {
+    assert.ok(switches < 4, 'nobody in the party has a spell ready');
+    await player.tap('switch');
+    await paneBecomes('the bar', (pane) => pane === 'bottom');
+  }
+  await player.tap('cast');
+  await player.sees('cancel');
+  await paneBecomes('the bar to go', (pane) => !pane);
+  await shot('cast-list');
+  await player.tap('cancel');
+  await paneBecomes('the bar', (pane) => pane === 'bottom');
+  assert.ok(await offered('cast'));
+  await shot('cast-cancelled');
+  assert.deepEqual(player.errors, []);
+});
+
 test('an isolated page fetches only the program that draws on workers too, and plays', async () => {
   player = new Player(browser, desktop);
   await player.visit(isolatedAddress);

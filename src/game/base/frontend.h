@@ -86,6 +86,7 @@ class Frontend {
   virtual void refresh_action_bar() {}
   /// Shows the picker of prepared spells, filled for the caster, in the middle of the screen.
   virtual void show_prepared(Entity& /*caster*/) {}
+  /// Leaves the quick-action bar to the caller, who is about to hand the turn on.
   virtual void hide_prepared() {}
   /// The middle of the cell in which the character pane shows an item of the pack or of the equipment.
   virtual std::optional<Point> screen_point_of(const Entity& /*item*/) const { return std::nullopt; }

@@ -19,6 +19,10 @@ void LargeMap::show(Rect cells, Rect screen_area, std::function<void()> on_close
   show_modal(screen_area);
 }
 
+void LargeMap::move_to(Rect screen_area) {
+  if (visible()) panel().set_rect(screen_area);
+}
+
 void LargeMap::draw(Drawing& drawing) { view_.draw_large(drawing.canvas(), bounds()); }
 
 bool LargeMap::click(Point point) {
@@ -28,8 +32,8 @@ bool LargeMap::click(Point point) {
 }
 
 bool LargeMap::motion(Point point) {
+  // The whole of what is known is in sight, so a drag moves nothing; but it is no tap, and leaves the map open.
   if (Distance(point, pointer_) >= least_drag) dragged_ = true;
-  if (dragged_) view_.drag_large(point - std::exchange(pointer_, point));
   return true;
 }
 

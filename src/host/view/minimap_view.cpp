@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "host/map/map.h"
 #include "host/map/minimap.h"
@@ -17,9 +18,8 @@ namespace {
 constexpr Size overlay_size{132, 96};
 constexpr int overlay_margin = 6;
 constexpr double overlay_step = 2.5;
-/// The large view shows the whole map if that leaves it legible. Otherwise it comes closer, to be dragged.
-constexpr double least_legible_step = 1.6;
-constexpr double dragged_step = 2.5;
+/// A few explored cells are shown large, but not so large that the cells lose their look of a map.
+constexpr double largest_step = 6;
 /// The height of a cell's diamond for a width of 1: steeper than the map itself, to make better use of the room.
 constexpr double steepness = 0.7;
 
@@ -191,28 +191,38 @@ Rect MinimapView::overlay_frame(Rect screen) {
   return {screen.right() - overlay_size.w - overlay_margin, screen.y + overlay_margin, overlay_size.w, overlay_size.h};
 }
 
-void MinimapView::open_large(Rect cells, Point centre) {
+void MinimapView::open_large(Rect cells, Point party) {
   large_cells_ = cells;
-  party_cell_ = centre;
-  large_focus_ = project(to_spot(cells.contains(centre) ? centre : MiddleOfRect(cells)), 1);
+  party_cell_ = party;
+  // What the player knows of these cells: what was explored or painted, and where the party is.
+  std::vector<Point> known;
+  for (const Point cell : cells) {
+    if (minimap_.explored(cell)) known.push_back(cell);
+  }
+  for (const auto& [cell, paint] : minimap_.painted()) {
+    if (cells.contains(cell)) known.push_back(cell);
+  }
+  if (cells.contains(party)) known.push_back(party);
+  if (known.empty()) known = {cells.origin(), cells.origin() + Point{cells.w - 1, cells.h - 1}};
+  large_least_ = large_most_ = project(to_spot(known.front()), 1);
+  for (const Point cell : known) {
+    const Spot at = project(to_spot(cell), 1);
+    large_least_ = {std::min(large_least_.x, at.x), std::min(large_least_.y, at.y)};
+    large_most_ = {std::max(large_most_.x, at.x), std::max(large_most_.y, at.y)};
+  }
+  // Out to the corners of the outermost diamonds.
+  const Spot half_diamond{1, steepness};
+  large_least_ = large_least_ - half_diamond;
+  large_most_ = large_most_ + half_diamond;
 }
 
-void MinimapView::drag_large(Point by) { large_focus_ = large_focus_ - to_spot(by) * (1 / large_step_); }
-
 void MinimapView::draw_large(const Canvas& canvas, Rect frame) {
-  const double half_width = std::max(1, large_cells_.w + large_cells_.h) / 2.0;
-  const Spot half{half_width, half_width * steepness};
-  const double fitting_step = std::min(frame.w / (2 * half.x), frame.h / (2 * half.y));
-  large_step_ = fitting_step >= least_legible_step ? fitting_step : dragged_step;
-
-  const Spot middle = project(to_spot(MiddleOfRect(large_cells_)), 1);
-  const Spot slack{std::max(0.0, half.x - frame.w / (2 * large_step_)),
-                   std::max(0.0, half.y - frame.h / (2 * large_step_))};
-  large_focus_ = {std::clamp(large_focus_.x, middle.x - slack.x, middle.x + slack.x),
-                  std::clamp(large_focus_.y, middle.y - slack.y, middle.y + slack.y)};
+  const Spot extent = large_most_ - large_least_;
+  const double step = std::min({largest_step, frame.w / extent.x, frame.h / extent.y});
+  const Spot middle = (large_least_ + large_most_) * 0.5;
 
   canvas.fill(frame, backdrop_color);
-  const Chart chart{minimap_, map_, large_cells_, frame, large_step_, large_focus_ * large_step_, 1, palette::back};
+  const Chart chart{minimap_, map_, large_cells_, frame, step, middle * step, 1, palette::back};
   chart.draw(canvas);
   if (large_cells_.contains(party_cell_)) chart.draw_pin(canvas, party_cell_, party_color);
 }

@@ -24,10 +24,9 @@ class MinimapView {
   /// Where draw_overlay puts the small map on `screen`.
   static Rect overlay_frame(Rect screen);
 
-  /// Starts the large view of these cells, with the party at `centre` in sight.
-  void open_large(Rect cells, Point centre);
-  /// The map follows the pointer.
-  void drag_large(Point by);
+  /// Starts the large view of these cells, whose explored part is then drawn centred and as large as fits its frame,
+  /// with the party marked at `party`.
+  void open_large(Rect cells, Point party);
   void draw_large(const Canvas& canvas, Rect frame);
 
   /// The cells of a chart as drawn, and all that decides how they look: the revisions of the map and the minimap, the
@@ -42,10 +41,10 @@ class MinimapView {
   const Minimap& minimap_;
   const Map& map_;
   Rect large_cells_;
-  /// The point of the large map that lies in the middle of its frame, for a step of one unit a cell.
-  Spot large_focus_;
-  /// The interface units from one cell to the next, as last drawn.
-  double large_step_ = 1;
+  /// What the large view must show, projected with a step of one unit a cell: the corners of the box around the
+  /// diamonds of the explored cells.
+  Spot large_least_;
+  Spot large_most_;
   Point party_cell_;
   /// The overlay is drawn in every frame, and its cells seldom change.
   mutable DrawnCells overlay_cells_;

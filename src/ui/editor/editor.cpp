@@ -14,6 +14,7 @@
 #include "host/map/minimap.h"
 #include "host/view/camera.h"
 #include "ui/editor/editor_views.h"
+#include "ui/editor/resource_view.h"
 #include "ui/editor/template_files.h"
 #include "ui/editor/tool_view.h"
 #include "ui/panes/action_pane.h"
@@ -37,8 +38,10 @@ Editor::Editor(Ui& ui)
       ui_{ui},
       brushes_{make_brushes(bench)},
       views_{std::make_unique<EditorViews>(ui, *this)} {
-  update_tools();
-  select_brush(BrushKind::Teleport);
+  // The draw tool paints from the start. Until a tool is chosen, a press only selects: it changes nothing, and above
+  // all does not carry the party off across the live map.
+  views_->resources->choose_first();
+  select_tool(Tool::Grab);
   entity_files.open_folder();
 }
 

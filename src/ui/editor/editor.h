@@ -72,7 +72,7 @@ class Editor {
 
   Ui& ui_;
   Brushes brushes_;
-  BrushKind brush_ = BrushKind::Teleport;
+  BrushKind brush_ = BrushKind::Select;
   std::unique_ptr<EditorViews> views_;
   std::set<MouseButton> held_buttons_;
   std::set<Key> keystate_;

@@ -118,15 +118,23 @@ void ResourceView::open_group(PaletteGroup& group) {
   arrange();
 }
 
+void ResourceView::choose_first() {
+  choose(categories_.front().face);
+  arrange();
+}
+
 void ResourceView::choose(PaletteGroup& group, std::size_t member) {
-  const Paint& paint = group.members[member];
   group.face = member;
   group_ = nullptr;
+  choose(group.members[member]);
+  arrange();
+}
+
+void ResourceView::choose(const Paint& paint) {
   selected_ = paint;
   if (const auto* tile = std::get_if<Tile>(&paint)) editor_.select_tile(*tile);
   if (const auto* wall = std::get_if<WallSet>(&paint)) editor_.select_wall(*wall);
   if (const auto* entity = std::get_if<EntityRef>(&paint)) editor_.select_entity(*entity);
-  arrange();
 }
 
 }  // namespace tarnwick

@@ -22,6 +22,8 @@ class ResourceView : public Control {
   void toggle_entity_list();
   /// Makes the buttons of what is open, and fits the panel to them so that the map beside it stays in reach.
   void arrange();
+  /// The face of the first category, which the editor paints with until another is chosen.
+  void choose_first();
 
  private:
   struct Entry {
@@ -38,6 +40,7 @@ class ResourceView : public Control {
   void open_category(PaletteCategory& category);
   void open_group(PaletteGroup& group);
   void choose(PaletteGroup& group, std::size_t member);
+  void choose(const Paint& paint);
 
   Editor& editor_;
   std::vector<PaletteCategory> categories_;

@@ -1,6 +1,7 @@
 #include "ui/panes/prepared_view.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/character/pather.h"
 #include "game/character/round.h"
@@ -71,8 +72,13 @@ void PreparedView::open_for(Entity& caster) {
   lay_out(caster, columns);
   game().pather.clear_steps();
   center_on_screen();
-  ui().touch->HideMeek();
+  took_the_bar_ = ui().touch->HideMeek();
   show();
+}
+
+void PreparedView::cancel() {
+  hide();
+  if (std::exchange(took_the_bar_, false)) ui().touch->ShowMeek();
 }
 
 std::shared_ptr<Menu> PreparedView::make_column(Entity& caster, int level) {
@@ -117,12 +123,14 @@ void PreparedView::click_spell(Entity& caster, const Spell& spell) {
         "Tap a spell to @cast@ it. A greyed spell cannot be cast now: there is not enough time left, or some other "
         "effect prevents it.");
   }
+  // Once the spell is over, the bar comes back if the caster can still move.
+  took_the_bar_ = false;
   hide();
   queue_first(game(), make_cast(game(), spell, caster));
 }
 
 void PreparedView::click_cancel() {
-  if (!ui().help_enabled) return hide();
+  if (!ui().help_enabled) return cancel();
   ui().message_pane->show_info("Tap this button to exit this view without casting anything.");
 }
 

@@ -18,6 +18,8 @@ class PreparedView : public Control {
 
   /// Fills the picker and, unless nothing is prepared, shows it in the middle of the screen.
   void open_for(Entity& caster);
+  /// Closes it without casting, and brings back the bar if opening it put the bar away.
+  void cancel();
 
   void draw(Drawing& drawing) override;
   bool click(Point point) override;
@@ -27,6 +29,8 @@ class PreparedView : public Control {
   void lay_out(const Entity& caster, const std::vector<std::shared_ptr<Menu>>& columns);
   void click_spell(Entity& caster, const Spell& spell);
   void click_cancel();
+
+  bool took_the_bar_ = false;
 };
 
 }  // namespace tarnwick

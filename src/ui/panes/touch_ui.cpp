@@ -307,8 +307,10 @@ void TouchUI::swipe(Direction direction, bool unlocked) {
   if (in_action(ui_.game)) pause(ui_.game);
 }
 
-void TouchUI::HideMeek() {
-  if (current_ == Pane::Bottom && ui_.host.device.swipes_enabled()) swipe(Direction::Down, true);
+bool TouchUI::HideMeek() {
+  if (current_ != Pane::Bottom || !ui_.host.device.swipes_enabled()) return false;
+  swipe(Direction::Down, true);
+  return true;
 }
 
 void TouchUI::set_hud_visible(bool visible) {
@@ -347,6 +349,8 @@ void TouchUI::set_help(bool enabled) {
   help_button_->redraw();
   ui_.menu->refresh_buttons();
   ui_.submenu->refresh_buttons();
+  // An explanation left on the screen would take the next tap, which is now meant for the game.
+  if (!enabled) ui_.message_pane->end_help_mode();
 }
 
 void TouchUI::toggle_help() {
@@ -362,7 +366,7 @@ void TouchUI::toggle_help() {
   ui_.message_pane->show(
       "You've enabled @help@ mode! Tap an entity or button to get more info about it. It works in your @inventory@ and "
       "@spellbook@ screens too. Tap the help icon again to disable help mode.",
-      {{"ok", [this] { ui_.message_pane->hide(); }}});
+      {{"ok", [this] { ui_.message_pane->hide(); }}}, true);
   write_file(help_marker(ui_), "");
 }
 

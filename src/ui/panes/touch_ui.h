@@ -55,7 +55,8 @@ class TouchUI {
   /// The same, refused under the input lock unless `unlocked`. Inside an action it pauses until the slide is over.
   void swipe(Direction direction, bool unlocked = false);
   void ShowMeek() { swipe(Direction::Up, true); }
-  void HideMeek();
+  /// Whether it put the bar away.
+  bool HideMeek();
 
   void show_hud() { set_hud_visible(true); }
   void hide_hud() { set_hud_visible(false); }

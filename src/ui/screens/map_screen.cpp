@@ -20,7 +20,10 @@ constexpr int room_below = 60;
 
 MapScreen::MapScreen(Ui& ui) : Control{ui} { place(); }
 
-void MapScreen::screen_resized(Size) { place(); }
+void MapScreen::screen_resized(Size) {
+  place();
+  if (visible()) host().large_map.move_to(chart_area());
+}
 
 void MapScreen::place() {
   const Size screen = host().panels.screen_size();
@@ -29,19 +32,19 @@ void MapScreen::place() {
   set_frame({(screen.w - size.w) / 2, (room - size.h) / 2, size.w, size.h});
 }
 
-Rect MapScreen::map_area() const {
+Rect MapScreen::chart_area() const {
   const Rect inner = RectInset(bounds(), margin, margin);
-  return {inner.x, inner.y + caption_height, inner.w, inner.h - caption_height};
+  return Rect{inner.x, inner.y + caption_height, inner.w, inner.h - caption_height}.moved(to_screen({}));
 }
 
 void MapScreen::open(Rect cells) {
   show();
-  host().large_map.show(cells, map_area().moved(to_screen({})), [this] { hide(); });
+  host().large_map.show(cells, chart_area(), [this] { hide(); });
 }
 
 void MapScreen::draw(Drawing& drawing) {
-  const char* caption = frame().w >= map_side ? "Tap the map to close it."
-                                              : "     Tap the map to close it.\nTap and drag to see more of the map.";
+  // All that is known fits the frame, so there is nothing more to drag into sight on a narrow screen either.
+  const char* caption = "Tap the map to close it.";
   drawing.leather(frame());
   drawing.text(caption, {0, margin - 1, frame().w, caption_height}, {.align = Align::Center});
 }

@@ -10,13 +10,14 @@ class MapScreen : public Control {
   explicit MapScreen(Ui& ui);
 
   void open(Rect cells);
+  /// Where the map is drawn on the screen, below the caption.
+  Rect chart_area() const;
 
   void draw(Drawing& drawing) override;
   void screen_resized(Size before) override;
 
  private:
   void place();
-  Rect map_area() const;
 };
 
 }  // namespace tarnwick

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "ui/ui.h"
 #include "util/error.h"
 
 namespace tarnwick {
@@ -72,9 +73,10 @@ MessagePane::MessagePane(Ui& ui) : ChoiceBox{ui} {
   for (std::size_t index = 0; index < most_options; ++index) buttons_.push_back(add<Button>());
 }
 
-void MessagePane::show(std::string_view message, const std::vector<Option>& options) {
+void MessagePane::show(std::string_view message, const std::vector<Option>& options, bool of_help_mode) {
   require(!options.empty() && options.size() <= buttons_.size(), "a message takes one to three options");
   for (std::size_t index = 0; index < options.size(); ++index) buttons_[index]->action = options[index].action;
+  of_help_mode_ = of_help_mode;
   present(message, buttons_, options);
 }
 
@@ -83,7 +85,14 @@ void MessagePane::show_info(std::string_view message, std::function<void()> then
     hide();
     if (then) then();
   };
-  show(message, {{"hide info", close}});
+  show(message, {{"hide info", close}}, ui().help_enabled);
+}
+
+void MessagePane::end_help_mode() {
+  if (!visible() || !std::exchange(of_help_mode_, false)) return;
+  // What the box hid while it explained comes back as it would on a tap on its first option.
+  const auto close = buttons_.front()->action;
+  if (close) close();
 }
 
 }  // namespace tarnwick

@@ -45,13 +45,17 @@ class MessagePane : public ChoiceBox {
   explicit MessagePane(Ui& ui);
 
   using Control::show;
-  /// With one to three options.
-  void show(std::string_view message, const std::vector<Option>& options);
-  /// With the one option "hide info", which hides the pane and then calls `then`.
+  /// With one to three options. A box that belongs to help mode goes with it, as if its first option had been chosen.
+  void show(std::string_view message, const std::vector<Option>& options, bool of_help_mode = false);
+  /// With the one option "hide info", which hides the pane and then calls `then`. It belongs to help mode if that is
+  /// on.
   void show_info(std::string_view message, std::function<void()> then = {});
+  /// Help mode has been switched off.
+  void end_help_mode();
 
  private:
   std::vector<std::shared_ptr<Button>> buttons_;
+  bool of_help_mode_ = false;
 };
 
 }  // namespace tarnwick

@@ -318,6 +318,33 @@ TEST_F(Editing, TheCommandHelpStaysClearOfTheToolsAndOfTheBrushHelp) {
   EXPECT_TRUE(overlap(commands, shown_at("L click")).empty());
 }
 
+TEST(EditorStart, ThePencilAndItsKeyDrawAtOnceAndNoPressCarriesThePartyOff) {
+  for (const bool by_key : {false, true}) {
+    PaneRig rig;
+    enter_editor(rig.ui);
+    rig.key(Key::Backquote);
+    const auto press = [&](Point cell, std::int64_t button) {
+      const Point at = rig.host.viewport().to_display(rig.host.camera.screen_point(cell));
+      rig.send({TestRig::Kind::ButtonDown, at, button});
+      rig.send({TestRig::Kind::ButtonUp, at, button});
+    };
+    const std::vector<Point> party_cells{rig.ada->cell(), rig.bram->cell()};
+    rig.game.map.set_tile({7, 6}, rig.game.tiles.at("dirt01"));
+    for (const std::int64_t button : {DeviceEvent::left_button, DeviceEvent::right_button}) press({6, 6}, button);
+    EXPECT_EQ((std::vector<Point>{rig.ada->cell(), rig.bram->cell()}), party_cells);
+
+    if (by_key) {
+      rig.key(Key::D);
+    } else {
+      const Rect tools = rig.ui.editor->views().tools->view()->rect();
+      rig.tap_on({tools.x + ToolView::button_size / 2, tools.y + 5 * ToolView::button_size / 2});
+    }
+    press({7, 6}, DeviceEvent::left_button);
+    EXPECT_EQ(rig.game.map.tile({7, 6}), rig.game.tiles.at("grass01")) << (by_key ? "d" : "the pencil");
+    EXPECT_EQ((std::vector<Point>{rig.ada->cell(), rig.bram->cell()}), party_cells);
+  }
+}
+
 /// A window too low for the editor's menu in one column.
 struct LowEditing : testing::Test, PaneRig {
   LowEditing() : PaneRig{{}, {800, 500}} {

@@ -1,7 +1,10 @@
 #include "game/character/spellbook.h"
 #include "game/magic/mushrooms.h"
 #include "game/magic/spell.h"
+#include "host/device.h"
+#include "host/panels/text_panes.h"
 #include "ui/input/targeting.h"
+#include "ui/panes/action_pane.h"
 #include "ui/panes/pane_rig.h"
 #include "ui/panes/prepared_view.h"
 
@@ -84,6 +87,38 @@ TEST_F(SpellPanes, ThePickerListsEveryCopyAndStartsTheCast) {
   choose(spell.name);
   EXPECT_FALSE(ui.prepared->visible());
   EXPECT_TRUE(ui.targeting->selecting());
+}
+
+TEST_F(SpellPanes, ThePickerGivesTheBarItPutAwayBackHoweverItIsLeft) {
+  copies = 1;
+  host.device.swipe_sensitivity = Device::swipes_medium;
+  const std::vector<std::pair<std::string, std::function<void()>>> ways_out{
+      {"cancel", [&] { choose("cancel"); }},
+      {"its key", [&] { key(Key::P); }},
+      {"a spell cast at nothing",
+       [&] {
+         choose(spell.name);
+         host.text_panes.tap_prompt();
+       }},
+      {"the turn passing on", [&] { game.env.set_actor(*bram); }},
+  };
+  for (const bool fighting : {false, true}) {
+    for (const auto& [way, leave] : ways_out) {
+      game.env.combat = fighting;
+      game.env.set_actor(*ada);
+      host.run_until_idle();
+      ASSERT_EQ(ui.touch->current(), Pane::Bottom) << way;
+      choose("cast");
+      ASSERT_TRUE(ui.prepared->visible());
+      EXPECT_FALSE(ui.actpane->visible()) << way;
+
+      leave();
+      host.run_until_idle();
+      EXPECT_FALSE(ui.prepared->visible()) << way;
+      EXPECT_EQ(ui.touch->current(), Pane::Bottom) << way << (fighting ? " in a fight" : "");
+      EXPECT_TRUE(ui.actpane->visible()) << way;
+    }
+  }
 }
 
 TEST_F(SpellPanes, ASpellThereIsNoTimeForIsListedButCannotBeCast) {

@@ -1,5 +1,6 @@
 #include "ui/panes/touch_ui.h"
 
+#include "host/panels/text_panes.h"
 #include "ui/panes/pane_rig.h"
 #include "ui/widgets/message_pane.h"
 #include "util/error.h"
@@ -50,6 +51,49 @@ TEST_F(Swipes, AnErrorInASlideIsLoggedAndLeavesThePanesFree) {
   EXPECT_TRUE(host.queue.empty());
   swipe(Direction::Right);
   EXPECT_EQ(ui.touch->current(), Pane::Left);
+}
+
+struct HelpMode : Swipes {};
+
+/// Each box that help mode shows goes when it is switched off, by its button or by its prompt, and what the box hid
+/// comes back.
+TEST_F(HelpMode, TakesItsBoxWithIt) {
+  const auto help_button = [this] { tap_on(MiddleOfRect(ui.touch->help_button().view()->rect())); };
+  // Only the first time ever does it greet the player.
+  help_button();
+  ASSERT_TRUE(ui.message_pane->visible());
+  help_button();
+  EXPECT_FALSE(ui.message_pane->visible());
+
+  const std::vector<std::pair<std::string, std::function<void()>>> ways_off{
+      {"the button", help_button},
+      {"the prompt", [this] { host.text_panes.tap_prompt(); }},
+  };
+  const std::vector<std::pair<std::string, std::function<void()>>> boxes{
+      {"a deed's help", [this] { choose("sneak"); }},
+      {"an option's help",
+       [this] {
+         ui.touch->show_options();
+         host.run_until_idle();
+         choose("return to game");
+       }},
+  };
+  for (const auto& [way, switch_off] : ways_off) {
+    for (const auto& [box, show] : boxes) {
+      help_button();
+      ASSERT_TRUE(ui.help_enabled);
+      show();
+      ASSERT_TRUE(ui.message_pane->visible()) << box;
+
+      switch_off();
+      EXPECT_FALSE(ui.help_enabled);
+      EXPECT_FALSE(ui.message_pane->visible()) << box << " after " << way;
+      if (ui.touch->current() != Pane::Top) continue;
+      EXPECT_TRUE(ui.touch->pane(Pane::Top).visible()) << way;
+      choose("return to game");
+    }
+  }
+  EXPECT_EQ(ui.touch->current(), Pane::Bottom);
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include "game/character/death.h"
 #include "game/character/npc.h"
 #include "host/device.h"
+#include "host/map/minimap.h"
 #include "host/panels/panels.h"
 #include "host/panels/text_panes.h"
+#include "host/view/image.h"
 #include "ui/panes/pane_rig.h"
 #include "ui/screens/black_screen.h"
 #include "ui/screens/death_screen.h"
@@ -125,6 +127,43 @@ TEST_F(Screens, TheWorldMapTakesItsFrameAlongWhenItCloses) {
   frontend->show_world_map({0, 0, 192, 192});
   tap_on(ui.map->to_screen(MiddleOfRect(ui.map->bounds())));
   EXPECT_FALSE(ui.map->visible());
+}
+
+TEST_F(Screens, TheWorldMapShowsAllThatIsExploredCentredAndAsLargeAsFits) {
+  // The party has explored the forest's north corner, round a lake, far from the middle of the world.
+  for (const Point cell : Rect{0, 0, 48, 24}) {
+    game.map.set_tile(cell, game.tiles.at(Distance(cell, {30, 12}) < 8 ? "water01" : "grass01"));
+    host.minimap.reveal(cell);
+  }
+  frontend->show_world_map({0, 0, 192, 192});
+  // And again each time the screen turns under it.
+  for (const Size screen_size : {Size{800, 600}, Size{390, 844}, Size{844, 390}}) {
+    backend.resize(screen_size);
+    host.run_until_idle();
+    const Rect chart = ui.map->chart_area();
+    ASSERT_EQ(overlap(chart, ui.map->view()->rect()), chart);
+    const Point corner = host.viewport().to_display(chart.origin());
+    const Point far_corner = host.viewport().to_display({chart.right(), chart.bottom()});
+    const Rect area{corner.x, corner.y, far_corner.x - corner.x, far_corner.y - corner.y};
+
+    // The frame and the unexplored ground are dark; grass and water are not.
+    const Image& drawn = host.draw();
+    Point least{area.right(), area.bottom()};
+    Point most{area.x - 1, area.y - 1};
+    for (const Point pixel : area) {
+      constexpr int darkest_known = 0x60;
+      if (drawn[pixel].g < darkest_known) continue;
+      least = {std::min(least.x, pixel.x), std::min(least.y, pixel.y)};
+      most = {std::max(most.x, pixel.x), std::max(most.y, pixel.y)};
+    }
+    const int left = least.x - area.x;
+    const int right = area.right() - 1 - most.x;
+    const int top = least.y - area.y;
+    const int bottom = area.bottom() - 1 - most.y;
+    EXPECT_NEAR(left, right, 2) << screen_size.w << "x" << screen_size.h;
+    EXPECT_NEAR(top, bottom, 2) << screen_size.w << "x" << screen_size.h;
+    EXPECT_LE(std::min(left + right, top + bottom), 4) << screen_size.w << "x" << screen_size.h;
+  }
 }
 
 TEST(HelpScreen, EndsWithTheHomePageOnATouchScreenThatHasOne) {
