@@ -821,5 +821,40 @@ TEST(CharPool, ComesBackAsSavedAndAnUnreadableOneIsKept) {
   }
 }
 
+TEST(Saves, UnderPermadeathHeroesWhoJoinedSinceADeathComeBackFromTheNextSave) {
+  enum class Joined { Recruited, Reincarnated };
+  for (const Joined joined : {Joined::Recruited, Joined::Reincarnated}) {
+    SCOPED_TRACE(static_cast<int>(joined));
+    SavedScene scene{{"@1.e"}};
+    Game& game = scene.game;
+    game.main_party.permadeath = true;
+    scene.save();
+    scene.act([&] { receive_damage(game, scene.hero(1), nullptr, Damage(1000)); });
+    EntityRef newcomer;
+    if (joined == Joined::Recruited) {
+      newcomer = scene.spawn("imp01", {3, 2}, "soldier");
+      newcomer->character->wait_here = true;
+      scene.run("recruit", scene.hero(), newcomer);
+    } else {
+      // The last hero falls to the enemy, who takes his place.
+      newcomer = scene.enemy().ref();
+      scene.act([&] { receive_damage(game, scene.hero(), newcomer.get(), Damage(1000)); });
+    }
+    scene.settle();
+    ASSERT_TRUE(in_main_party(*newcomer));
+    const std::vector<std::string> names =
+        transformed_array(game.main_party.members, [](const EntityRef& member) { return member->name; });
+    SaveGame(game);
+    scene.settle();
+
+    ReloadGame(game);
+    scene.settle();
+    EXPECT_EQ(transformed_array(game.main_party.members, [](const EntityRef& member) { return member->name; }), names);
+    LoadGame(game);
+    scene.settle();
+    EXPECT_EQ(transformed_array(game.main_party.members, [](const EntityRef& member) { return member->name; }), names);
+  }
+}
+
 }  // namespace
 }  // namespace tarnwick
