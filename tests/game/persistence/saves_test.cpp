@@ -856,5 +856,24 @@ TEST(Saves, UnderPermadeathHeroesWhoJoinedSinceADeathComeBackFromTheNextSave) {
   }
 }
 
+TEST(Saves, AGameSavedUnderPermadeathBeforeHeroesHadIdsLoadsAsItDid) {
+  // Every hero was saved without an id, and the list of the living named them all by the empty one.
+  SavedScene scene{{"@1.e"}};
+  Game& game = scene.game;
+  game.main_party.permadeath = true;
+  scene.save();
+  const std::string path = game_folder(game) + "party.save";
+  std::string text;
+  for (const std::string& line : split(read_file(path), '\n')) {
+    if (!contains(line, "unique_id")) text += line + '\n';
+  }
+  write_file(path, text);
+  write_file(game_folder(game) + "perma.save", "living = {}\nliving[\"\"] = true\n");
+
+  LoadGame(game);
+  scene.settle();
+  EXPECT_EQ(game.main_party.size(), 2);
+}
+
 }  // namespace
 }  // namespace tarnwick
