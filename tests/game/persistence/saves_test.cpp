@@ -20,6 +20,7 @@
 #include "game/character/npc.h"
 #include "game/character/party.h"
 #include "game/magic/mushrooms.h"
+#include "game/magic/summoning.h"
 #include "game/persistence/archiver.h"
 #include "game/persistence/char_pool.h"
 #include "game/persistence/entity_archive.h"
@@ -659,6 +660,25 @@ TEST(Saves, AfterAReloadKeptCreaturesKnowTheHeroesTheyKnewThoughThePartyChangedS
     }
     EXPECT_EQ(known, (std::map<std::string, double>{{"hero 1", -40}, {"hero 2", -10}}));
   }
+}
+
+TEST(Saves, AfterAReloadKeptCreaturesStillKnowAHeroWhoLeftThePartyBeforeTheSave) {
+  // Charmed away, it stands with a party of its own that the reload keeps.
+  SavedScene scene{{"@12.e"}};
+  Game& game = scene.game;
+  apply_build(game, scene.enemy(), "brawler");
+  const EntityRef charmed = scene.hero(2).ref();
+  scene.enemy().ai->awareness.push_back({charmed, -40, 3});
+  scene.act([&] { split_off(game, *charmed); });
+  scene.save();
+
+  ReloadGame(game);
+  scene.settle();
+  ASSERT_EQ(entity_at(game, {5, 1}, Layer::Creature).get(), &scene.enemy());
+  ASSERT_EQ(entity_at(game, charmed->cell(), Layer::Creature), charmed);
+  const Acquaintance* known = scene.enemy().ai->entry_for(*charmed);
+  ASSERT_TRUE(known);
+  EXPECT_EQ(known->affinity, -40);
 }
 
 TEST(Saves, AReloadedBlockKeepsTheCreaturesLyingInIt) {
