@@ -48,14 +48,16 @@ auto in_file(const std::string& path, Read read) -> decltype(read()) {
 }
 
 /// Heroes saved without ids of their own take their place in the saved party, so that a load and a later reload of
-/// the same save tell them apart alike.
-void identify_by_place(Party& saved) {
+/// the same save tell them apart alike. Answers those that had none.
+std::set<const Entity*> identify_by_place(Party& saved) {
+  std::set<const Entity*> unnamed;
   std::set<std::string> taken;
   for (const EntityRef& member : saved.members) taken.insert(member->character->unique_id);
   std::set<std::string> given;
   for (int place = 1; const EntityRef& member : saved.members) {
     std::string& id = member->character->unique_id;
     if (id.empty() || given.contains(id)) {
+      if (id.empty()) unnamed.insert(member.get());
       int number = place;
       while (taken.contains(std::to_string(number))) number += saved.size();
       id = std::to_string(number);
@@ -64,6 +66,7 @@ void identify_by_place(Party& saved) {
     given.insert(id);
     ++place;
   }
+  return unnamed;
 }
 
 bool is_party_file(const std::string& name) {
@@ -133,13 +136,14 @@ class Loader : public ProgressTask {
   /// living heroes are in the party.
   PartyRef read_main_party() {
     const std::string path = getfile("party.save");
+    std::set<const Entity*> unnamed;
     const PartyRef saved = in_file(path, [&] {
       require(anything_at(path), "Unable to load main party file!");
       const Value archive = load_table(path).result;
       require(archive.is_table(), "Unable to load main party file!");
       PartyRef party = unarchive_party(game(), archive, "saved").party;
       require(party->size() > 0, "Unable to unarchive main party!");
-      identify_by_place(*party);
+      unnamed = identify_by_place(*party);
       return party;
     });
 
@@ -148,7 +152,10 @@ class Loader : public ProgressTask {
     in_file(perma, [&] {
       const Value living = load_table(perma).names["living"];
       require(living.is_table(), "it names no living hero");
-      std::erase_if(saved->members, [&](const EntityRef& member) { return !living.has(member->character->unique_id); });
+      // Before heroes had ids, the living were all named by the empty one.
+      std::erase_if(saved->members, [&](const EntityRef& member) {
+        return !living.has(member->character->unique_id) && !(unnamed.contains(member.get()) && living.has(""));
+      });
       require(!saved->members.empty(), "it names none of the heroes");
     });
     return saved;

@@ -33,6 +33,17 @@ struct SaveRequest {
   std::optional<std::vector<Point>> starting_points;
 };
 
+/// The heroes that a load may bring back: every member but the fallen.
+std::string survivors_text(const Game& game, const Entity* fallen) {
+  Value living = Value::table();
+  for (const EntityRef& member : game.main_party.members) {
+    if (member.get() != fallen) living.set(member->character->unique_id, true);
+  }
+  SaveWriter file;
+  file.save("living", living);
+  return file.text();
+}
+
 class SaveAction : public ProgressTask {
  public:
   SaveAction(Game& game, SaveRequest request)
@@ -124,6 +135,9 @@ class SaveAction : public ProgressTask {
     update("Characters");
     std::string heroes = main_party_file_text(game());
     heroes_gone_ = std::ssize(game().main_party.left_since_save);
+    // A hero who joined since the last death is as alive as the others, and the list written at that death does not
+    // name it.
+    if (game().main_party.permadeath) files_.add("perma.save", survivors_text(game(), nullptr));
     update("Game Status");
     files_.add("misc.save", game_status_text(game()));
     files_.add("party.save", std::move(heroes));
@@ -214,13 +228,7 @@ int seconds_since_save(const Game& game) {
 }
 
 void save_survivors(Game& game, const Entity& fallen) {
-  Value living = Value::table();
-  for (const EntityRef& member : game.main_party.members) {
-    if (member.get() != &fallen) living.set(member->character->unique_id, true);
-  }
-  SaveWriter file;
-  file.save("living", living);
-  write_file(game_folder(game) + "perma.save", file.text());
+  write_file(game_folder(game) + "perma.save", survivors_text(game, &fallen));
 }
 
 }  // namespace tarnwick

@@ -20,6 +20,7 @@
 #include "game/character/npc.h"
 #include "game/character/party.h"
 #include "game/magic/mushrooms.h"
+#include "game/magic/summoning.h"
 #include "game/persistence/archiver.h"
 #include "game/persistence/char_pool.h"
 #include "game/persistence/entity_archive.h"
@@ -683,6 +684,25 @@ TEST(Saves, AfterAReloadKeptCreaturesKnowTheHeroesTheyKnewThoughThePartyChangedS
   }
 }
 
+TEST(Saves, AfterAReloadKeptCreaturesStillKnowAHeroWhoLeftThePartyBeforeTheSave) {
+  // Charmed away, it stands with a party of its own that the reload keeps.
+  SavedScene scene{{"@12.e"}};
+  Game& game = scene.game;
+  apply_build(game, scene.enemy(), "brawler");
+  const EntityRef charmed = scene.hero(2).ref();
+  scene.enemy().ai->awareness.push_back({charmed, -40, 3});
+  scene.act([&] { split_off(game, *charmed); });
+  scene.save();
+
+  ReloadGame(game);
+  scene.settle();
+  ASSERT_EQ(entity_at(game, {5, 1}, Layer::Creature).get(), &scene.enemy());
+  ASSERT_EQ(entity_at(game, charmed->cell(), Layer::Creature), charmed);
+  const Acquaintance* known = scene.enemy().ai->entry_for(*charmed);
+  ASSERT_TRUE(known);
+  EXPECT_EQ(known->affinity, -40);
+}
+
 TEST(Saves, AReloadedBlockKeepsTheCreaturesLyingInIt) {
   // They come back with their parties, the heroes before the blocks are read, and a block file holds none of them.
   SavedScene scene{{"@1.e"}};
@@ -847,6 +867,60 @@ TEST(CharPool, ComesBackAsSavedAndAnUnreadableOneIsKept) {
     EXPECT_THAT(scene.frontend.error_shown, testing::HasSubstr("it is not a regular file"));
     EXPECT_THAT(scene.frontend.error_shown, testing::HasSubstr(aside));
   }
+}
+
+TEST(Saves, UnderPermadeathHeroesWhoJoinedSinceADeathComeBackFromTheNextSave) {
+  enum class Joined { Recruited, Reincarnated };
+  for (const Joined joined : {Joined::Recruited, Joined::Reincarnated}) {
+    SCOPED_TRACE(static_cast<int>(joined));
+    SavedScene scene{{"@1.e"}};
+    Game& game = scene.game;
+    game.main_party.permadeath = true;
+    scene.save();
+    scene.act([&] { receive_damage(game, scene.hero(1), nullptr, Damage(1000)); });
+    EntityRef newcomer;
+    if (joined == Joined::Recruited) {
+      newcomer = scene.spawn("imp01", {3, 2}, "soldier");
+      newcomer->character->wait_here = true;
+      scene.run("recruit", scene.hero(), newcomer);
+    } else {
+      // The last hero falls to the enemy, who takes his place.
+      newcomer = scene.enemy().ref();
+      scene.act([&] { receive_damage(game, scene.hero(), newcomer.get(), Damage(1000)); });
+    }
+    scene.settle();
+    ASSERT_TRUE(in_main_party(*newcomer));
+    const std::vector<std::string> names =
+        transformed_array(game.main_party.members, [](const EntityRef& member) { return member->name; });
+    SaveGame(game);
+    scene.settle();
+
+    ReloadGame(game);
+    scene.settle();
+    EXPECT_EQ(transformed_array(game.main_party.members, [](const EntityRef& member) { return member->name; }), names);
+    LoadGame(game);
+    scene.settle();
+    EXPECT_EQ(transformed_array(game.main_party.members, [](const EntityRef& member) { return member->name; }), names);
+  }
+}
+
+TEST(Saves, AGameSavedUnderPermadeathBeforeHeroesHadIdsLoadsAsItDid) {
+  // Every hero was saved without an id, and the list of the living named them all by the empty one.
+  SavedScene scene{{"@1.e"}};
+  Game& game = scene.game;
+  game.main_party.permadeath = true;
+  scene.save();
+  const std::string path = game_folder(game) + "party.save";
+  std::string text;
+  for (const std::string& line : split(read_file(path), '\n')) {
+    if (!contains(line, "unique_id")) text += line + '\n';
+  }
+  write_file(path, text);
+  write_file(game_folder(game) + "perma.save", "living = {}\nliving[\"\"] = true\n");
+
+  LoadGame(game);
+  scene.settle();
+  EXPECT_EQ(game.main_party.size(), 2);
 }
 
 }  // namespace
