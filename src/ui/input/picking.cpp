@@ -22,6 +22,16 @@ bool wall_hides(const Game& game, Point cell, Point viewer) {
   return wall->dir == Axis::NS ? viewer.y < cell.y : viewer.x < cell.x;
 }
 
+/// Walls hide what stands behind them, and a tap on one means the wall, as one on the wall that a secret door looks
+/// like means the door's cell. Trees are looked through, so that the woods are walked as before; so are what is walked
+/// over and what has no name, as the floor under them is.
+bool takes_taps(const Game& game, const MapEntity& drawn) {
+  const auto& entity = static_cast<const Entity&>(drawn);
+  if (entity.tag() == Tag::Tree || entity.tag() == Tag::OtherTree) return false;
+  if (entity.layer() == Layer::Wall || entity.layer() == Layer::Portal) return true;
+  return can_be_picked(game, entity);
+}
+
 EntityRef vague_shadow(const Entity& hidden) {
   const auto shadow = std::make_shared<Entity>();
   shadow->name = "vague shadow";
@@ -45,6 +55,10 @@ EntityRef select_entity(const Game& game, Point cell) {
     if (game.host.light.player_can_see(cell, 0)) return vague_shadow(*entity);
   }
   return nullptr;
+}
+
+Point tapped_cell(const Game& game, Point screen) {
+  return game.host.cell_at(screen, [&](const MapEntity& entity) { return takes_taps(game, entity); });
 }
 
 }  // namespace tarnwick
