@@ -219,12 +219,12 @@ mergeInto(LibraryManager.library, {
     Module.committed = Promise.resolve(Module.committed).then(store).catch(Module.onStorageRefused);
   },
 
-  $Report: {texts: [], party: [], pane: null},
+  $Report: {texts: [], party: [], heroes: [], pane: null},
 
   browser_offer_report__deps: ['$Report'],
   browser_offer_report: function(app) {
     Module.report = () => {
-      Object.assign(Report, {texts: [], party: [], pane: null});
+      Object.assign(Report, {texts: [], party: [], heroes: [], pane: null});
       _tarnwick_report(app);
       return Report;
     };
@@ -238,6 +238,14 @@ mergeInto(LibraryManager.library, {
   browser_report_member__deps: ['$Report'],
   browser_report_member: function(x, y) {
     Report.party.push({x: x, y: y});
+  },
+
+  browser_report_hero__deps: ['$Report'],
+  browser_report_hero: function(name, x, y, headX, headY, groundX, groundY, hp, inControl) {
+    const head = {x: headX / devicePixelRatio, y: headY / devicePixelRatio};
+    const ground = {x: groundX, y: groundY};
+    const hero = {name: UTF8ToString(name), x: x, y: y, head: head, ground: ground, hp: hp, inControl: !!inControl};
+    Report.heroes.push(hero);
   },
 
   browser_report_pane__deps: ['$Report'],
