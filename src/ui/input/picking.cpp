@@ -22,14 +22,19 @@ bool wall_hides(const Game& game, Point cell, Point viewer) {
   return wall->dir == Axis::NS ? viewer.y < cell.y : viewer.x < cell.x;
 }
 
-/// Walls hide what stands behind them, and a tap on one means the wall, as one on the wall that a secret door looks
-/// like means the door's cell. Trees are looked through, so that the woods are walked as before; so are what is walked
-/// over and what has no name, as the floor under them is.
+/// A wall hides what stands behind it, and a tap on one means the wall, not the ground behind it, which may lie out of
+/// doors; one on the wall that a secret door looks like means the door's cell alike. But a wall that stands before the
+/// hero in control is looked through, as the room that he is in is seen over it, and so are trees, so that the woods
+/// are walked as before, and what is walked over and what has no name, as the floor under them is.
 bool takes_taps(const Game& game, const MapEntity& drawn) {
   const auto& entity = static_cast<const Entity&>(drawn);
   if (entity.tag() == Tag::Tree || entity.tag() == Tag::OtherTree) return false;
-  if (entity.layer() == Layer::Wall || entity.layer() == Layer::Portal) return true;
-  return can_be_picked(game, entity);
+  const bool walling =
+      entity.layer() == Layer::Wall || entity.layer() == Layer::WallObject || entity.tag() == Tag::SecretDoor;
+  if (!walling) return can_be_picked(game, entity);
+  const EntityRef& actor = game.env.actor;
+  const auto depth = [](Point cell) { return cell.x + cell.y; };
+  return !actor || depth(entity.cell()) <= depth(actor->cell());
 }
 
 EntityRef vague_shadow(const Entity& hidden) {

@@ -54,7 +54,7 @@ struct Picking : testing::Test, PaneRig {
   void tap_at(Point point) { tap_on(host.viewport().to_display(point)); }
 };
 
-TEST_F(Picking, TheTopOfACrateBeforeAWallMeansTheCrateAndTheWallAboveItWalksNowhere) {
+TEST_F(Picking, TheLidOfACrateBeforeAWallMeansTheCrateAndOnlyAWallBeforeTheHeroIsLookedThrough) {
   for (int x = 2; x <= 7; ++x) put(game.objects, "wall1brickEW", {x, 2});
   const EntityRef crate = put(game.objects, "crate01", {5, 3});
   place(game, ada, {4, 6});
@@ -71,6 +71,14 @@ TEST_F(Picking, TheTopOfACrateBeforeAWallMeansTheCrateAndTheWallAboveItWalksNowh
 
   tap_at(host.camera.screen_point({2, 4}));
   EXPECT_EQ(ada->cell(), (Point{2, 4})) << "open ground beside the crate";
+
+  // A wall before her is looked through to the room that she is in.
+  for (int x = 2; x <= 7; ++x) put(game.objects, "wall1brickEW", {x, 7});
+  const Point over_the_wall = top_of(*entity_at(game, {4, 7}, Layer::Wall));
+  const Point behind = host.camera.cell_at(over_the_wall);
+  ASSERT_LT(behind.y, 7);
+  tap_at(over_the_wall);
+  EXPECT_EQ(ada->cell(), behind);
 }
 
 TEST_F(Picking, TheUpperRungsOfALadderBeforeRuinsMeanTheLadder) {
