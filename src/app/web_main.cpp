@@ -8,6 +8,7 @@
 
 #include "app/app.h"
 #include "game/base/entity.h"
+#include "game/base/env.h"
 #include "game/character/party.h"
 #include "host/backend/web/browser.h"
 #include "host/backend/web/web_backend.h"
@@ -16,6 +17,8 @@
 #include "host/panels/drawing.h"
 #include "host/panels/text_panes.h"
 #include "host/view/camera.h"
+#include "host/view/picture.h"
+#include "host/view/sprites.h"
 #include "host/viewport.h"
 #include "ui/panes/touch_ui.h"
 
@@ -45,6 +48,24 @@ void play() {
   app.host.run();
 }
 
+/// A point of the screen on the hero's head: just below the top of his picture, over its middle, in interface units.
+Point head_of(Host& host, const Entity& hero) {
+  const Picture& picture =
+      host.sprites.picture(host.sprites.frame(hero.shown_sprite(), 0), host.camera.pixels_per_unit(), Anchor::Ground);
+  const Rect bounds = picture.bounds();
+  const int below_top = std::max(1, bounds.h / 12);
+  const double scale = host.viewport().scale();
+  for (int y = bounds.y; y < bounds.bottom() - below_top; ++y) {
+    for (const int x : {0, -1, 1, -2, 2, -3, 3}) {
+      const Point pixel{x, y + below_top};
+      if (bounds.contains(pixel) && picture.pixels()[pixel - bounds.origin()].a == 255) {
+        return host.camera.screen_point(hero.cell()) + rounded(to_spot(pixel) * (1 / scale));
+      }
+    }
+  }
+  return host.camera.screen_point(hero.cell());
+}
+
 }  // namespace
 
 void report_area(const App& app, const char* name, Rect rect) {
@@ -53,15 +74,21 @@ void report_area(const App& app, const char* name, Rect rect) {
   browser_report_area(name, from.x, from.y, to.x - from.x, to.y - from.y);
 }
 
-/// A canvas is only pixels, so this tells whoever drives the page what is written where, where the party stands,
-/// which pane is in, and where the prompt line, the minimap, the settings button and the map's first cell lie.
-extern "C" EMSCRIPTEN_KEEPALIVE void tarnwick_report(const App* app) {
+/// A canvas is only pixels, so this tells whoever drives the page what is written where, where the party stands and
+/// where each hero's head is drawn, which pane is in, and where the prompt line, the minimap, the settings button and
+/// the map's first cell lie.
+extern "C" EMSCRIPTEN_KEEPALIVE void tarnwick_report(App* app) {
   for (const auto& [text, rect] : app->host.visible_texts()) {
     const Point middle = app->host.viewport().to_display({rect.x + rect.w / 2, rect.y + rect.h / 2});
     browser_report_text(text.c_str(), middle.x, middle.y);
   }
   for (const EntityRef& member : app->game.main_party.members) {
     browser_report_member(member->cell().x, member->cell().y);
+    const Point head = head_of(app->host, *member);
+    const Point on_display = app->host.viewport().to_display(head);
+    const Point ground = app->host.camera.cell_at(head);
+    browser_report_hero(member->name.c_str(), member->cell().x, member->cell().y, on_display.x, on_display.y, ground.x,
+                        ground.y, member->character->hp.current, member == app->game.env.actor);
   }
   constexpr std::array edges{"left", "right", "top", "bottom"};
   if (const auto pane = app->ui.touch->current()) browser_report_pane(edges.at(static_cast<std::size_t>(*pane)));

@@ -40,7 +40,9 @@ int Host::step() { return loop_->step(); }
 void Host::run() { loop_->run(); }
 void Host::run_until_idle() { loop_->run_until_idle(); }
 void Host::run_for(int milliseconds) { loop_->run_for(milliseconds); }
-Point Host::cell_at(Point screen_point) { return services_->map_view.cell_at(screen_point, services_->sprites); }
+Point Host::cell_at(Point screen_point, const std::function<bool(const MapEntity&)>& takes_taps) {
+  return services_->map_view.cell_at(screen_point, services_->sprites, takes_taps);
+}
 const Image& Host::draw() { return loop_->draw(MapView::Sharpening::AtOnce); }
 const std::vector<VisibleText>& Host::visible_texts() const { return loop_->visible_texts(); }
 const Viewport& Host::viewport() const { return services_->viewport; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,7 @@ class LargeMap;
 class Light;
 class Log;
 class Map;
+class MapEntity;
 class Minimap;
 class Panels;
 class Paths;
@@ -78,9 +80,9 @@ class Host {
   void run_until_idle();
   /// Runs, without drawing, for that long.
   void run_for(int milliseconds);
-  /// The map cell that a tap at that screen point means: that of a creature or door whose picture is there, or else
-  /// the one whose ground is.
-  Point cell_at(Point screen_point);
+  /// The map cell that a tap at that screen point means: that of the thing whose picture is in front there, of those
+  /// that take taps, or else the one whose ground is.
+  Point cell_at(Point screen_point, const std::function<bool(const MapEntity&)>& takes_taps);
   /// Draws the screen as it is now, with every picture as sharp as it is once a zoom has settled.
   const Image& draw();
   /// The texts of the frame last drawn, bottom first, less those that are off the screen or painted over.

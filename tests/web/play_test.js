@@ -259,6 +259,56 @@ test('on a phone the bar comes back when the spell list is cancelled', async () 
   assert.deepEqual(player.errors, []);
 });
 
+// Of the heroes, one who is not in control and stands just before another, straight in front of him where one does,
+// and whose head is drawn over the ground of a cell where no hero stands: by the ground alone, a tap there means
+// nobody.
+function heroBeforeAnother(heroes) {
+  const stands = (front, other, [dx, dy]) => front.x - other.x === dx && front.y - other.y === dy;
+  const overNobody = ({ground}) => !heroes.some(({x, y}) => x === ground.x && y === ground.y);
+  const before = (steps) => (front) => !front.inControl && overNobody(front) &&
+      heroes.some((other) => steps.some((step) => stands(front, other, step)));
+  return heroes.find(before([[1, 1]])) ?? heroes.find(before([[1, 0], [0, 1]]));
+}
+
+test('on a phone a tap on the head of a hero before another means him, for a spell and in help mode', async () => {
+  const screen = {width: 390, height: 844, deviceScaleFactor: 3, mobile: true};
+  const heroes = async () => (await player.report()).heroes;
+  const texts = async () => (await player.report()).texts.map(({text}) => text.trim());
+  player = new Player(browser, screen);
+  await continueGame();
+  await swipeFrom('bottom');
+  await paneBecomes('the bar', (pane) => pane === 'bottom');
+  // The elf is clever enough to know bolt from the start.
+  await player.until('the elf in control', async () => {
+    if ((await heroes()).find(({inControl}) => inControl)?.name === 'elf') return true;
+    await player.tap('switch');
+    return false;
+  });
+  await player.tap('cast');
+  await player.tap('bolt');
+  await player.until('the prompt', async () => (await texts()).some((text) => text.includes('select an enemy')));
+  const before = await player.steady(heroes);
+  const front = heroBeforeAnother(before);
+  assert.ok(front, JSON.stringify(before));
+  await shot('pick-aim');
+  await player.press(front.head);
+  const struck = async () => (await heroes()).find(({name}) => name === front.name).hp < front.hp;
+  await player.until(`a bolt for the ${front.name}`, struck);
+  await shot('pick-struck');
+  assert.ok(!(await texts()).includes('cancelled'));
+
+  await swipeFrom('top');
+  await paneBecomes('the bar to go', (pane) => !pane);
+  await player.press({x: 15, y: screen.height - 15});
+  await player.tap('ok');
+  const {head} = (await player.steady(heroes)).find(({name}) => name === front.name);
+  await player.press(head);
+  const explained = async () => (await texts()).some((text) => text.startsWith(front.name));
+  await player.until(`help on the ${front.name}`, explained);
+  await shot('pick-help');
+  assert.deepEqual(player.errors, []);
+});
+
 test('an isolated page fetches only the program that draws on workers too, and plays', async () => {
   player = new Player(browser, desktop);
   await player.visit(isolatedAddress);

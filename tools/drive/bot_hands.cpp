@@ -8,6 +8,7 @@
 #include "host/view/camera.h"
 #include "player.h"
 #include "ui/input/input.h"
+#include "ui/input/picking.h"
 #include "ui/input/targeting.h"
 #include "ui/panes/action_pane.h"
 #include "ui/panes/party_row.h"
@@ -62,7 +63,8 @@ bool Hands::tap_cell(Point cell) {
   const Panels& panels = ui_.host.panels;
   const Point point = player_.point_on(cell).value_or(ui_.host.camera.screen_point(cell));
   if (panels.screen_rect().contains(point) && panels.covers(point)) press(*ui_.menu, "x");
-  if (!panels.screen_rect().contains(point) || panels.covers(point) || ui_.host.cell_at(point) != cell) return false;
+  if (!panels.screen_rect().contains(point) || panels.covers(point) || tapped_cell(ui_.game, point) != cell)
+    return false;
   player_.click(point);
   return true;
 }

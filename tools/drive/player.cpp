@@ -10,6 +10,7 @@
 #include "host/view/camera.h"
 #include "host/view/image.h"
 #include "host/viewport.h"
+#include "ui/input/picking.h"
 #include "util/error.h"
 #include "util/text.h"
 
@@ -74,7 +75,7 @@ std::optional<Point> Player::point_on(Point cell) {
     for (const Point step : Rect{-reach, -reach, 2 * reach + 1, 2 * reach + 1}) {
       if (std::max(std::abs(step.x), std::abs(step.y)) != reach) continue;
       const Point point = rounded(camera.to_screen(middle + along_x * step.x + along_y * step.y));
-      if (app_.host.cell_at(point) == cell) return point;
+      if (tapped_cell(app_.game, point) == cell) return point;
     }
   }
   return std::nullopt;

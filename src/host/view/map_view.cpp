@@ -57,16 +57,13 @@ bool is_creature(const MapEntity& entity) {
   return entity.layer() == Layer::Creature || entity.layer() == Layer::Lying;
 }
 
-/// What a tap on its picture picks. Anything else is picked by the ground under the pointer, and so is a secret door,
-/// which would otherwise give itself away from every point of the wall that it looks like, and so are the party's own
-/// heroes, so that a tap just behind one still walks there. A hero still hides whoever stands behind it.
-bool is_picked_by_its_picture(const MapEntity& entity) {
-  if (entity.is_marker() || entity.tag() == Tag::SecretDoor) return false;
-  return is_creature(entity) || entity.layer() == Layer::Portal;
-}
-
 bool is_masonry(const MapEntity& entity) {
   return entity.layer() >= Layer::Wall && entity.layer() <= Layer::WallObject;
+}
+
+/// Whether a picture is made see-through while it would hide somebody behind it.
+bool may_hide(const MapEntity& entity, const Picture& picture, int least_height) {
+  return is_masonry(entity) || -picture.bounds().y > least_height;
 }
 
 int depth_of(Point cell) { return cell.x + cell.y; }
@@ -191,7 +188,7 @@ class MapView::Painter {
     for (const Figure& creature : creatures_) draw_meters_over(surface, creature);
   }
 
-  Point cell_at(Point screen_point, Sprites& sprites) {
+  Point cell_at(Point screen_point, Sprites& sprites, const TakesTaps& takes_taps) {
     const Point pixel = camera_.pixel_at(screen_point);
     displacements_ = animations_.displacements();
     std::optional<Figure> front;
@@ -199,26 +196,23 @@ class MapView::Painter {
     bool front_shows = false;
     for (const Point cell : camera_.cells_in(reach_of({pixel.x, pixel.y, 1, 1}))) {
       for (const MapEntity& entity : map_.entities(cell)) {
-        if (!is_picked_by_its_picture(entity)) continue;
+        if (entity.is_marker() || entity.layer() == Layer::Fx || !takes_taps(entity)) continue;
         const auto figure = placed(entity, [&](Point seen) { return is_shown_now(entity, seen); });
         if (!figure) continue;
         const Picture& picture = picture_of(frame_of(entity, sprites), sprites);
-        const bool shows = shows_at(picture, pixel - figure->pixel);
+        const Point at = pixel - figure->pixel;
+        // Walls, and the secret doors that look like them, are tapped where they are drawn; only a figure gets a
+        // margin for a finger that just misses it.
+        const bool shows = shows_at(picture, at);
+        const bool walling = is_masonry(entity) || entity.tag() == Tag::SecretDoor;
+        if (!shows && (walling || !is_tapped_at(picture, at))) continue;
         if (front && (shows == front_shows ? figure->order() < front->order() : front_shows)) continue;
-        if (shows || is_tapped_at(picture, pixel - figure->pixel)) {
-          front = figure;
-          front_shows = shows;
-        }
+        if (!is_creature(entity) && is_see_through(*figure, picture)) continue;
+        front = figure;
+        front_shows = shows;
       }
     }
-    const Point ground = camera_.cell_at(screen_point);
-    if (!front) return ground;
-    if (front->entity->tag() != Tag::MainParty) return front->cell;
-    // A hero drawn in front lets a tap through to the ground behind it, but not to somebody whom it hides there.
-    for (const MapEntity& entity : map_.entities(ground)) {
-      if (&entity != front->entity && is_creature(entity) && !entity.is_marker()) return front->cell;
-    }
-    return ground;
+    return front ? front->cell : camera_.cell_at(screen_point);
   }
 
   std::optional<std::int64_t> next_change() const {
@@ -375,6 +369,20 @@ class MapView::Painter {
     return !is_creature(entity) && light_.explored(cell);
   }
 
+  /// As the painter veils it: while it would cover the chest or head of somebody in sight behind it.
+  bool is_see_through(const Figure& figure, const Picture& picture) const {
+    if (!may_hide(*figure.entity, picture, pixels(least_hiding_height))) return false;
+    const Rect covered = picture.bounds().moved(figure.pixel);
+    for (const Point cell : camera_.cells_in(reach_of(covered))) {
+      for (const MapEntity& entity : map_.entities(cell)) {
+        if (!is_creature(entity) || entity.is_marker()) continue;
+        const auto creature = placed(entity, [&](Point seen) { return is_shown_now(entity, seen); });
+        if (creature && creature->depth < figure.depth && covers(picture, creature->pixel - figure.pixel)) return true;
+      }
+    }
+    return false;
+  }
+
   SpriteId frame_of(const MapEntity& entity, Sprites& sprites) const {
     const SpriteId sprite = entity.shown_sprite();
     if (entity.lying) return sprites.lying(sprite);
@@ -447,10 +455,9 @@ class MapView::Painter {
   }
 
   void draw_scenery(const Surface& surface, const Figure& figure, const Picture& picture) {
-    const bool masonry = is_masonry(*figure.entity);
-    const bool may_hide = masonry || -picture.bounds().y > pixels(least_hiding_height);
-    const float opacity = shading_.cell(figure.cell).presence * (may_hide ? veil(figure, picture) : 1);
-    if (masonry) return draw_masonry(surface, figure, picture, opacity);
+    const bool hides = may_hide(*figure.entity, picture, pixels(least_hiding_height));
+    const float opacity = shading_.cell(figure.cell).presence * (hides ? veil(figure, picture) : 1);
+    if (is_masonry(*figure.entity)) return draw_masonry(surface, figure, picture, opacity);
     surface.blit(picture, figure.pixel, shading_.object_tint(figure.cell) * opacity);
   }
 
@@ -542,7 +549,9 @@ void MapView::draw(const Canvas& canvas, std::int64_t now, Sharpening sharpening
   painter_->draw(canvas, now, sharpening, bands);
 }
 
-Point MapView::cell_at(Point screen_point, Sprites& sprites) { return painter_->cell_at(screen_point, sprites); }
+Point MapView::cell_at(Point screen_point, Sprites& sprites, const TakesTaps& takes_taps) {
+  return painter_->cell_at(screen_point, sprites, takes_taps);
+}
 
 std::optional<std::int64_t> MapView::next_change() const { return painter_->next_change(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -14,6 +15,7 @@ class Camera;
 class Canvas;
 class Light;
 class Map;
+class MapEntity;
 class Sprites;
 
 /// The isometric picture of the map, with its effects and missiles.
@@ -31,10 +33,14 @@ class MapView {
   void draw(const Canvas& canvas, std::int64_t now, Sharpening sharpening = Sharpening::OverFrames,
             Bands* bands = nullptr);
 
-  /// The cell that a tap at that screen point means: that of the creature or door whose picture stands in front
-  /// there, as it would be drawn now, or else the cell whose ground is there. Tall pictures reach over the cells behind
-  /// their own, and a player who taps one means the thing, not the floor behind it.
-  Point cell_at(Point screen_point, Sprites& sprites);
+  /// Whether a tap on the entity's picture means its cell. What does not is looked through, as if not drawn.
+  using TakesTaps = std::function<bool(const MapEntity&)>;
+
+  /// The cell that a tap at that screen point means: that of the thing whose picture stands in front there, as it
+  /// would be drawn now, or else the cell whose ground is there. Tall pictures reach over the cells behind their own,
+  /// and a player who taps one means the thing, not the floor behind it. A picture drawn see-through, because it would
+  /// hide somebody, is looked through too.
+  Point cell_at(Point screen_point, Sprites& sprites, const TakesTaps& takes_taps);
 
   /// When the picture last drawn will have changed by itself, because light is fading, a cursor pulses or pictures are
   /// to be sharpened. Cursors come to rest a few seconds after the last change to the scene, so that a still screen

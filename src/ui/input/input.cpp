@@ -109,7 +109,7 @@ void Input::secondary_release() {
 }
 
 void Input::click_up(Point point) {
-  const Point cell = ui_.host.cell_at(point);
+  const Point cell = tapped_cell(game_, point);
   const EntityRef entity = last_highlight_;
   highlight(nullptr);
   if (!ui_.help_enabled && ui_.targeting->release(cell)) return;
@@ -158,7 +158,7 @@ void Input::move(Point point) {
 }
 
 void Input::point_at(Point screen, bool only_if_moved) {
-  const Point cell = ui_.host.cell_at(screen);
+  const Point cell = tapped_cell(game_, screen);
   const EntityRef entity = select_entity(game_, cell);
   highlight(entity);
   if (ui_.help_enabled || ui_.targeting->press(screen, cell)) return;

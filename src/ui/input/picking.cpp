@@ -22,6 +22,21 @@ bool wall_hides(const Game& game, Point cell, Point viewer) {
   return wall->dir == Axis::NS ? viewer.y < cell.y : viewer.x < cell.x;
 }
 
+/// A wall hides what stands behind it, and a tap on one means the wall, not the ground behind it, which may lie out of
+/// doors; one on the wall that a secret door looks like means the door's cell alike. But a wall that stands before the
+/// hero in control is looked through, as the room that he is in is seen over it, and so are trees, so that the woods
+/// are walked as before, and what is walked over and what has no name, as the floor under them is.
+bool takes_taps(const Game& game, const MapEntity& drawn) {
+  const auto& entity = static_cast<const Entity&>(drawn);
+  if (entity.tag() == Tag::Tree || entity.tag() == Tag::OtherTree) return false;
+  const bool walling =
+      entity.layer() == Layer::Wall || entity.layer() == Layer::WallObject || entity.tag() == Tag::SecretDoor;
+  if (!walling) return can_be_picked(game, entity);
+  const EntityRef& actor = game.env.actor;
+  const auto depth = [](Point cell) { return cell.x + cell.y; };
+  return !actor || depth(entity.cell()) <= depth(actor->cell());
+}
+
 EntityRef vague_shadow(const Entity& hidden) {
   const auto shadow = std::make_shared<Entity>();
   shadow->name = "vague shadow";
@@ -45,6 +60,10 @@ EntityRef select_entity(const Game& game, Point cell) {
     if (game.host.light.player_can_see(cell, 0)) return vague_shadow(*entity);
   }
   return nullptr;
+}
+
+Point tapped_cell(const Game& game, Point screen) {
+  return game.host.cell_at(screen, [&](const MapEntity& entity) { return takes_taps(game, entity); });
 }
 
 }  // namespace tarnwick

@@ -281,12 +281,12 @@ TEST(MapView, ACreatureShowsThroughATreeButOnlyWhileInSight) {
   EXPECT_GT(above(stage, Stage::middle, 20).g, 40);
 }
 
-TEST(MapView, ATapOnATallPictureMeansItsCreatureOrDoorAndNotTheFloorBehind) {
+TEST(MapView, ATapOnATallPictureMeansTheThingDrawnThereAndNotTheFloorBehind) {
   Stage stage;
   stage.lay_ground(grey);
   stage.light.set_enabled(false);
   const SpriteId tall = stage.save("creatures/ogre", standing_block({40, 90}, rgb(0xff0000)));
-  const auto tap = [&](Point cell) { return stage.view.cell_at(stage.camera.screen_point(cell), stage.sprites); };
+  const auto tap = [&](Point cell) { return stage.cell_tapped(stage.camera.screen_point(cell)); };
   stage.put(Stage::middle, Layer::Creature, tall);
   stage.put({13, 13}, Layer::Creature, tall);
   stage.put({14, 14}, Layer::Creature, tall);
@@ -294,14 +294,16 @@ TEST(MapView, ATapOnATallPictureMeansItsCreatureOrDoorAndNotTheFloorBehind) {
   stage.put({7, 13}, Layer::Object, tall);
   stage.put({6, 6}, Layer::Cursor, tall);
   stage.put({16, 8}, Layer::Portal, tall)->set_tag(Tag::SecretDoor);
+  stage.put({4, 16}, Layer::Creature, tall)->set_tag(Tag::MainParty);
 
   EXPECT_EQ(tap({9, 9}), Stage::middle);
   EXPECT_EQ(tap({9, 11}), (Point{9, 11})) << "beside the picture";
   EXPECT_EQ(tap({9, 5}), (Point{10, 6})) << "a door";
   EXPECT_EQ(tap({13, 13}), (Point{14, 14})) << "the one in front";
-  EXPECT_EQ(tap({6, 12}), (Point{6, 12})) << "furniture goes by the floor";
+  EXPECT_EQ(tap({6, 12}), (Point{7, 13})) << "furniture";
   EXPECT_EQ(tap({5, 5}), (Point{5, 5})) << "a cursor";
-  EXPECT_EQ(tap({15, 7}), (Point{15, 7})) << "a secret door looks like any wall";
+  EXPECT_EQ(tap({15, 7}), (Point{16, 8})) << "a secret door, as the wall that it looks like";
+  EXPECT_EQ(tap({3, 15}), (Point{4, 16})) << "a hero, with nobody behind him";
 
   stage.light.set_enabled(true);
   stage.light.set_ambient(0);
@@ -310,6 +312,32 @@ TEST(MapView, ATapOnATallPictureMeansItsCreatureOrDoorAndNotTheFloorBehind) {
   for (const Point cell : Rect{8, 4, 4, 4}) stage.minimap.reveal(cell);
   EXPECT_EQ(tap({9, 9}), (Point{9, 9})) << "a creature out of sight";
   EXPECT_EQ(tap({9, 5}), (Point{10, 6})) << "a door that was seen";
+}
+
+// A wall is drawn see-through while it would hide somebody, and then the player taps what he sees through it.
+TEST(MapView, AWallHidesWhatStandsBehindItExceptSomebodySeenThroughIt) {
+  Stage stage;
+  stage.lay_ground(grey);
+  stage.light.set_enabled(false);
+  const auto above = [&](Point cell, double units) {
+    return stage.camera.screen_point(cell) - Point{0, round_int(units * stage.camera.pixels_per_unit())};
+  };
+  const auto tap = [&](Point cell, double units_up) { return stage.cell_tapped(above(cell, units_up)); };
+  // 75 units tall, 25 and 130.
+  const SpriteId wall = stage.save("terrain/wall", standing_block({112, 150}, rgb(0x806040)));
+  stage.put({10, 10}, Layer::Wall, wall);
+  stage.put({11, 11}, Layer::Object, stage.save("terrain/crate", standing_block({50, 50}, rgb(0xa08040))));
+  stage.put({9, 9}, Layer::Object, stage.save("terrain/pillar", standing_block({20, 260}, rgb(0xc0c0c0))));
+
+  EXPECT_EQ(tap({11, 11}, 20), (Point{11, 11})) << "the lid of the crate before the wall";
+  EXPECT_EQ(tap({10, 10}, 55), (Point{10, 10})) << "the wall above it, before the pillar";
+  EXPECT_EQ(tap({10, 10}, 90), (Point{9, 9})) << "the pillar above the wall";
+
+  stage.put({5, 15}, Layer::Wall, wall);
+  stage.put({4, 14}, Layer::Creature, stage.save("creatures/imp", standing_block({40, 90}, rgb(0xff0000))));
+  EXPECT_EQ(tap({4, 14}, 30), (Point{4, 14})) << "the imp through the wall";
+  const Point beside = above({5, 15}, 40) + Point{round_int(20 * stage.camera.pixels_per_unit()), 0};
+  EXPECT_EQ(stage.cell_tapped(beside), stage.camera.cell_at(beside)) << "the floor through the wall, beside the imp";
 }
 
 TEST(MapView, ATapMeansTheFigureDrawnInFrontEvenWhereItIsThinOrSeeThrough) {
@@ -321,7 +349,7 @@ TEST(MapView, ATapMeansTheFigureDrawnInFrontEvenWhereItIsThinOrSeeThrough) {
   for (const Point p : Rect{0, 0, 40, 90}) {
     if (p.x % 6 < 2 || p.y % 6 < 2) bones[p] = rgb(0xe0e0d0);
   }
-  const auto tap = [&](Point cell) { return stage.view.cell_at(stage.camera.screen_point(cell), stage.sprites); };
+  const auto tap = [&](Point cell) { return stage.cell_tapped(stage.camera.screen_point(cell)); };
   stage.put({9, 9}, Layer::Creature, stage.save("creatures/skeleton", bones));
   stage.put({13, 13}, Layer::Creature,
             stage.save("creatures/ghost", standing_block({40, 90}, rgb(0xc0c0ff).faded(0.5))));
@@ -331,7 +359,7 @@ TEST(MapView, ATapMeansTheFigureDrawnInFrontEvenWhereItIsThinOrSeeThrough) {
 
   int missed = 0;
   for (const Point p : Rect{-3, -3, 7, 7}) {
-    missed += stage.view.cell_at(stage.camera.screen_point({8, 8}) + p, stage.sprites) != Point{9, 9};
+    missed += stage.cell_tapped(stage.camera.screen_point({8, 8}) + p) != Point{9, 9};
   }
   EXPECT_EQ(missed, 0) << "taps between the bones";
   EXPECT_EQ(tap({12, 12}), (Point{13, 13})) << "the ghost";
@@ -350,7 +378,7 @@ TEST(MapView, ATapOnAFigureBesideTheEdgeOfOneInFrontOfItMeansTheFigureThatShowsT
   const auto picks = [&] {
     std::vector<Point> cells;
     for (int dx = -60; dx <= 60; ++dx) {
-      cells.push_back(stage.view.cell_at(stage.camera.screen_point({14, 14}) + Point{dx, -60}, stage.sprites));
+      cells.push_back(stage.cell_tapped(stage.camera.screen_point({14, 14}) + Point{dx, -60}));
     }
     return cells;
   };

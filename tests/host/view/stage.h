@@ -46,6 +46,11 @@ struct Stage {
     return entity;
   }
 
+  /// What a tap there means, when everything drawn takes taps.
+  Point cell_tapped(Point screen_point) {
+    return view.cell_at(screen_point, sprites, [](const MapEntity&) { return true; });
+  }
+
   Canvas canvas(double scale = 1) { return {screen, scale, sprites, font}; }
 
   /// Long enough after the last frame for all fading to be over.

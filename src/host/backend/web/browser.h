@@ -46,6 +46,10 @@ void browser_commit();
 void browser_offer_report(void* app);
 void browser_report_text(const char* text, int x, int y);
 void browser_report_member(int x, int y);
+/// Where a member of the party stands, where his head is on the display and which cell's ground lies under it, and how
+/// he fares.
+void browser_report_hero(const char* name, int x, int y, int head_x, int head_y, int ground_x, int ground_y, int hp,
+                         bool in_control);
 void browser_report_pane(const char* edge);
 /// A part of the screen, in pixels.
 void browser_report_area(const char* name, int x, int y, int w, int h);

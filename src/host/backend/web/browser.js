@@ -219,12 +219,12 @@ mergeInto(LibraryManager.library, {
     Module.committed = Promise.resolve(Module.committed).then(store).catch(Module.onStorageRefused);
   },
 
-  $Report: {texts: [], party: [], pane: null, areas: {}},
+  $Report: {texts: [], party: [], heroes: [], pane: null, areas: {}},
 
   browser_offer_report__deps: ['$Report'],
   browser_offer_report: function(app) {
     Module.report = () => {
-      Object.assign(Report, {texts: [], party: [], pane: null, areas: {}});
+      Object.assign(Report, {texts: [], party: [], heroes: [], pane: null, areas: {}});
       _tarnwick_report(app);
       return Report;
     };
@@ -244,6 +244,14 @@ mergeInto(LibraryManager.library, {
   browser_report_area: function(name, x, y, w, h) {
     const scale = (value) => value / devicePixelRatio;
     Report.areas[UTF8ToString(name)] = {x: scale(x), y: scale(y), w: scale(w), h: scale(h)};
+  },
+
+  browser_report_hero__deps: ['$Report'],
+  browser_report_hero: function(name, x, y, headX, headY, groundX, groundY, hp, inControl) {
+    const head = {x: headX / devicePixelRatio, y: headY / devicePixelRatio};
+    const ground = {x: groundX, y: groundY};
+    const hero = {name: UTF8ToString(name), x: x, y: y, head: head, ground: ground, hp: hp, inControl: !!inControl};
+    Report.heroes.push(hero);
   },
 
   browser_report_pane__deps: ['$Report'],
