@@ -30,9 +30,20 @@ void LightSource::follow(MapEntity& entity, Point offset) { carrier = Carrier{en
 Rect Light::Cast::area() const { return square_around(cell, floor_int(intensity)); }
 
 Light::Light(const Map& map, Minimap& minimap)
-    : map_{map}, minimap_{minimap}, opacity_test_{[](Point) { return Passage::Clear; }}, cells_{map.size()} {}
+    : map_{map},
+      minimap_{minimap},
+      opacity_test_{[](Point) { return Passage::Clear; }},
+      kept_opacity_{map},
+      cells_{map.size()} {}
 
-void Light::set_opacity_test(OpacityTest test) { opacity_test_ = std::move(test); }
+void Light::set_opacity_test(OpacityTest test) {
+  opacity_test_ = std::move(test);
+  kept_opacity_.forget();
+}
+
+std::vector<Point> Light::in_sight(Point origin, double radius) const {
+  return field_of_view(map_, origin, radius, kept_opacity_, opacity_test_);
+}
 
 std::shared_ptr<LightSource> Light::add_source(Point cell, double intensity) {
   auto source = std::make_shared<LightSource>(LightSource{.cell = cell, .intensity = intensity});
@@ -126,7 +137,7 @@ void Light::darken(Lamp& lamp) {
 
 void Light::recast(Lamp& lamp, const Cast& cast) {
   lamp.cast = cast;
-  for (const Point cell : field_of_view(map_, cast.cell, cast.intensity, opacity_test_)) {
+  for (const Point cell : in_sight(cast.cell, cast.intensity)) {
     lamp.cells.push_back({cell, brightness(cast.intensity, Distance(cast.cell, cell))});
   }
 }
@@ -141,7 +152,7 @@ void Light::shine(const Lamp& lamp) {
 
 void Light::update_view() {
   for (const Point cell : view_) cells_[cell].in_view = false;
-  if (view_point_) view_ = field_of_view(map_, *view_point_, view_radius, opacity_test_);
+  if (view_point_) view_ = in_sight(*view_point_, view_radius);
   for (const Point cell : view_) cells_[cell].in_view = true;
   explore_view();
 }
@@ -154,7 +165,10 @@ void Light::explore_view() {
 }
 
 int Light::combined_level(Point cell, int from_sources) const {
-  if (const auto set = set_levels_.find(cell); set != set_levels_.end()) return set->second;
+  // Sight asks this of every cell that it sees, and levels are seldom set.
+  if (!set_levels_.empty()) {
+    if (const auto set = set_levels_.find(cell); set != set_levels_.end()) return set->second;
+  }
   return map_.environment(cell) == Environment::OpenAir ? std::max(ambient_, from_sources) : from_sources;
 }
 

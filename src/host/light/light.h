@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/search/field_of_view.h"
+#include "host/search/kept_opacity.h"
 #include "util/geometry.h"
 #include "util/grid.h"
 
@@ -49,9 +50,12 @@ class Light {
   /// Cells that the player gets to see are revealed on `minimap`.
   Light(const Map& map, Minimap& minimap);
 
-  /// Until it is given one, nothing with ground stops light.
+  /// Until it is given one, nothing with ground stops light. The test must answer from the map alone, for its answers
+  /// are kept until the map changes where they were asked.
   void set_opacity_test(OpacityTest test);
   const OpacityTest& opacity_test() const { return opacity_test_; }
+  /// As field_of_view() finds them under the opacity test.
+  std::vector<Point> in_sight(Point origin, double radius) const;
 
   /// A new source, not yet lit. It lasts for as long as somebody holds it.
   [[nodiscard]] std::shared_ptr<LightSource> add_source(Point cell, double intensity);
@@ -127,6 +131,8 @@ class Light {
   const Map& map_;
   Minimap& minimap_;
   OpacityTest opacity_test_;
+  /// Sight from any cell asks about the same cells again and again, and they seldom change.
+  mutable KeptOpacity kept_opacity_;
   std::vector<Lamp> lamps_;
   Grid<Cell> cells_;
   std::map<Point, int> set_levels_;

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "host/map/map.h"
-#include "util/grid.h"
+#include "host/search/kept_opacity.h"
 #include "util/numbers.h"
 
 namespace tarnwick {
@@ -19,17 +19,54 @@ struct Slope {
 /// The line from the origin to the near side's corner between `column` and the column before it.
 Slope edge_before(int column, int depth) { return {2 * column - 1, 2 * depth}; }
 
+enum class Known : std::uint8_t { Nothing, Clear, Blocked, Void };
+
+/// Whether cells with ground block, from a test.
+class AskedCells {
+ public:
+  AskedCells(const Map& map, SightTest test) : map_{map}, test_{test} {}
+
+  Known operator()(Point cell) const {
+    if (!map_.has_ground(cell)) return Known::Void;
+    return test_(cell).blocks() ? Known::Blocked : Known::Clear;
+  }
+
+ private:
+  const Map& map_;
+  SightTest test_;
+};
+
+/// The same from the answers kept.
+class KeptCells {
+ public:
+  explicit KeptCells(const KeptOpacity& kept) : kept_{kept} {}
+
+  Known operator()(Point cell) const {
+    if (!kept_.has_ground(cell)) return Known::Void;
+    return kept_.blocks(cell) ? Known::Blocked : Known::Clear;
+  }
+
+ private:
+  const KeptOpacity& kept_;
+};
+
+int reach_of(const Map& map, double radius) {
+  return floor_int(std::clamp<double>(radius, 0, std::max(map.size().w, map.size().h)));
+}
+
 /// Shadow casting: each quarter of the view is swept row by row outward, and blocking cells narrow or split the wedge
 /// of sight. A clear cell is seen when its centre lies in the wedge, a blocking one when any part of it does.
+template <class Cells>
 class ShadowCaster {
  public:
-  ShadowCaster(const Map& map, Point origin, double radius, SightTest test)
+  ShadowCaster(const Map& map, Point origin, double radius, Cells cells)
       : map_{map},
         origin_{origin},
-        reach_{floor_int(std::clamp<double>(radius, 0, std::max(map.size().w, map.size().h)))},
+        reach_{reach_of(map, radius)},
         radius_squared_{radius * radius},
-        test_{test},
-        window_{Size{2 * reach_ + 1, 2 * reach_ + 1}} {}
+        cells_{cells},
+        side_{2 * reach_ + 1},
+        window_(static_cast<std::size_t>(side_) * static_cast<std::size_t>(side_)) {}
 
   std::vector<Point> cast() {
     for (const Point outward : side_steps) sweep(outward, 1, {-1, 1}, {1, 1});
@@ -37,18 +74,18 @@ class ShadowCaster {
   }
 
  private:
-  enum class Known : std::uint8_t { Nothing, Clear, Blocked, Void };
   struct Look {
     Known known = Known::Nothing;
     bool seen = false;
   };
 
-  Look& look_at(Point offset) { return window_[offset + Point{reach_, reach_}]; }
+  /// Where in the window the offset from the origin lies. A step along a row adds stride_of() of its direction.
+  int index_of(Point offset) const { return (offset.y + reach_) * side_ + offset.x + reach_; }
+  int stride_of(Point step) const { return step.y * side_ + step.x; }
 
   Known examine(Point offset) const {
-    const Point cell = origin_ + offset;
-    if (offset.x * offset.x + offset.y * offset.y > radius_squared_ || !map_.has_ground(cell)) return Known::Void;
-    return test_(cell).blocks() ? Known::Blocked : Known::Clear;
+    if (offset.x * offset.x + offset.y * offset.y > radius_squared_) return Known::Void;
+    return cells_(origin_ + offset);
   }
 
   void sweep(Point outward, int depth, Slope from, Slope to) {
@@ -56,11 +93,12 @@ class ShadowCaster {
     const Point across{outward.y, outward.x};
     const int first = floor_div(2 * depth * from.columns + from.depth, 2 * from.depth);
     const int last = -floor_div(to.depth - 2 * depth * to.columns, 2 * to.depth);
+    const int row = index_of(outward * depth);
+    const int stride = stride_of(across);
     bool in_opening = false;
     for (int column = first; column <= last; ++column) {
-      const Point offset = outward * depth + across * column;
-      Look& look = look_at(offset);
-      if (look.known == Known::Nothing) look.known = examine(offset);
+      Look& look = window_[static_cast<std::size_t>(row + column * stride)];
+      if (look.known == Known::Nothing) look.known = examine(outward * depth + across * column);
       if (look.known == Known::Clear) {
         if (!in_opening && column > first) from = edge_before(column, depth);
         look.seen |= column * from.depth >= depth * from.columns && column * to.depth <= depth * to.columns;
@@ -73,16 +111,19 @@ class ShadowCaster {
     if (in_opening) sweep(outward, depth + 1, from, to);
   }
 
-  std::vector<Point> seen_by_rings() {
+  std::vector<Point> seen_by_rings() const {
     std::vector<Point> cells;
-    cells.reserve(static_cast<std::size_t>(window_.bounds().area()));
+    cells.reserve(window_.size());
     if (map_.has_ground(origin_)) cells.push_back(origin_);
     for (int ring = 1; ring <= reach_; ++ring) {
       for (const Point outward : side_steps) {
         const Point along{-outward.y, outward.x};
+        const int middle = index_of(outward * ring);
+        const int stride = stride_of(along);
         for (int column = 1 - ring; column <= ring; ++column) {
-          const Point offset = outward * ring + along * column;
-          if (look_at(offset).seen) cells.push_back(origin_ + offset);
+          if (window_[static_cast<std::size_t>(middle + column * stride)].seen) {
+            cells.push_back(origin_ + outward * ring + along * column);
+          }
         }
       }
     }
@@ -93,16 +134,23 @@ class ShadowCaster {
   Point origin_;
   int reach_;
   double radius_squared_;
-  SightTest test_;
-  /// The square around the origin.
-  Grid<Look> window_;
+  Cells cells_;
+  /// The square around the origin, row by row.
+  int side_;
+  std::vector<Look> window_;
 };
 
 }  // namespace
 
 std::vector<Point> field_of_view(const Map& map, Point origin, double radius, SightTest test) {
   if (!map.contains(origin)) return {};
-  return ShadowCaster{map, origin, radius, test}.cast();
+  return ShadowCaster{map, origin, radius, AskedCells{map, test}}.cast();
+}
+
+std::vector<Point> field_of_view(const Map& map, Point origin, double radius, KeptOpacity& kept, SightTest test) {
+  if (!map.contains(origin)) return {};
+  kept.renew(square_around(origin, reach_of(map, radius)), test);
+  return ShadowCaster{map, origin, radius, KeptCells{kept}}.cast();
 }
 
 }  // namespace tarnwick
