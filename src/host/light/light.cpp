@@ -85,7 +85,14 @@ void Light::reset() {
   update();
 }
 
-int Light::level(Point cell) const { return cells_.contains(cell) ? combined_level(cell, cells_[cell].level) : 0; }
+int Light::level(Point cell) const {
+  if (!cells_.contains(cell)) return 0;
+  const int from_sources = cells_[cell].level;
+  // Sight asks this of every cell that it sees, and levels are seldom set.
+  if (set_levels_.empty())
+    return map_.environment(cell) == Environment::OpenAir ? std::max(ambient_, from_sources) : from_sources;
+  return combined_level(cell, from_sources);
+}
 
 void Light::set_level(Point cell, int level) {
   if (!cells_.contains(cell)) return;
@@ -165,10 +172,7 @@ void Light::explore_view() {
 }
 
 int Light::combined_level(Point cell, int from_sources) const {
-  // Sight asks this of every cell that it sees, and levels are seldom set.
-  if (!set_levels_.empty()) {
-    if (const auto set = set_levels_.find(cell); set != set_levels_.end()) return set->second;
-  }
+  if (const auto set = set_levels_.find(cell); set != set_levels_.end()) return set->second;
   return map_.environment(cell) == Environment::OpenAir ? std::max(ambient_, from_sources) : from_sources;
 }
 

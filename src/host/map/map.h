@@ -129,6 +129,8 @@ class Map {
 
   /// Grows whenever the ground or an entity in or near `area` changes. Markers do not count.
   std::uint64_t revision(Rect area) const;
+  /// The same for one of those squares, counted in squares, for loops that keep to them themselves.
+  std::uint64_t block_revision(Point block) const { return block_revisions_[block]; }
   /// The same for a single cell, and for it alone: the revision that its last change was given.
   std::uint64_t cell_revision(Point cell) const { return contains(cell) ? cell_revisions_[cell] : 0; }
   /// Grows with every change anywhere, markers included.

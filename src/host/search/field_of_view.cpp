@@ -1,6 +1,7 @@
 #include "host/search/field_of_view.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "host/map/map.h"
@@ -19,11 +20,23 @@ struct Slope {
 /// The line from the origin to the near side's corner between `column` and the column before it.
 Slope edge_before(int column, int depth) { return {2 * column - 1, 2 * depth}; }
 
-enum class Known : std::uint8_t { Nothing, Clear, Blocked, Void };
+/// Void and Clear are the kept answers themselves, so that they are read without a branch.
+enum class Known : std::uint8_t {
+  Void = 0,
+  Clear = KeptOpacity::ground,
+  Blocked = KeptOpacity::ground | KeptOpacity::blocking,
+  Nothing = KeptOpacity::blocking,
+};
+struct Look {
+  Known known = Known::Nothing;
+  bool seen = false;
+};
 
-/// Whether cells with ground block, from a test.
+/// Whether cells with ground block, from a test. It is asked only about the cells that the sweep reaches.
 class AskedCells {
  public:
+  static constexpr bool known_at_once = false;
+
   AskedCells(const Map& map, SightTest test) : map_{map}, test_{test} {}
 
   Known operator()(Point cell) const {
@@ -36,17 +49,25 @@ class AskedCells {
   SightTest test_;
 };
 
-/// The same from the answers kept.
+/// The same from the answers kept, which are cheap enough to read for the whole window before the sweep.
 class KeptCells {
  public:
-  explicit KeptCells(const KeptOpacity& kept) : kept_{kept} {}
+  static constexpr bool known_at_once = true;
 
-  Known operator()(Point cell) const {
-    if (!kept_.has_ground(cell)) return Known::Void;
-    return kept_.blocks(cell) ? Known::Blocked : Known::Clear;
+  KeptCells(const Map& map, const KeptOpacity& kept) : size_{map.size()}, kept_{kept} {}
+
+  /// Of `count` cells rightward from `first`, those on the map.
+  void learn_row(Point first, int count, Look* looks) const {
+    if (first.y < 0 || first.y >= size_.h) return;
+    const int begin = std::max(0, -first.x);
+    const int end = std::min(count, size_.w - first.x);
+    const std::uint8_t* answers = kept_.row(first.y) + first.x;
+    constexpr std::uint8_t known_bits = KeptOpacity::ground | KeptOpacity::blocking;
+    for (int each = begin; each < end; ++each) looks[each].known = static_cast<Known>(answers[each] & known_bits);
   }
 
  private:
+  Size size_;
   const KeptOpacity& kept_;
 };
 
@@ -66,7 +87,10 @@ class ShadowCaster {
         radius_squared_{radius * radius},
         cells_{cells},
         side_{2 * reach_ + 1},
-        window_(static_cast<std::size_t>(side_) * static_cast<std::size_t>(side_)) {}
+        window_(static_cast<std::size_t>(side_) * static_cast<std::size_t>(side_),
+                Look{.known = Cells::known_at_once ? Known::Void : Known::Nothing}) {
+    if constexpr (Cells::known_at_once) learn_window();
+  }
 
   std::vector<Point> cast() {
     for (const Point outward : side_steps) sweep(outward, 1, {-1, 1}, {1, 1});
@@ -74,14 +98,22 @@ class ShadowCaster {
   }
 
  private:
-  struct Look {
-    Known known = Known::Nothing;
-    bool seen = false;
-  };
-
   /// Where in the window the offset from the origin lies. A step along a row adds stride_of() of its direction.
   int index_of(Point offset) const { return (offset.y + reach_) * side_ + offset.x + reach_; }
   int stride_of(Point step) const { return step.y * side_ + step.x; }
+
+  /// What examine() would answer for every cell of the window, a row at a time. The window starts out void.
+  void learn_window() {
+    for (int y = -reach_; y <= reach_; ++y) {
+      // The widest reach of the row within the radius, as examine() tests it.
+      int half = std::min(reach_, floor_int(std::sqrt(std::max(0.0, radius_squared_ - y * y))));
+      while (half >= 0 && half * half + y * y > radius_squared_) --half;
+      while (half < reach_ && (half + 1) * (half + 1) + y * y <= radius_squared_) ++half;
+      if (half >= 0)
+        cells_.learn_row(origin_ + Point{-half, y}, 2 * half + 1,
+                         &window_[static_cast<std::size_t>(index_of({-half, y}))]);
+    }
+  }
 
   Known examine(Point offset) const {
     if (offset.x * offset.x + offset.y * offset.y > radius_squared_) return Known::Void;
@@ -98,7 +130,9 @@ class ShadowCaster {
     bool in_opening = false;
     for (int column = first; column <= last; ++column) {
       Look& look = window_[static_cast<std::size_t>(row + column * stride)];
-      if (look.known == Known::Nothing) look.known = examine(outward * depth + across * column);
+      if constexpr (!Cells::known_at_once) {
+        if (look.known == Known::Nothing) look.known = examine(outward * depth + across * column);
+      }
       if (look.known == Known::Clear) {
         if (!in_opening && column > first) from = edge_before(column, depth);
         look.seen |= column * from.depth >= depth * from.columns && column * to.depth <= depth * to.columns;
@@ -112,21 +146,22 @@ class ShadowCaster {
   }
 
   std::vector<Point> seen_by_rings() const {
-    std::vector<Point> cells;
-    cells.reserve(window_.size());
-    if (map_.has_ground(origin_)) cells.push_back(origin_);
+    std::vector<Point> cells(window_.size());
+    // Every cell is written, but only a seen one is kept: a branch on it would be mispredicted often.
+    std::size_t kept = map_.has_ground(origin_) ? 1 : 0;
+    cells[0] = origin_;
     for (int ring = 1; ring <= reach_; ++ring) {
       for (const Point outward : side_steps) {
         const Point along{-outward.y, outward.x};
         const int middle = index_of(outward * ring);
         const int stride = stride_of(along);
         for (int column = 1 - ring; column <= ring; ++column) {
-          if (window_[static_cast<std::size_t>(middle + column * stride)].seen) {
-            cells.push_back(origin_ + outward * ring + along * column);
-          }
+          cells[kept] = origin_ + outward * ring + along * column;
+          kept += window_[static_cast<std::size_t>(middle + column * stride)].seen ? 1 : 0;
         }
       }
     }
+    cells.resize(kept);
     return cells;
   }
 
@@ -150,7 +185,7 @@ std::vector<Point> field_of_view(const Map& map, Point origin, double radius, Si
 std::vector<Point> field_of_view(const Map& map, Point origin, double radius, KeptOpacity& kept, SightTest test) {
   if (!map.contains(origin)) return {};
   kept.renew(square_around(origin, reach_of(map, radius)), test);
-  return ShadowCaster{map, origin, radius, KeptCells{kept}}.cast();
+  return ShadowCaster{map, origin, radius, KeptCells{map, kept}}.cast();
 }
 
 }  // namespace tarnwick

@@ -22,7 +22,10 @@ void KeptOpacity::renew(Rect area, SightTest test) {
   const Rect inside = overlap(area, cells_.bounds());
   if (inside.empty()) return;
   for (int y = inside.y / block_size; y <= (inside.bottom() - 1) / block_size; ++y) {
-    for (int x = inside.x / block_size; x <= (inside.right() - 1) / block_size; ++x) renew_block({x, y}, test);
+    for (int x = inside.x / block_size; x <= (inside.right() - 1) / block_size; ++x) {
+      const std::uint64_t revision = map_.block_revision({x, y});
+      if (renewed_[{x, y}] != revision) renew_block({x, y}, revision, test);
+    }
   }
 }
 
@@ -51,11 +54,9 @@ std::uint8_t KeptOpacity::encoded(const Passage& passage) {
   return kept;
 }
 
-void KeptOpacity::renew_block(Point block, SightTest test) {
+void KeptOpacity::renew_block(Point block, std::uint64_t revision, SightTest test) {
   const Rect area = overlap(Rect{block.x * block_size, block.y * block_size, block_size, block_size}, cells_.bounds());
-  const std::uint64_t revision = map_.revision(area);
   std::uint64_t& renewed = renewed_[block];
-  if (renewed != unasked && renewed >= revision) return;
   for (int y = area.y; y < area.bottom(); ++y) {
     for (int x = area.x; x < area.right(); ++x) {
       const Point cell{x, y};

@@ -24,13 +24,13 @@ class KeptOpacity {
 
   /// As last renewed. Nothing for a cell without ground, or off the map.
   std::optional<Passage> passage(Point cell) const;
-  /// The same, less the mask.
-  bool has_ground(Point cell) const { return (read(cell) & ground) != 0; }
-  bool blocks(Point cell) const { return (read(cell) & blocking) != 0; }
-
- private:
+  /// The same, less the mask, for loops that keep to the map's bounds themselves: the answers of row `y` from its
+  /// first cell, each `ground` or nothing, and `blocking` or not.
+  const std::uint8_t* row(int y) const { return &cells_[Point{0, y}]; }
   static constexpr std::uint8_t ground = 1;
   static constexpr std::uint8_t blocking = 2;
+
+ private:
   static constexpr std::uint8_t masked = 4;
   static constexpr std::uint8_t north = 16;
   static constexpr std::uint8_t east = 32;
@@ -41,7 +41,7 @@ class KeptOpacity {
 
   std::uint8_t read(Point cell) const { return cells_.contains(cell) ? cells_[cell] : 0; }
   static std::uint8_t encoded(const Passage& passage);
-  void renew_block(Point block, SightTest test);
+  void renew_block(Point block, std::uint64_t revision, SightTest test);
 
   const Map& map_;
   Grid<std::uint8_t> cells_;
