@@ -85,15 +85,6 @@ void Light::reset() {
   update();
 }
 
-int Light::level(Point cell) const {
-  if (!cells_.contains(cell)) return 0;
-  const int from_sources = cells_[cell].level;
-  // Sight asks this of every cell that it sees, and levels are seldom set.
-  if (set_levels_.empty())
-    return map_.environment(cell) == Environment::OpenAir ? std::max(ambient_, from_sources) : from_sources;
-  return combined_level(cell, from_sources);
-}
-
 void Light::set_level(Point cell, int level) {
   if (!cells_.contains(cell)) return;
   set_levels_[cell] = std::clamp(level, 0, max_level);
@@ -158,9 +149,17 @@ void Light::shine(const Lamp& lamp) {
 }
 
 void Light::update_view() {
-  for (const Point cell : view_) cells_[cell].in_view = false;
-  if (view_point_) view_ = in_sight(*view_point_, view_radius);
-  for (const Point cell : view_) cells_[cell].in_view = true;
+  if (view_point_) {
+    // Every update asks for the view again, though it seldom moves or opens up.
+    kept_opacity_.renew(square_around(*view_point_, ceil_int(view_radius)), opacity_test_);
+    const std::pair seen_from{*view_point_, kept_opacity_.changes()};
+    if (seen_from != view_seen_) {
+      for (const Point cell : view_) cells_[cell].in_view = false;
+      view_ = in_sight(*view_point_, view_radius);
+      for (const Point cell : view_) cells_[cell].in_view = true;
+      view_seen_ = seen_from;
+    }
+  }
   explore_view();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -7,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "host/map/map.h"
 #include "host/search/field_of_view.h"
 #include "host/search/kept_opacity.h"
 #include "util/geometry.h"
@@ -70,7 +72,13 @@ class Light {
   void reset();
 
   /// The level that creatures spot by.
-  int level(Point cell) const;
+  int level(Point cell) const {
+    if (!cells_.contains(cell)) return 0;
+    const int from_sources = cells_[cell].level;
+    // Sight asks this of every cell that it sees, and levels are seldom set.
+    if (!set_levels_.empty()) return combined_level(cell, from_sources);
+    return map_.environment(cell) == Environment::OpenAir ? std::max(ambient_, from_sources) : from_sources;
+  }
   /// Until the next update() the cell has this level, and is drawn even when out of sight.
   void set_level(Point cell, int level);
 
@@ -138,6 +146,8 @@ class Light {
   std::map<Point, int> set_levels_;
   std::optional<Point> view_point_;
   std::vector<Point> view_;
+  /// Where view_ was seen from, and the kept answers' changes() then: the view is the same while both stand.
+  std::optional<std::pair<Point, std::uint64_t>> view_seen_;
   int ambient_ = 5;
   bool enabled_ = true;
   std::uint64_t revision_ = 0;

@@ -27,10 +27,6 @@ enum class Known : std::uint8_t {
   Blocked = KeptOpacity::ground | KeptOpacity::blocking,
   Nothing = KeptOpacity::blocking,
 };
-struct Look {
-  Known known = Known::Nothing;
-  bool seen = false;
-};
 
 /// Whether cells with ground block, from a test. It is asked only about the cells that the sweep reaches.
 class AskedCells {
@@ -57,13 +53,13 @@ class KeptCells {
   KeptCells(const Map& map, const KeptOpacity& kept) : size_{map.size()}, kept_{kept} {}
 
   /// Of `count` cells rightward from `first`, those on the map.
-  void learn_row(Point first, int count, Look* looks) const {
+  void learn_row(Point first, int count, Known* known) const {
     if (first.y < 0 || first.y >= size_.h) return;
     const int begin = std::max(0, -first.x);
     const int end = std::min(count, size_.w - first.x);
     const std::uint8_t* answers = kept_.row(first.y) + first.x;
     constexpr std::uint8_t known_bits = KeptOpacity::ground | KeptOpacity::blocking;
-    for (int each = begin; each < end; ++each) looks[each].known = static_cast<Known>(answers[each] & known_bits);
+    for (int each = begin; each < end; ++each) known[each] = static_cast<Known>(answers[each] & known_bits);
   }
 
  private:
@@ -87,8 +83,9 @@ class ShadowCaster {
         radius_squared_{radius * radius},
         cells_{cells},
         side_{2 * reach_ + 1},
-        window_(static_cast<std::size_t>(side_) * static_cast<std::size_t>(side_),
-                Look{.known = Cells::known_at_once ? Known::Void : Known::Nothing}) {
+        known_(static_cast<std::size_t>(side_) * static_cast<std::size_t>(side_),
+               Cells::known_at_once ? Known::Void : Known::Nothing),
+        seen_(known_.size()) {
     if constexpr (Cells::known_at_once) learn_window();
   }
 
@@ -111,7 +108,7 @@ class ShadowCaster {
       while (half < reach_ && (half + 1) * (half + 1) + y * y <= radius_squared_) ++half;
       if (half >= 0)
         cells_.learn_row(origin_ + Point{-half, y}, 2 * half + 1,
-                         &window_[static_cast<std::size_t>(index_of({-half, y}))]);
+                         &known_[static_cast<std::size_t>(index_of({-half, y}))]);
     }
   }
 
@@ -129,24 +126,25 @@ class ShadowCaster {
     const int stride = stride_of(across);
     bool in_opening = false;
     for (int column = first; column <= last; ++column) {
-      Look& look = window_[static_cast<std::size_t>(row + column * stride)];
+      const auto at = static_cast<std::size_t>(row + column * stride);
+      Known& known = known_[at];
       if constexpr (!Cells::known_at_once) {
-        if (look.known == Known::Nothing) look.known = examine(outward * depth + across * column);
+        if (known == Known::Nothing) known = examine(outward * depth + across * column);
       }
-      if (look.known == Known::Clear) {
+      if (known == Known::Clear) {
         if (!in_opening && column > first) from = edge_before(column, depth);
-        look.seen |= column * from.depth >= depth * from.columns && column * to.depth <= depth * to.columns;
+        seen_[at] |= column * from.depth >= depth * from.columns && column * to.depth <= depth * to.columns;
       } else {
         if (in_opening) sweep(outward, depth + 1, from, edge_before(column, depth));
-        look.seen = look.known == Known::Blocked;
+        seen_[at] = known == Known::Blocked;
       }
-      in_opening = look.known == Known::Clear;
+      in_opening = known == Known::Clear;
     }
     if (in_opening) sweep(outward, depth + 1, from, to);
   }
 
   std::vector<Point> seen_by_rings() const {
-    std::vector<Point> cells(window_.size());
+    std::vector<Point> cells(seen_.size());
     // Every cell is written, but only a seen one is kept: a branch on it would be mispredicted often.
     std::size_t kept = map_.has_ground(origin_) ? 1 : 0;
     cells[0] = origin_;
@@ -157,7 +155,7 @@ class ShadowCaster {
         const int stride = stride_of(along);
         for (int column = 1 - ring; column <= ring; ++column) {
           cells[kept] = origin_ + outward * ring + along * column;
-          kept += window_[static_cast<std::size_t>(middle + column * stride)].seen ? 1 : 0;
+          kept += seen_[static_cast<std::size_t>(middle + column * stride)];
         }
       }
     }
@@ -170,9 +168,10 @@ class ShadowCaster {
   int reach_;
   double radius_squared_;
   Cells cells_;
-  /// The square around the origin, row by row.
+  /// The square around the origin, row by row: what each cell does to sight, and whether it is seen, 1 or 0.
   int side_;
-  std::vector<Look> window_;
+  std::vector<Known> known_;
+  std::vector<std::uint8_t> seen_;
 };
 
 }  // namespace

@@ -61,7 +61,9 @@ void KeptOpacity::renew_block(Point block, std::uint64_t revision, SightTest tes
     for (int x = area.x; x < area.right(); ++x) {
       const Point cell{x, y};
       if (renewed != unasked && map_.cell_revision(cell) <= renewed) continue;
-      cells_[cell] = map_.has_ground(cell) ? encoded(test(cell)) : 0;
+      const std::uint8_t answer = map_.has_ground(cell) ? encoded(test(cell)) : 0;
+      if (answer != cells_[cell]) ++changes_;
+      cells_[cell] = answer;
     }
   }
   renewed = revision;

@@ -22,6 +22,9 @@ class KeptOpacity {
   /// Asks `test` again about the cells of `area` that changed since it was last asked about them.
   void renew(Rect area, SightTest test);
 
+  /// Grows whenever a renewal finds an answer other than the one kept. While it stands, every view is as it was.
+  std::uint64_t changes() const { return changes_; }
+
   /// As last renewed. Nothing for a cell without ground, or off the map.
   std::optional<Passage> passage(Point cell) const;
   /// The same, less the mask, for loops that keep to the map's bounds themselves: the answers of row `y` from its
@@ -47,6 +50,7 @@ class KeptOpacity {
   Grid<std::uint8_t> cells_;
   /// For each block of the map's revisions, the map's revision of it when it was last renewed.
   Grid<std::uint64_t> renewed_;
+  std::uint64_t changes_ = 0;
 };
 
 }  // namespace tarnwick

@@ -16,10 +16,9 @@ std::vector<SeenCell> Sight::visible(Point origin, double radius, SightTest test
 std::vector<SeenCell> Sight::visible(Point origin, double radius) const { return lit(light_.in_sight(origin, radius)); }
 
 std::vector<SeenCell> Sight::lit(const std::vector<Point>& cells) const {
-  std::vector<SeenCell> seen(cells.size());
-  std::transform(cells.begin(), cells.end(), seen.begin(), [this](Point cell) {
-    return SeenCell{cell, light_.level(cell)};
-  });
+  std::vector<SeenCell> seen;
+  seen.reserve(cells.size());
+  for (const Point cell : cells) seen.push_back({cell, light_.level(cell)});
   return seen;
 }
 

@@ -179,26 +179,28 @@ TEST(FieldOfView, SightAndLightSeeWhatThePlainCasterSeesWhileTheMapChanges) {
           << "round " << round << " from " << origin.x << "," << origin.y << " within " << radius;
       cells_seen += length(plain);
     }
-    // A lamp lights exactly the cells in its sight, and the player's view is the same.
+    // A lamp lights exactly the cells in its sight, and the player's view is the same, also when the map changes
+    // around them and they stay.
     const Point lamp_cell = strewn.any_cell();
     const double intensity = 1 + strewn.random.roll(9);
     const auto lamp = game.host.light.add_source(lamp_cell, intensity);
     lamp->lit = true;
     game.host.light.set_view_point(lamp_cell);
-    game.host.light.update();
-    const std::vector<Point> plain = plain_view(game, lamp_cell, intensity);
-    const std::set<Point> lit_plain{plain.begin(), plain.end()};
-    const std::vector<Point> view = plain_view(game, lamp_cell, Light::view_radius);
-    const std::set<Point> in_view{view.begin(), view.end()};
-    std::set<Point> lit;
-    for (const Point cell : overlap(square_around(lamp_cell, 11), game.map.bounds())) {
-      if (game.host.light.level(cell) > 0) lit.insert(cell);
-      ASSERT_EQ(game.host.light.player_can_see(cell), lit_plain.contains(cell) && in_view.contains(cell))
-          << "round " << round;
+    for (int stay = 0; stay < 2; ++stay) {
+      game.host.light.update();
+      const std::vector<Point> plain = plain_view(game, lamp_cell, intensity);
+      const std::set<Point> lit_plain{plain.begin(), plain.end()};
+      const std::vector<Point> view = plain_view(game, lamp_cell, Light::view_radius);
+      const std::set<Point> in_view{view.begin(), view.end()};
+      std::set<Point> lit;
+      for (const Point cell : overlap(square_around(lamp_cell, 11), game.map.bounds())) {
+        if (game.host.light.level(cell) > 0) lit.insert(cell);
+        ASSERT_EQ(game.host.light.player_can_see(cell), lit_plain.contains(cell) && in_view.contains(cell))
+            << "round " << round;
+      }
+      ASSERT_EQ(lit, lit_plain) << "round " << round;
+      for (int change = strewn.random.roll(40); change > 0; --change) strewn.change_something();
     }
-    ASSERT_EQ(lit, lit_plain) << "round " << round;
-
-    for (int change = strewn.random.roll(40); change > 0; --change) strewn.change_something();
   }
   EXPECT_GT(cells_seen, 10000);
 }
