@@ -23,6 +23,11 @@ std::optional<Point> position_of(const LightSource& source) {
   return entity->cell() + source.carrier->offset;
 }
 
+/// As !overlap(a, b).empty(), which every update asks of every lamp and every change.
+bool meet(Rect a, Rect b) {
+  return std::max(a.x, b.x) < std::min(a.right(), b.right()) && std::max(a.y, b.y) < std::min(a.bottom(), b.bottom());
+}
+
 }  // namespace
 
 void LightSource::follow(MapEntity& entity, Point offset) { carrier = Carrier{entity.shared_from_this(), offset}; }
@@ -75,7 +80,7 @@ void Light::update() {
   for (const Lamp& lamp : lamps_) {
     if (!lamp.cast) continue;
     const Rect area = lamp.cast->area();
-    if (any_of(changed, [area](Rect other) { return !overlap(area, other).empty(); })) shine(lamp);
+    if (any_of(changed, [area](Rect other) { return meet(area, other); })) shine(lamp);
   }
   update_view();
 }

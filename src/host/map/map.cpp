@@ -114,8 +114,9 @@ std::uint64_t Map::revision(Rect area) const {
   const Point first = block_of(inside.origin());
   const Point last = block_of({inside.right() - 1, inside.bottom() - 1});
   std::uint64_t latest = 0;
-  for (const Point block : Rect{first.x, first.y, last.x - first.x + 1, last.y - first.y + 1}) {
-    latest = std::max(latest, block_revisions_[block]);
+  // The light asks this of every lamp at every update.
+  for (int y = first.y; y <= last.y; ++y) {
+    for (int x = first.x; x <= last.x; ++x) latest = std::max(latest, block_revisions_[{x, y}]);
   }
   return latest;
 }
