@@ -23,6 +23,11 @@ std::optional<Point> position_of(const LightSource& source) {
   return entity->cell() + source.carrier->offset;
 }
 
+/// As !overlap(a, b).empty(), which every update asks of every lamp and every change.
+bool meet(Rect a, Rect b) {
+  return std::max(a.x, b.x) < std::min(a.right(), b.right()) && std::max(a.y, b.y) < std::min(a.bottom(), b.bottom());
+}
+
 }  // namespace
 
 void LightSource::follow(MapEntity& entity, Point offset) { carrier = Carrier{entity.shared_from_this(), offset}; }
@@ -30,9 +35,20 @@ void LightSource::follow(MapEntity& entity, Point offset) { carrier = Carrier{en
 Rect Light::Cast::area() const { return square_around(cell, floor_int(intensity)); }
 
 Light::Light(const Map& map, Minimap& minimap)
-    : map_{map}, minimap_{minimap}, opacity_test_{[](Point) { return Passage::Clear; }}, cells_{map.size()} {}
+    : map_{map},
+      minimap_{minimap},
+      opacity_test_{[](Point) { return Passage::Clear; }},
+      kept_opacity_{map},
+      cells_{map.size()} {}
 
-void Light::set_opacity_test(OpacityTest test) { opacity_test_ = std::move(test); }
+void Light::set_opacity_test(OpacityTest test) {
+  opacity_test_ = std::move(test);
+  kept_opacity_.forget();
+}
+
+std::vector<Point> Light::in_sight(Point origin, double radius) const {
+  return field_of_view(map_, origin, radius, kept_opacity_, opacity_test_);
+}
 
 std::shared_ptr<LightSource> Light::add_source(Point cell, double intensity) {
   auto source = std::make_shared<LightSource>(LightSource{.cell = cell, .intensity = intensity});
@@ -64,7 +80,7 @@ void Light::update() {
   for (const Lamp& lamp : lamps_) {
     if (!lamp.cast) continue;
     const Rect area = lamp.cast->area();
-    if (any_of(changed, [area](Rect other) { return !overlap(area, other).empty(); })) shine(lamp);
+    if (any_of(changed, [area](Rect other) { return meet(area, other); })) shine(lamp);
   }
   update_view();
 }
@@ -73,8 +89,6 @@ void Light::reset() {
   for (Lamp& lamp : lamps_) darken(lamp);
   update();
 }
-
-int Light::level(Point cell) const { return cells_.contains(cell) ? combined_level(cell, cells_[cell].level) : 0; }
 
 void Light::set_level(Point cell, int level) {
   if (!cells_.contains(cell)) return;
@@ -126,7 +140,7 @@ void Light::darken(Lamp& lamp) {
 
 void Light::recast(Lamp& lamp, const Cast& cast) {
   lamp.cast = cast;
-  for (const Point cell : field_of_view(map_, cast.cell, cast.intensity, opacity_test_)) {
+  for (const Point cell : in_sight(cast.cell, cast.intensity)) {
     lamp.cells.push_back({cell, brightness(cast.intensity, Distance(cast.cell, cell))});
   }
 }
@@ -140,9 +154,17 @@ void Light::shine(const Lamp& lamp) {
 }
 
 void Light::update_view() {
-  for (const Point cell : view_) cells_[cell].in_view = false;
-  if (view_point_) view_ = field_of_view(map_, *view_point_, view_radius, opacity_test_);
-  for (const Point cell : view_) cells_[cell].in_view = true;
+  if (view_point_) {
+    // Every update asks for the view again, though it seldom moves or opens up.
+    kept_opacity_.renew(square_around(*view_point_, ceil_int(view_radius)), opacity_test_);
+    const std::pair seen_from{*view_point_, kept_opacity_.changes()};
+    if (seen_from != view_seen_) {
+      for (const Point cell : view_) cells_[cell].in_view = false;
+      view_ = in_sight(*view_point_, view_radius);
+      for (const Point cell : view_) cells_[cell].in_view = true;
+      view_seen_ = seen_from;
+    }
+  }
   explore_view();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -7,7 +8,9 @@
 #include <optional>
 #include <vector>
 
+#include "host/map/map.h"
 #include "host/search/field_of_view.h"
+#include "host/search/kept_opacity.h"
 #include "util/geometry.h"
 #include "util/grid.h"
 
@@ -49,9 +52,12 @@ class Light {
   /// Cells that the player gets to see are revealed on `minimap`.
   Light(const Map& map, Minimap& minimap);
 
-  /// Until it is given one, nothing with ground stops light.
+  /// Until it is given one, nothing with ground stops light. The test must answer from the map alone, for its answers
+  /// are kept until the map changes where they were asked.
   void set_opacity_test(OpacityTest test);
   const OpacityTest& opacity_test() const { return opacity_test_; }
+  /// As field_of_view() finds them under the opacity test.
+  std::vector<Point> in_sight(Point origin, double radius) const;
 
   /// A new source, not yet lit. It lasts for as long as somebody holds it.
   [[nodiscard]] std::shared_ptr<LightSource> add_source(Point cell, double intensity);
@@ -66,7 +72,13 @@ class Light {
   void reset();
 
   /// The level that creatures spot by.
-  int level(Point cell) const;
+  int level(Point cell) const {
+    if (!cells_.contains(cell)) return 0;
+    const int from_sources = cells_[cell].level;
+    // Sight asks this of every cell that it sees, and levels are seldom set.
+    if (!set_levels_.empty()) return combined_level(cell, from_sources);
+    return map_.environment(cell) == Environment::OpenAir ? std::max(ambient_, from_sources) : from_sources;
+  }
   /// Until the next update() the cell has this level, and is drawn even when out of sight.
   void set_level(Point cell, int level);
 
@@ -127,11 +139,15 @@ class Light {
   const Map& map_;
   Minimap& minimap_;
   OpacityTest opacity_test_;
+  /// Sight from any cell asks about the same cells again and again, and they seldom change.
+  mutable KeptOpacity kept_opacity_;
   std::vector<Lamp> lamps_;
   Grid<Cell> cells_;
   std::map<Point, int> set_levels_;
   std::optional<Point> view_point_;
   std::vector<Point> view_;
+  /// Where view_ was seen from, and the kept answers' changes() then: the view is the same while both stand.
+  std::optional<std::pair<Point, std::uint64_t>> view_seen_;
   int ambient_ = 5;
   bool enabled_ = true;
   std::uint64_t revision_ = 0;

@@ -10,7 +10,7 @@
 namespace tarnwick {
 namespace {
 
-constexpr int revision_block_size = 16;
+constexpr int revision_block_size = Map::revision_block_size;
 
 Point block_of(Point cell) { return {cell.x / revision_block_size, cell.y / revision_block_size}; }
 
@@ -18,7 +18,12 @@ Size blocks_covering(Size size) { return {size.w / revision_block_size + 1, size
 
 }  // namespace
 
-Map::Map(Size size) : cells_{size}, ground_sprites_{size}, markers_{size}, block_revisions_{blocks_covering(size)} {}
+Map::Map(Size size)
+    : cells_{size},
+      ground_sprites_{size},
+      markers_{size},
+      block_revisions_{blocks_covering(size)},
+      cell_revisions_{size} {}
 
 Map::~Map() {
   on_change = nullptr;
@@ -109,8 +114,9 @@ std::uint64_t Map::revision(Rect area) const {
   const Point first = block_of(inside.origin());
   const Point last = block_of({inside.right() - 1, inside.bottom() - 1});
   std::uint64_t latest = 0;
-  for (const Point block : Rect{first.x, first.y, last.x - first.x + 1, last.y - first.y + 1}) {
-    latest = std::max(latest, block_revisions_[block]);
+  // The light asks this of every lamp at every update.
+  for (int y = first.y; y <= last.y; ++y) {
+    for (int x = first.x; x <= last.x; ++x) latest = std::max(latest, block_revisions_[{x, y}]);
   }
   return latest;
 }
@@ -142,6 +148,6 @@ void Map::note_change(const MapEntity& entity) {
   if (on_change) on_change(entity.cell(), entity.layer());
 }
 
-void Map::note_change(Point cell) { block_revisions_[block_of(cell)] = ++revision_; }
+void Map::note_change(Point cell) { block_revisions_[block_of(cell)] = cell_revisions_[cell] = ++revision_; }
 
 }  // namespace tarnwick

@@ -57,6 +57,8 @@ class CellEntities {
 class Map {
  public:
   static constexpr Size world_size{256, 256};
+  /// revision(Rect) keeps one number for each square of this side, from the origin.
+  static constexpr int revision_block_size = 16;
 
   explicit Map(Size size = world_size);
   Map(const Map&) = delete;
@@ -127,6 +129,10 @@ class Map {
 
   /// Grows whenever the ground or an entity in or near `area` changes. Markers do not count.
   std::uint64_t revision(Rect area) const;
+  /// The same for one of those squares, counted in squares, for loops that keep to them themselves.
+  std::uint64_t block_revision(Point block) const { return block_revisions_[block]; }
+  /// The same for a single cell, and for it alone: the revision that its last change was given.
+  std::uint64_t cell_revision(Point cell) const { return contains(cell) ? cell_revisions_[cell] : 0; }
   /// Grows with every change anywhere, markers included.
   std::uint64_t revision() const { return revision_; }
 
@@ -162,6 +168,7 @@ class Map {
   Grid<MapEntity*> markers_;
   Cell outside_;
   Grid<std::uint64_t> block_revisions_;
+  Grid<std::uint64_t> cell_revisions_;
   std::uint64_t revision_ = 0;
 };
 

@@ -9,6 +9,7 @@
 
 namespace tarnwick {
 
+class KeptOpacity;
 class Map;
 
 /// What a cell does to a line through it. A wall may hand over its mask too; the shadow caster shades the whole
@@ -40,5 +41,8 @@ using SightTest = FunctionRef<Passage(Point cell)>;
 /// The cells with ground that can be seen from `origin`: the origin first, then ring by ring outward, blocking cells
 /// included. Between two clear cells sight is mutual, and what stands on the origin never blocks it.
 std::vector<Point> field_of_view(const Map& map, Point origin, double radius, SightTest test);
+/// The same from the answers that `kept` holds, asking `test` only about the cells that changed since. `kept` must be
+/// of the same map, and `test` the one it was renewed from since it last forgot.
+std::vector<Point> field_of_view(const Map& map, Point origin, double radius, KeptOpacity& kept, SightTest test);
 
 }  // namespace tarnwick

@@ -10,16 +10,16 @@
 namespace tarnwick {
 
 std::vector<SeenCell> Sight::visible(Point origin, double radius, SightTest test) const {
-  const std::vector<Point> cells = field_of_view(map_, origin, radius, test);
-  std::vector<SeenCell> seen(cells.size());
-  std::transform(cells.begin(), cells.end(), seen.begin(), [this](Point cell) {
-    return SeenCell{cell, light_.level(cell)};
-  });
-  return seen;
+  return lit(field_of_view(map_, origin, radius, test));
 }
 
-std::vector<SeenCell> Sight::visible(Point origin, double radius) const {
-  return visible(origin, radius, light_.opacity_test());
+std::vector<SeenCell> Sight::visible(Point origin, double radius) const { return lit(light_.in_sight(origin, radius)); }
+
+std::vector<SeenCell> Sight::lit(const std::vector<Point>& cells) const {
+  std::vector<SeenCell> seen;
+  seen.reserve(cells.size());
+  for (const Point cell : cells) seen.push_back({cell, light_.level(cell)});
+  return seen;
 }
 
 std::vector<SeenCell> Sight::all_within(Point origin, double radius) const {

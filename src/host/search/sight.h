@@ -37,6 +37,8 @@ class Sight {
   std::vector<SeenCell> beam(Point origin, Point step, double length, SightTest test) const;
 
  private:
+  std::vector<SeenCell> lit(const std::vector<Point>& cells) const;
+
   const Map& map_;
   const Light& light_;
 };
