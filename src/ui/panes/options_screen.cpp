@@ -136,7 +136,6 @@ void OptionsScreen::add_controls() {
   const auto add_button = [this](std::string text, int height, int gap, Button::Callback action) {
     auto button = std::make_shared<Button>(ui(), std::move(text), std::move(action),
                                            Rect{0, 0, OptionsControl::row_size.w, height});
-    button->disabled_text_color = palette::grey;
     append(button, gap);
     return button;
   };

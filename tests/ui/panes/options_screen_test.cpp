@@ -94,5 +94,21 @@ TEST_F(OptionsPane, HelpModeExplainsAControlAndThenBringsThePaneBack) {
   EXPECT_FALSE(file_exists(path() + "options.save"));
 }
 
+// A control that cannot be used now stays readable: in a fight the force-save button, and the reload button before
+// any save, read in white on grey.
+TEST_F(OptionsPane, TheButtonsThatCannotActStillReadPlainly) {
+  game.env.combat = true;
+  open();
+  std::vector<std::string> greyed;
+  for (const ControlRef& child : ui.options->children()) {
+    const auto* button = dynamic_cast<const Button*>(child.get());
+    if (!button || button->state() != ButtonState::Disabled) continue;
+    EXPECT_EQ(button->back_color, palette::grey) << button->text;
+    EXPECT_EQ(button->text_color, palette::white) << button->text;
+    greyed.push_back(button->text.substr(0, button->text.find('\n')));
+  }
+  EXPECT_THAT(greyed, testing::UnorderedElementsAre("force save now", "reload before combat"));
+}
+
 }  // namespace
 }  // namespace tarnwick
