@@ -68,7 +68,8 @@ class TouchUI {
   /// A hint beside the help button, which goes when that is pressed.
   std::weak_ptr<Control> tooltip;
   bool help_was_tried() const;
-  /// Where the corner buttons are, and the bar when it is in, on the screen as it is now.
+  /// Where the corner buttons are, and where the bar stands when it is in, whether it is in now or not, on the screen
+  /// as it is now.
   std::vector<Rect> hud_areas() const;
 
  private:
