@@ -253,6 +253,9 @@ void TouchUI::hide(bool animated, std::function<void()> then) {
 void TouchUI::Swipe(Direction direction, bool unlocked) {
   Game& game = ui_.game;
   if (busy_ || !game.IsInGame || (!unlocked && game.queue.input_locked())) return;
+  // The options step aside while a help box explains one of their rows, and the box puts them back when it goes: sent
+  // away meanwhile, they would come back parked off the screen and, being modal, hold off every pane and the bar.
+  if (current_ && current_ != Pane::Bottom && !pane(*current_).visible()) return;
   const SwipeRule rule = rule_for(direction);
   // All but the options show a hero, and the editor can take every hero out of the game.
   const bool someone_to_show = rule.brings_in == Pane::Top || !game.main_party.members.empty();

@@ -96,5 +96,29 @@ TEST_F(HelpMode, TakesItsBoxWithIt) {
   EXPECT_EQ(ui.touch->current(), Pane::Bottom);
 }
 
+/// A swipe while the options stand aside for the help of one of their rows leaves them open, so that they and then the
+/// bar come back, with every pane still free to come in.
+TEST_F(HelpMode, ASwipeUnderTheHelpOfAnOptionLeavesTheOptionsOpen) {
+  const auto help_button = [this] { tap_on(MiddleOfRect(ui.touch->help_button().view()->rect())); };
+  help_button();
+  choose("ok");
+  ui.touch->show_options();
+  host.run_until_idle();
+  choose("return to game");
+  ASSERT_FALSE(shown(Pane::Top));
+  ASSERT_TRUE(ui.message_pane->visible());
+
+  swipe(Direction::Up);
+  choose("hide info");
+  EXPECT_EQ(ui.touch->current(), Pane::Top);
+  EXPECT_TRUE(shown(Pane::Top));
+
+  help_button();
+  choose("return to game");
+  EXPECT_EQ(ui.touch->current(), Pane::Bottom);
+  swipe(Direction::Left);
+  EXPECT_EQ(ui.touch->current(), Pane::Right);
+}
+
 }  // namespace
 }  // namespace tarnwick
