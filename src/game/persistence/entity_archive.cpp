@@ -148,6 +148,9 @@ bool unarchive_entity_data(Game& game, Entity& entity, const Value& fields) {
   read_fields(game, *entity.clone(), fields);  // A trial, so that a bad field changes nothing.
   read_fields(game, entity, fields);
   sync(game, entity);
+  // Sight keeps what it learnt of a cell until the map hears of a change there, which a creature's changed() leaves to
+  // its party.
+  entity.touch();
   entity.changed();
   return true;
 }

@@ -86,6 +86,7 @@ void Light::update() {
 }
 
 void Light::reset() {
+  kept_opacity_.forget();
   for (Lamp& lamp : lamps_) darken(lamp);
   update();
 }

@@ -53,7 +53,7 @@ class Light {
   Light(const Map& map, Minimap& minimap);
 
   /// Until it is given one, nothing with ground stops light. The test must answer from the map alone, for its answers
-  /// are kept until the map changes where they were asked.
+  /// are kept until the map changes where they were asked, or until reset().
   void set_opacity_test(OpacityTest test);
   const OpacityTest& opacity_test() const { return opacity_test_; }
   /// As field_of_view() finds them under the opacity test.

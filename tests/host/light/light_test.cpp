@@ -87,5 +87,30 @@ TEST(Light, ThePlayerSeesLitCellsInSightEvenByAVirtualLight) {
   EXPECT_EQ(world.view(), "ssssssss");
 }
 
+TEST(Light, AViewThatStaysSeesChangesAnywhereInItsReachAndAResetAsksAfresh) {
+  Corridor world{std::string(40, '.')};
+  world.light.set_ambient(5);
+  // The light hears of a wall's opacity only when the wall is touched, or when it is reset.
+  world.light.set_opacity_test([&](Point cell) {
+    const MapEntity* wall = world.map.entity_at(cell, Layer::Wall);
+    return wall && wall->opacity.value_or(0) >= 50 ? Passage::Blocked : Passage::Clear;
+  });
+  world.light.set_view_point({22, 0});
+  world.light.update();
+  const std::string open = std::string(12, '?') + std::string(21, 's') + std::string(7, '?');
+  ASSERT_EQ(world.view(), open);
+
+  // Far from the viewer, where the map keeps its changes apart from those near it.
+  const auto wall = put(world.map, {13, 0}, Layer::Wall);
+  wall->opacity = 100;
+  wall->touch();
+  world.light.update();
+  EXPECT_EQ(world.view(), "????????????e" + std::string(20, 's') + std::string(7, '?'));
+
+  wall->opacity = 0;
+  world.light.reset();
+  EXPECT_EQ(world.view(), open);
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/base/prototypes.h"
+#include "game/character/map_checks.h"
 #include "game/character/npc.h"
 #include "game/persistence/archiver.h"
 #include "game/persistence/save_game.h"
@@ -21,6 +22,7 @@
 #include "ui/panes/action_pane.h"
 #include "ui/panes/pane_rig.h"
 #include "ui/screens/dialog_view.h"
+#include "util/lists.h"
 #include "util/text.h"
 
 namespace tarnwick {
@@ -487,6 +489,15 @@ TEST_F(Editing, AnEntityFollowsItsTextFileUnlessThatIsBroken) {
   for (const char* left_out : {"party", "space", "record", "temp", "holder", "long_info"}) {
     EXPECT_THAT(kobold, testing::Not(testing::HasSubstr(fmt::format("\t{} = ", left_out)))) << left_out;
   }
+  // A creature's file that makes it stop sight shows at once, as any other entity's does, though a creature's changes
+  // are noted on its party.
+  const auto sees_past_kobold = [&] { return has_item(cells_of(cells_in_sight(game, {4, 6}, 6)), Point{8, 6}); };
+  ASSERT_TRUE(sees_past_kobold());
+  const std::string kobold_file = editor().entity_files.temp_file(standing_creature_at(game, {6, 6})).value();
+  write_file(kobold_file, replaced(kobold, "ident = \"kobold01\",", "ident = \"kobold01\",\n\topacity = 100,"));
+  host.files.poll_watches();
+  EXPECT_EQ(standing_creature_at(game, {6, 6})->opacity, 100);
+  EXPECT_FALSE(sees_past_kobold());
   const std::string text = read_file(file);
 
   write_file(file, replaced(text, '"' + sword->name + '"', "\"a blade of legend\""));
