@@ -57,9 +57,10 @@ class KeptCells {
     if (first.y < 0 || first.y >= size_.h) return;
     const int begin = std::max(0, -first.x);
     const int end = std::min(count, size_.w - first.x);
-    const std::uint8_t* answers = kept_.row(first.y) + first.x;
+    // From the first cell on the map, so that no pointer runs before the row's start.
+    const std::uint8_t* answers = kept_.row(first.y) + (first.x + begin);
     constexpr std::uint8_t known_bits = KeptOpacity::ground | KeptOpacity::blocking;
-    for (int each = begin; each < end; ++each) known[each] = static_cast<Known>(answers[each] & known_bits);
+    for (int each = begin; each < end; ++each) known[each] = static_cast<Known>(answers[each - begin] & known_bits);
   }
 
  private:
