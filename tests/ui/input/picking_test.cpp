@@ -81,6 +81,31 @@ TEST_F(Picking, TheLidOfACrateBeforeAWallMeansTheCrateAndOnlyAWallBeforeTheHeroI
   EXPECT_EQ(ada->cell(), behind);
 }
 
+/// Which side of the hero a wall stands on goes by the way the wall runs, not by how near the camera each piece is: at
+/// the far end of a long room the back wall lies nearer the camera than the hero does, and the front wall farther.
+TEST_F(Picking, TheFarEndsOfARoomsWallsAreTappedAsTheNearOnes) {
+  for (int x = 1; x <= 7; ++x) {
+    put(game.objects, "wall1brickEW", {x, 1});
+    put(game.objects, "wall1brickEW", {x, 7});
+  }
+  struct Case {
+    Point hero;
+    Point wall;
+    bool taken;
+  };
+  for (const auto& [hero, wall, taken] : {Case{{2, 4}, {7, 1}, true}, Case{{2, 4}, {2, 1}, true},
+                                          Case{{6, 5}, {2, 7}, false}, Case{{6, 5}, {6, 7}, false}}) {
+    place(game, ada, hero);
+    host.camera.center_on(hero);
+    host.run_until_idle();
+    const Point top = top_of(*entity_at(game, wall, Layer::Wall));
+    const Point behind = host.camera.cell_at(top);
+    ASSERT_LT(behind.y, wall.y);
+    EXPECT_EQ(tapped_cell(game, top), taken ? wall : behind)
+        << "the wall at " << wall.x << "," << wall.y << " seen from " << hero.x << "," << hero.y;
+  }
+}
+
 TEST_F(Picking, TheUpperRungsOfALadderBeforeRuinsMeanTheLadder) {
   put(game.terrain, "ruins01", {5, 3});
   const EntityRef ladder = put(game.objects, "ladder", {6, 4});
