@@ -22,6 +22,22 @@ bool wall_hides(const Game& game, Point cell, Point viewer) {
   return wall->dir == Axis::NS ? viewer.y < cell.y : viewer.x < cell.x;
 }
 
+/// Whether the piece of wall on that cell stands between the camera and the hero there. That goes by the way the wall
+/// runs, as it is one wall from end to end: at the far end of a long room the back wall lies nearer the camera than the
+/// hero does, yet it is still the wall behind him, and the ground behind it lies out of doors.
+bool stands_before(const Game& game, Point cell, Point hero) {
+  const auto walled = [&](Point next) {
+    const EntityRef wall = entity_at(game, next, Layer::Wall);
+    return (wall && wall->tag() != Tag::Tree && wall->tag() != Tag::OtherTree) || entity_at(game, next, Layer::Portal);
+  };
+  const bool along_x = walled(cell + Point{1, 0}) || walled(cell - Point{1, 0});
+  const bool along_y = walled(cell + Point{0, 1}) || walled(cell - Point{0, 1});
+  if (along_x && along_y) return cell.x > hero.x && cell.y > hero.y;
+  if (along_x) return cell.y > hero.y;
+  if (along_y) return cell.x > hero.x;
+  return cell.x + cell.y > hero.x + hero.y;
+}
+
 /// A wall hides what stands behind it, and a tap on one means the wall, not the ground behind it, which may lie out of
 /// doors; one on the wall that a secret door looks like means the door's cell alike. But a wall that stands before the
 /// hero in control is looked through, as the room that he is in is seen over it, and so are trees, so that the woods
@@ -33,8 +49,7 @@ bool takes_taps(const Game& game, const MapEntity& drawn) {
       entity.layer() == Layer::Wall || entity.layer() == Layer::WallObject || entity.tag() == Tag::SecretDoor;
   if (!walling) return can_be_picked(game, entity);
   const EntityRef& actor = game.env.actor;
-  const auto depth = [](Point cell) { return cell.x + cell.y; };
-  return !actor || depth(entity.cell()) <= depth(actor->cell());
+  return !actor || !stands_before(game, entity.cell(), actor->cell());
 }
 
 EntityRef vague_shadow(const Entity& hidden) {

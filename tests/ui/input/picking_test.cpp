@@ -55,7 +55,7 @@ struct Picking : testing::Test, PaneRig {
 };
 
 TEST_F(Picking, TheLidOfACrateBeforeAWallMeansTheCrateAndOnlyAWallBeforeTheHeroIsLookedThrough) {
-  for (int x = 2; x <= 7; ++x) put(game.objects, "wall1brickEW", {x, 2});
+  for (int x = 2; x <= 7; ++x) put(game.objects, "wall1brickNS", {x, 2});
   const EntityRef crate = put(game.objects, "crate01", {5, 3});
   place(game, ada, {4, 6});
   place(game, bram, {7, 7});
@@ -73,12 +73,37 @@ TEST_F(Picking, TheLidOfACrateBeforeAWallMeansTheCrateAndOnlyAWallBeforeTheHeroI
   EXPECT_EQ(ada->cell(), (Point{2, 4})) << "open ground beside the crate";
 
   // A wall before her is looked through to the room that she is in.
-  for (int x = 2; x <= 7; ++x) put(game.objects, "wall1brickEW", {x, 7});
+  for (int x = 2; x <= 7; ++x) put(game.objects, "wall1brickNS", {x, 7});
   const Point over_the_wall = top_of(*entity_at(game, {4, 7}, Layer::Wall));
   const Point behind = host.camera.cell_at(over_the_wall);
   ASSERT_LT(behind.y, 7);
   tap_at(over_the_wall);
   EXPECT_EQ(ada->cell(), behind);
+}
+
+/// Which side of the hero a wall stands on goes by the way the wall runs, not by how near the camera each piece is: at
+/// the far end of a long room the back wall lies nearer the camera than the hero does, and the front wall farther.
+TEST_F(Picking, TheFarEndsOfARoomsWallsAreTappedAsTheNearOnes) {
+  for (int x = 1; x <= 7; ++x) {
+    put(game.objects, "wall1brickNS", {x, 1});
+    put(game.objects, "wall1brickNS", {x, 7});
+  }
+  struct Case {
+    Point hero;
+    Point wall;
+    bool taken;
+  };
+  for (const auto& [hero, wall, taken] : {Case{{2, 4}, {7, 1}, true}, Case{{2, 4}, {2, 1}, true},
+                                          Case{{6, 5}, {2, 7}, false}, Case{{6, 5}, {6, 7}, false}}) {
+    place(game, ada, hero);
+    host.camera.center_on(hero);
+    host.run_until_idle();
+    const Point top = top_of(*entity_at(game, wall, Layer::Wall));
+    const Point behind = host.camera.cell_at(top);
+    ASSERT_LT(behind.y, wall.y);
+    EXPECT_EQ(tapped_cell(game, top), taken ? wall : behind)
+        << "the wall at " << wall.x << "," << wall.y << " seen from " << hero.x << "," << hero.y;
+  }
 }
 
 TEST_F(Picking, TheUpperRungsOfALadderBeforeRuinsMeanTheLadder) {
