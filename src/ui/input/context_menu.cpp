@@ -97,6 +97,9 @@ class MenuFiller {
       };
       const bool can_step = cell_ != actor_.cell() && CheckPassable(game_, cell_, &actor_);
       insert_name(shown_name(entity), entity, can_step ? step_on : std::function<void()>{});
+    } else if (ui_.help_enabled) {
+      // A player who asks about the hero in control means him as much as any other.
+      insert_name(entity.name, entity, {});
     }
     if (entity.show_info) insert_short_info(entity);
     if (entity.container) show_contents(entity);

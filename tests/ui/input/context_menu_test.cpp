@@ -52,6 +52,12 @@ TEST_F(ContextMenu, AVagueShadowListsTheDoorItStandsIn) {
   EXPECT_THAT(shown_for(*shadow), testing::IsSupersetOf({"vague shadow", "secret door"}));
 }
 
+TEST_F(ContextMenu, TheHeroInControlHasANameEntryOnlyInHelpMode) {
+  EXPECT_THAT(shown_for(*ada), testing::Not(testing::Contains(testing::StartsWith("Ada"))));
+  ui.help_enabled = true;
+  EXPECT_THAT(shown_for(*ada), testing::Contains("Ada info"));
+}
+
 TEST_F(ContextMenu, ApproachingACellThatNoPathReachesFails) {
   for (int y = 1; y <= 8; ++y) place(game, game.objects.make("wall1brickNS"), {5, y});
   EXPECT_FALSE(ActionApproach(ui, {7, 4}));
