@@ -17,9 +17,7 @@ constexpr int lone_band_rows = 64;
 
 }  // namespace
 
-Bands::Bands(int threads) {
-  for (int helper = 1; helper < threads; ++helper) helpers_.emplace_back([this] { serve(); });
-}
+Bands::Bands(int threads) : threads_{std::max(1, threads)} {}
 
 Bands::~Bands() {
   lock_without_waiting();
@@ -40,8 +38,8 @@ int Bands::most_threads() {
 void Bands::draw(Rect area, const std::function<void(Rect band)>& draw) {
   if (area.empty()) return;
   const int wanted = threads() * bands_per_thread;
-  const int rows = helpers_.empty() ? lone_band_rows
-                                    : ((area.h + wanted - 1) / wanted + row_multiple - 1) / row_multiple * row_multiple;
+  const int rows = threads_ == 1 ? lone_band_rows
+                                 : ((area.h + wanted - 1) / wanted + row_multiple - 1) / row_multiple * row_multiple;
   share((area.h + rows - 1) / rows, [&](int band) {
     const int top = area.y + band * rows;
     draw({area.x, top, area.w, std::min(rows, area.bottom() - top)});
@@ -49,9 +47,14 @@ void Bands::draw(Rect area, const std::function<void(Rect band)>& draw) {
 }
 
 void Bands::share(int count, const std::function<void(int)>& work) {
-  if (helpers_.empty()) {
+  if (threads_ == 1) {
     for (int task = 0; task < count; ++task) work(task);
     return;
+  }
+  // Not before, for while a program has a single thread the allocator and shared pointers take no locks, and a game
+  // that draws nothing, as a benchmark's or a test's, steps faster without them.
+  if (helpers_.empty()) {
+    for (int helper = 1; helper < threads_; ++helper) helpers_.emplace_back([this] { serve(); });
   }
   lock_without_waiting();
   const std::uint32_t job = ++job_;

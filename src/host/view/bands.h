@@ -16,7 +16,8 @@ namespace tarnwick {
 
 class Image;
 
-/// Threads, started once, that draw the bands of rows of a frame side by side with the thread that asks for them.
+/// Threads, started once at the first share, that draw the bands of rows of a frame side by side with the thread that
+/// asks for them.
 class Bands {
  public:
   /// With one thread, everything is drawn on the asking thread.
@@ -27,7 +28,7 @@ class Bands {
 
   /// All the cores that there are, or 1 where threads cannot be had.
   static int most_threads();
-  int threads() const { return static_cast<int>(helpers_.size()) + 1; }
+  int threads() const { return threads_; }
 
   /// Calls `draw` for each band of the rows of `area`, on every thread at once, and returns when all are drawn. What a
   /// band throws is thrown here, on the asking thread, once no band is being drawn: the first throw, if there are
@@ -46,6 +47,7 @@ class Bands {
   /// Does one task, keeping what it throws for the asking thread, or skips it once a task of the job has thrown.
   void attempt(const std::function<void(int)>& work, int task);
 
+  int threads_;
   std::vector<std::thread> helpers_;
   // The asking thread never waits for the lock, since a browser's page may not wait at all: there it spins until the
   // tasks are done.
