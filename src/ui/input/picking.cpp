@@ -16,6 +16,8 @@ bool can_be_picked(const Game& game, const Entity& entity) {
   return !entity.walkover && (!entity.name.empty() || short_info(game, entity));
 }
 
+bool is_tree(const Entity& entity) { return entity.tag() == Tag::Tree || entity.tag() == Tag::OtherTree; }
+
 bool wall_hides(const Game& game, Point cell, Point viewer) {
   const EntityRef wall = entity_at(game, cell, Layer::Wall);
   if (!wall || !wall->dir) return false;
@@ -28,7 +30,7 @@ bool wall_hides(const Game& game, Point cell, Point viewer) {
 bool stands_before(const Game& game, Point cell, Point hero) {
   const auto walled = [&](Point next) {
     const EntityRef wall = entity_at(game, next, Layer::Wall);
-    return (wall && wall->tag() != Tag::Tree && wall->tag() != Tag::OtherTree) || entity_at(game, next, Layer::Portal);
+    return (wall && !is_tree(*wall)) || entity_at(game, next, Layer::Portal);
   };
   const bool along_x = walled(cell + Point{1, 0}) || walled(cell - Point{1, 0});
   const bool along_y = walled(cell + Point{0, 1}) || walled(cell - Point{0, 1});
@@ -44,7 +46,7 @@ bool stands_before(const Game& game, Point cell, Point hero) {
 /// are walked as before, and what is walked over and what has no name, as the floor under them is.
 bool takes_taps(const Game& game, const MapEntity& drawn) {
   const auto& entity = static_cast<const Entity&>(drawn);
-  if (entity.tag() == Tag::Tree || entity.tag() == Tag::OtherTree) return false;
+  if (is_tree(entity)) return false;
   const bool walling =
       entity.layer() == Layer::Wall || entity.layer() == Layer::WallObject || entity.tag() == Tag::SecretDoor;
   if (!walling) return can_be_picked(game, entity);
