@@ -219,9 +219,13 @@ TEST(Saves, ADamagedFileEndsTheWholeLoadWithItsNameAndIsNeverWrittenOver) {
        "misc.save: "},
       {"perma.save",
        [](const std::string& path, const std::string&) {
-         write_file(path, "living = {}\nliving[\"nobody\"] = true\n");
+         write_file(path, "living = {}\nliving[\"nobody\"] = true\nreturn living\n");
        },
        "perma.save: it names none of the heroes"},
+      // Cut after its first hero, it would drop the second, and the next save would make that lasting.
+      {"perma.save",
+       [](const std::string& path, const std::string&) { write_file(path, "living = {}\nliving[\"1\"] = true\n"); },
+       "perma.save: it is cut short"},
       {"party.save", pipe, "party.save: it is not a regular file"},
       {"misc.save", endless, "misc.save: it is not a regular file"},
   };
