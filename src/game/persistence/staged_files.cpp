@@ -8,6 +8,7 @@
 
 #include "host/files/disk.h"
 #include "util/error.h"
+#include "util/lists.h"
 #include "util/text.h"
 
 namespace tarnwick {
@@ -26,8 +27,9 @@ std::string sibling(const std::string& folder, std::string_view ending) {
 
 /// Lists what an update still has to do, a line for each file.
 constexpr std::string_view moves_file = "moves.save";
-/// Where a void list is kept once it has been told, so that it is told only once and can still be looked at.
-constexpr std::string_view void_moves_file = "moves.save.void";
+/// A void list is kept under its name with this ending once it has been told, so that it is told only once and can
+/// still be looked at. Each is kept under a name of its own, numbered after the first.
+constexpr std::string_view void_ending = ".void";
 constexpr std::string_view move_word = "move ";
 constexpr std::string_view delete_word = "delete ";
 
@@ -88,10 +90,16 @@ bool finish_moves(const std::string& folder) {
   return true;
 }
 
+/// Only a list of moves kept aside can name files. Whatever else stood in its place named none.
+bool has_void_list(const std::string& folder) {
+  const std::string kept = std::string{moves_file}.append(void_ending);
+  return any_of(list_files(folder, kept), [&](const std::string& name) { return name.starts_with(kept); });
+}
+
 /// A write or a save that was killed part way leaves files that nothing will move in. Beside a void list they stay, as
 /// it does: they may be what it would have moved in, and there is no telling which.
 void sweep_leftovers(const std::string& folder) {
-  if (anything_at(folder + std::string{void_moves_file})) return;
+  if (has_void_list(folder)) return;
   delete_unfinished_writes(folder);
   for (const std::string& name : list_files(folder, temporary_ending)) {
     if (name.ends_with(temporary_ending)) delete_file(folder + name);
@@ -148,10 +156,10 @@ std::optional<std::string> recover_folder(const std::string& folder) {
   }
   if (!folder_exists(folder)) return std::nullopt;
   if (!finish_moves(folder)) {
-    move_file(folder + std::string{moves_file}, folder + std::string{void_moves_file});
+    const std::string aside = move_aside(folder + std::string{moves_file}, void_ending);
     sync_folder(folder);
     return fmt::format("The list of moves {}{} is damaged; nothing of it was done, and it was set aside as {}.", folder,
-                       moves_file, void_moves_file);
+                       moves_file, aside.substr(folder.size()));
   }
   sweep_leftovers(folder);
   return std::nullopt;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -373,6 +374,38 @@ TEST(Saves, AListOfMovesThatNamesAnythingButTheSavesOwnFilesIsVoidAndTheMenuStay
   saved.load();
   EXPECT_EQ(saved.game.main_party.size(), 2);
   EXPECT_FALSE(std::filesystem::exists(saved.folder() + "moves.save"));
+}
+
+TEST(Saves, EveryVoidListOfMovesAndWhateverStoodInItsPlaceIsKeptUnderANameOfItsOwn) {
+  SavedGame saved;
+  const std::string list = saved.folder() + "moves.save";
+  const std::string first = "rename party.save\n";
+  const std::string second = "delete ../victim.txt\n";
+  const std::function<void()> intruders[] = {
+      [&] { write_file(list, first); },
+      [&] { write_file(list, second); },
+      [&] { create_folder(list + "/inside"); },
+      [&] { ASSERT_EQ(mkfifo(list.c_str(), 0600), 0); },
+  };
+  const char* const asides[] = {"moves.save.void", "moves.save.void2", "moves.save.void3", "moves.save.void4"};
+  for (std::size_t at = 0; at < std::size(intruders); ++at) {
+    intruders[at]();
+    saved.frontend.error_shown.clear();
+    EXPECT_TRUE(has_saved_game(saved.game)) << asides[at];
+    EXPECT_THAT(saved.frontend.error_shown, testing::HasSubstr("set aside as "s + asides[at] + ".")) << asides[at];
+    saved.take_fault();
+    EXPECT_FALSE(anything_at(list)) << asides[at];
+  }
+  EXPECT_EQ(read_file(saved.folder() + asides[0]), first);
+  EXPECT_EQ(read_file(saved.folder() + asides[1]), second);
+  EXPECT_TRUE(folder_exists(saved.folder() + asides[2] + "/inside"));
+
+  // Nothing is in the way of the next save's own list.
+  const std::string party = read_file(saved.folder() + "party.save");
+  place(saved.game, saved.hero().ref(), {1, 3});
+  SaveGame(saved.game);
+  saved.settle();
+  EXPECT_NE(read_file(saved.folder() + "party.save"), party);
 }
 
 TEST(Saves, ASaveKilledBeforeItsListOfMovesIsInPlaceLeavesTheLastSaveWhole) {
