@@ -25,6 +25,10 @@ std::string sibling(const std::string& folder, std::string_view ending) {
   return folder.substr(0, folder.size() - 1).append(ending);
 }
 
+/// A replace writes the new folder under this ending, then moves the folder aside under the other.
+constexpr std::string_view fresh_ending = "_new";
+constexpr std::string_view old_ending = "_old";
+
 /// Lists what an update still has to do, a line for each file.
 constexpr std::string_view moves_file = "moves.save";
 /// A void list is kept under its name with this ending once it has been told, so that it is told only once and can
@@ -132,27 +136,34 @@ void StagedFiles::update_folder() const {
 }
 
 void StagedFiles::replace_folder() const {
-  const std::string fresh = sibling(folder_, "_new");
-  const std::string old = sibling(folder_, "_old");
+  const std::string fresh = sibling(folder_, fresh_ending);
+  const std::string old = sibling(folder_, old_ending);
+  // Leaves neither of the two beside the folder.
   recover_folder(folder_);
-  delete_folder(fresh);
   create_folder(fresh);
   std::vector<std::pair<std::string, std::string_view>> staged;
   for (const auto& [name, text] : files_) staged.emplace_back(as_folder(fresh) + name, text);
   write_files(staged);
   sync_folder(fresh);
 
-  const std::string parent = as_folder(fs_parent(folder_));
-  delete_folder(old);
+  // The new folder is the save once it has the folder's name; until then the old one is, under either name.
   if (folder_exists(folder_)) move_file(sibling(folder_, ""), old);
   move_file(fresh, sibling(folder_, ""));
-  sync_folder(parent);
+  sync_folder(as_folder(fs_parent(folder_)));
   delete_folder(old);
 }
 
 std::optional<std::string> recover_folder(const std::string& folder) {
-  if (!folder_exists(folder) && folder_exists(sibling(folder, "_old"))) {
-    move_file(sibling(folder, "_old"), sibling(folder, ""));
+  const std::string fresh = sibling(folder, fresh_ending);
+  const std::string old = sibling(folder, old_ending);
+  if (!folder_exists(folder) && folder_exists(old)) move_file(old, sibling(folder, ""));
+  // The folder, if there is one, is now the finished save. What a replace cut off at any point left beside it is of
+  // use to no load: the new folder before it took the folder's name, the old one after. The name must be on the disk
+  // before they go.
+  if (anything_at(fresh) || anything_at(old)) {
+    sync_folder(as_folder(fs_parent(folder)));
+    delete_folder(fresh);
+    delete_folder(old);
   }
   if (!folder_exists(folder)) return std::nullopt;
   if (!finish_moves(folder)) {

@@ -408,6 +408,82 @@ TEST(Saves, EveryVoidListOfMovesAndWhateverStoodInItsPlaceIsKeptUnderANameOfItsO
   EXPECT_NE(read_file(saved.folder() + "party.save"), party);
 }
 
+TEST(Saves, WhatAReplaceOfTheFolderLeftBesideItIsSweptOnceTheFinishedSaveIsKnown) {
+  // The folder is replaced by a new one written beside it: the old one steps aside, and then the new one takes its
+  // name. Until that second move the old one is the save, under either name; after it the new one.
+  SavedGame saved;
+  Game& game = saved.game;
+  const std::string data = game.host.platform.data_folder;
+  const TemporaryFolder copies;
+  const auto copy = [](const std::string& from, const std::string& to) {
+    std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+  };
+  copy(data + "game", copies.path() + "older");
+  place(game, saved.hero().ref(), {1, 3});
+  SaveGame(game, true);
+  saved.settle();
+  copy(data + "game", copies.path() + "newer");
+  const auto half_written = [&](const std::string& folder) {
+    create_folder(folder);
+    write_file(folder + "/world.save", read_file(copies.path() + "newer/world.save"));
+    write_file(folder + "/.writing-4242-1", "main_party = {");
+  };
+  const auto put = [&](const char* save, const char* name) { copy(copies.path() + save, data + name); };
+
+  struct Case {
+    const char* state;
+    std::function<void()> leave;
+    /// Where the hero stands in the save that loads, if one does.
+    std::optional<Point> hero;
+  };
+  const Case cases[] = {
+      {"killed while it wrote the new folder",
+       [&] {
+         put("older", "game");
+         half_written(data + "game_new");
+       },
+       Point{1, 1}},
+      {"killed once it had written it",
+       [&] {
+         put("older", "game");
+         put("newer", "game_new");
+       },
+       Point{1, 1}},
+      {"killed between the two moves",
+       [&] {
+         put("older", "game_old");
+         put("newer", "game_new");
+       },
+       Point{1, 1}},
+      {"killed before it deleted the old folder",
+       [&] {
+         put("newer", "game");
+         put("older", "game_old");
+       },
+       Point{1, 3}},
+      {"killed while it deleted the old folder",
+       [&] {
+         put("newer", "game");
+         half_written(data + "game_old");
+       },
+       Point{1, 3}},
+      {"killed while it wrote the first folder of all", [&] { half_written(data + "game_new"); }, std::nullopt},
+  };
+  for (const Case& each : cases) {
+    for (const char* name : {"game", "game_new", "game_old"}) delete_folder(data + name);
+    each.leave();
+    saved.frontend.error_shown.clear();
+    EXPECT_EQ(has_saved_game(game), each.hero.has_value()) << each.state;
+    EXPECT_EQ(list_folders(data), each.hero ? std::vector<std::string>{"game"} : std::vector<std::string>{})
+        << each.state;
+    EXPECT_EQ(saved.frontend.error_shown, "") << each.state;
+    if (!each.hero) continue;
+    saved.load();
+    ASSERT_EQ(game.main_party.size(), 2) << each.state;
+    EXPECT_EQ(game.env.actor->cell(), *each.hero) << each.state;
+  }
+}
+
 TEST(Saves, ASaveKilledBeforeItsListOfMovesIsInPlaceLeavesTheLastSaveWhole) {
   SavedGame saved;
   place(saved.game, saved.hero().ref(), {1, 3});
