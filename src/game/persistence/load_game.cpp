@@ -150,9 +150,14 @@ class Loader : public ProgressTask {
     const std::string perma = root_ + "perma.save";
     if (!anything_at(perma)) return saved;
     in_file(perma, [&] {
-      const Value living = load_table(perma).names["living"];
+      const SaveFile file = load_table(perma);
+      const Value living = file.names["living"];
       require(living.is_table(), "it names no living hero");
-      // Before heroes had ids, the living were all named by the empty one.
+      // A list that has lost its last lines would drop the heroes they named, and the next save would make the loss
+      // lasting, so the writer ends it with its return line. Before heroes had ids, the list had no such end; but it
+      // named every hero by the empty id, in a single line, and a list that lost that line names none.
+      const bool without_ids = living.fields().size() == 1 && living.has("");
+      require(file.result == living || without_ids, "it is cut short");
       std::erase_if(saved->members, [&](const EntityRef& member) {
         return !living.has(member->character->unique_id) && !(unnamed.contains(member.get()) && living.has(""));
       });

@@ -33,7 +33,8 @@ struct SaveRequest {
   std::optional<std::vector<Point>> starting_points;
 };
 
-/// The heroes that a load may bring back: every member but the fallen.
+/// The heroes that a load may bring back: every member but the fallen. Its last line tells a reader that the list is
+/// whole.
 std::string survivors_text(const Game& game, const Entity* fallen) {
   Value living = Value::table();
   for (const EntityRef& member : game.main_party.members) {
@@ -41,6 +42,7 @@ std::string survivors_text(const Game& game, const Entity* fallen) {
   }
   SaveWriter file;
   file.save("living", living);
+  file.write("return living");
   return file.text();
 }
 

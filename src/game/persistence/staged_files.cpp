@@ -8,6 +8,7 @@
 
 #include "host/files/disk.h"
 #include "util/error.h"
+#include "util/lists.h"
 #include "util/text.h"
 
 namespace tarnwick {
@@ -24,10 +25,15 @@ std::string sibling(const std::string& folder, std::string_view ending) {
   return folder.substr(0, folder.size() - 1).append(ending);
 }
 
+/// A replace writes the new folder under this ending, then moves the folder aside under the other.
+constexpr std::string_view fresh_ending = "_new";
+constexpr std::string_view old_ending = "_old";
+
 /// Lists what an update still has to do, a line for each file.
 constexpr std::string_view moves_file = "moves.save";
-/// Where a void list is kept once it has been told, so that it is told only once and can still be looked at.
-constexpr std::string_view void_moves_file = "moves.save.void";
+/// A void list is kept under its name with this ending once it has been told, so that it is told only once and can
+/// still be looked at. Each is kept under a name of its own, numbered after the first.
+constexpr std::string_view void_ending = ".void";
 constexpr std::string_view move_word = "move ";
 constexpr std::string_view delete_word = "delete ";
 
@@ -88,10 +94,16 @@ bool finish_moves(const std::string& folder) {
   return true;
 }
 
+/// Only a list of moves kept aside can name files. Whatever else stood in its place named none.
+bool has_void_list(const std::string& folder) {
+  const std::string kept = std::string{moves_file}.append(void_ending);
+  return any_of(list_files(folder, kept), [&](const std::string& name) { return name.starts_with(kept); });
+}
+
 /// A write or a save that was killed part way leaves files that nothing will move in. Beside a void list they stay, as
 /// it does: they may be what it would have moved in, and there is no telling which.
 void sweep_leftovers(const std::string& folder) {
-  if (anything_at(folder + std::string{void_moves_file})) return;
+  if (has_void_list(folder)) return;
   delete_unfinished_writes(folder);
   for (const std::string& name : list_files(folder, temporary_ending)) {
     if (name.ends_with(temporary_ending)) delete_file(folder + name);
@@ -124,34 +136,41 @@ void StagedFiles::update_folder() const {
 }
 
 void StagedFiles::replace_folder() const {
-  const std::string fresh = sibling(folder_, "_new");
-  const std::string old = sibling(folder_, "_old");
+  const std::string fresh = sibling(folder_, fresh_ending);
+  const std::string old = sibling(folder_, old_ending);
+  // Leaves neither of the two beside the folder.
   recover_folder(folder_);
-  delete_folder(fresh);
   create_folder(fresh);
   std::vector<std::pair<std::string, std::string_view>> staged;
   for (const auto& [name, text] : files_) staged.emplace_back(as_folder(fresh) + name, text);
   write_files(staged);
   sync_folder(fresh);
 
-  const std::string parent = as_folder(fs_parent(folder_));
-  delete_folder(old);
+  // The new folder is the save once it has the folder's name; until then the old one is, under either name.
   if (folder_exists(folder_)) move_file(sibling(folder_, ""), old);
   move_file(fresh, sibling(folder_, ""));
-  sync_folder(parent);
+  sync_folder(as_folder(fs_parent(folder_)));
   delete_folder(old);
 }
 
 std::optional<std::string> recover_folder(const std::string& folder) {
-  if (!folder_exists(folder) && folder_exists(sibling(folder, "_old"))) {
-    move_file(sibling(folder, "_old"), sibling(folder, ""));
+  const std::string fresh = sibling(folder, fresh_ending);
+  const std::string old = sibling(folder, old_ending);
+  if (!folder_exists(folder) && folder_exists(old)) move_file(old, sibling(folder, ""));
+  // The folder, if there is one, is now the finished save. What a replace cut off at any point left beside it is of
+  // use to no load: the new folder before it took the folder's name, the old one after. The name must be on the disk
+  // before they go.
+  if (anything_at(fresh) || anything_at(old)) {
+    sync_folder(as_folder(fs_parent(folder)));
+    delete_folder(fresh);
+    delete_folder(old);
   }
   if (!folder_exists(folder)) return std::nullopt;
   if (!finish_moves(folder)) {
-    move_file(folder + std::string{moves_file}, folder + std::string{void_moves_file});
+    const std::string aside = move_aside(folder + std::string{moves_file}, void_ending);
     sync_folder(folder);
     return fmt::format("The list of moves {}{} is damaged; nothing of it was done, and it was set aside as {}.", folder,
-                       moves_file, void_moves_file);
+                       moves_file, aside.substr(folder.size()));
   }
   sweep_leftovers(folder);
   return std::nullopt;

@@ -33,10 +33,10 @@ class StagedFiles {
 };
 
 /// Brings the old folder back if a replace_folder was cut off between taking it away and putting the new one in, and
-/// finishes an update_folder that was cut off while it moved its files in. What a killed write left is deleted.
-/// A list of moves that names anything but the plain names of a save, or anything but a file in the list's place, is
-/// void: nothing of it is done, it is set aside beside the save, and the answer says so. Throws Error when a move or a
-/// deletion fails.
+/// finishes an update_folder that was cut off while it moved its files in. What a killed write or replace left is
+/// deleted, beside the folder as well as in it. A list of moves that names anything but the plain names of a save, or
+/// anything but a file in the list's place, is void: nothing of it is done, it is set aside beside the save under a
+/// name that no other has taken, and the answer says so. Throws Error when a move or a deletion fails.
 std::optional<std::string> recover_folder(const std::string& folder);
 
 }  // namespace tarnwick

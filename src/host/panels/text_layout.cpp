@@ -10,6 +10,15 @@ bool takes_room(char c) {
   return c != highlight_mark && !continues_a_character;
 }
 
+/// Where a word too long for a line ends its part of it: after the word's last slash, so that a path breaks between
+/// its folders, or else at the end of the line.
+std::size_t break_in_word(const std::string& lines) {
+  const std::size_t newline = lines.rfind('\n');
+  const std::size_t line = newline == std::string::npos ? 0 : newline + 1;
+  const std::size_t slash = lines.rfind('/');
+  return slash != std::string::npos && slash > line ? slash + 1 : lines.size();
+}
+
 }  // namespace
 
 std::string without_marks(std::string_view text) {
@@ -59,8 +68,8 @@ std::string wrapped(std::string_view text, int columns) {
     } else if (takes_room(c)) {
       if (column >= columns) {
         if (last_gap == none) {
-          last_gap = lines.size();
-          lines += ' ';
+          last_gap = break_in_word(lines);
+          lines.insert(last_gap, 1, ' ');
         }
         lines[last_gap] = '\n';
         column = text_extent(std::string_view{lines}.substr(last_gap)).w;

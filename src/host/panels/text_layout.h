@@ -20,8 +20,9 @@ Size text_extent(std::string_view text);
 /// The same in interface units.
 Size text_size(std::string_view text);
 
-/// Breaks lines that are longer than `columns` between words, or inside a word that fills a line by itself.
-/// Leading blanks and the text's own line breaks stay.
+/// Breaks lines that are longer than `columns` between words, or inside a word that fills a line by itself: after its
+/// last slash on the line where it has one, so that a path breaks between its folders. Leading blanks and the text's
+/// own line breaks stay.
 std::string wrapped(std::string_view text, int columns);
 
 }  // namespace tarnwick

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -219,9 +220,13 @@ TEST(Saves, ADamagedFileEndsTheWholeLoadWithItsNameAndIsNeverWrittenOver) {
        "misc.save: "},
       {"perma.save",
        [](const std::string& path, const std::string&) {
-         write_file(path, "living = {}\nliving[\"nobody\"] = true\n");
+         write_file(path, "living = {}\nliving[\"nobody\"] = true\nreturn living\n");
        },
        "perma.save: it names none of the heroes"},
+      // Cut after its first hero, it would drop the second, and the next save would make that lasting.
+      {"perma.save",
+       [](const std::string& path, const std::string&) { write_file(path, "living = {}\nliving[\"1\"] = true\n"); },
+       "perma.save: it is cut short"},
       {"party.save", pipe, "party.save: it is not a regular file"},
       {"misc.save", endless, "misc.save: it is not a regular file"},
   };
@@ -369,6 +374,114 @@ TEST(Saves, AListOfMovesThatNamesAnythingButTheSavesOwnFilesIsVoidAndTheMenuStay
   saved.load();
   EXPECT_EQ(saved.game.main_party.size(), 2);
   EXPECT_FALSE(std::filesystem::exists(saved.folder() + "moves.save"));
+}
+
+TEST(Saves, EveryVoidListOfMovesAndWhateverStoodInItsPlaceIsKeptUnderANameOfItsOwn) {
+  SavedGame saved;
+  const std::string list = saved.folder() + "moves.save";
+  const std::string first = "rename party.save\n";
+  const std::string second = "delete ../victim.txt\n";
+  const std::function<void()> intruders[] = {
+      [&] { write_file(list, first); },
+      [&] { write_file(list, second); },
+      [&] { create_folder(list + "/inside"); },
+      [&] { ASSERT_EQ(mkfifo(list.c_str(), 0600), 0); },
+  };
+  const char* const asides[] = {"moves.save.void", "moves.save.void2", "moves.save.void3", "moves.save.void4"};
+  for (std::size_t at = 0; at < std::size(intruders); ++at) {
+    intruders[at]();
+    saved.frontend.error_shown.clear();
+    EXPECT_TRUE(has_saved_game(saved.game)) << asides[at];
+    EXPECT_THAT(saved.frontend.error_shown, testing::HasSubstr("set aside as "s + asides[at] + ".")) << asides[at];
+    saved.take_fault();
+    EXPECT_FALSE(anything_at(list)) << asides[at];
+  }
+  EXPECT_EQ(read_file(saved.folder() + asides[0]), first);
+  EXPECT_EQ(read_file(saved.folder() + asides[1]), second);
+  EXPECT_TRUE(folder_exists(saved.folder() + asides[2] + "/inside"));
+
+  // Nothing is in the way of the next save's own list.
+  const std::string party = read_file(saved.folder() + "party.save");
+  place(saved.game, saved.hero().ref(), {1, 3});
+  SaveGame(saved.game);
+  saved.settle();
+  EXPECT_NE(read_file(saved.folder() + "party.save"), party);
+}
+
+TEST(Saves, WhatAReplaceOfTheFolderLeftBesideItIsSweptOnceTheFinishedSaveIsKnown) {
+  // The folder is replaced by a new one written beside it: the old one steps aside, and then the new one takes its
+  // name. Until that second move the old one is the save, under either name; after it the new one.
+  SavedGame saved;
+  Game& game = saved.game;
+  const std::string data = game.host.platform.data_folder;
+  const TemporaryFolder copies;
+  const auto copy = [](const std::string& from, const std::string& to) {
+    std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+  };
+  copy(data + "game", copies.path() + "older");
+  place(game, saved.hero().ref(), {1, 3});
+  SaveGame(game, true);
+  saved.settle();
+  copy(data + "game", copies.path() + "newer");
+  const auto half_written = [&](const std::string& folder) {
+    create_folder(folder);
+    write_file(folder + "/world.save", read_file(copies.path() + "newer/world.save"));
+    write_file(folder + "/.writing-4242-1", "main_party = {");
+  };
+  const auto put = [&](const char* save, const char* name) { copy(copies.path() + save, data + name); };
+
+  struct Case {
+    const char* state;
+    std::function<void()> leave;
+    /// Where the hero stands in the save that loads, if one does.
+    std::optional<Point> hero;
+  };
+  const Case cases[] = {
+      {"killed while it wrote the new folder",
+       [&] {
+         put("older", "game");
+         half_written(data + "game_new");
+       },
+       Point{1, 1}},
+      {"killed once it had written it",
+       [&] {
+         put("older", "game");
+         put("newer", "game_new");
+       },
+       Point{1, 1}},
+      {"killed between the two moves",
+       [&] {
+         put("older", "game_old");
+         put("newer", "game_new");
+       },
+       Point{1, 1}},
+      {"killed before it deleted the old folder",
+       [&] {
+         put("newer", "game");
+         put("older", "game_old");
+       },
+       Point{1, 3}},
+      {"killed while it deleted the old folder",
+       [&] {
+         put("newer", "game");
+         half_written(data + "game_old");
+       },
+       Point{1, 3}},
+      {"killed while it wrote the first folder of all", [&] { half_written(data + "game_new"); }, std::nullopt},
+  };
+  for (const Case& each : cases) {
+    for (const char* name : {"game", "game_new", "game_old"}) delete_folder(data + name);
+    each.leave();
+    saved.frontend.error_shown.clear();
+    EXPECT_EQ(has_saved_game(game), each.hero.has_value()) << each.state;
+    EXPECT_EQ(list_folders(data), each.hero ? std::vector<std::string>{"game"} : std::vector<std::string>{})
+        << each.state;
+    EXPECT_EQ(saved.frontend.error_shown, "") << each.state;
+    if (!each.hero) continue;
+    saved.load();
+    ASSERT_EQ(game.main_party.size(), 2) << each.state;
+    EXPECT_EQ(game.env.actor->cell(), *each.hero) << each.state;
+  }
 }
 
 TEST(Saves, ASaveKilledBeforeItsListOfMovesIsInPlaceLeavesTheLastSaveWhole) {

@@ -14,6 +14,23 @@ TEST(TextLayout, WrapsBetweenWordsAndKeepsTheTextsOwnShape) {
   for (const auto& [text, expected] : cases) EXPECT_EQ(wrapped(text, 8), expected);
 }
 
+TEST(TextLayout, BreaksAWordTooLongForALineAfterItsLastSlashThere) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"ab/cd/efgh", "ab/cd/\nefgh"},
+      {"see /ab/cdefgh/ij", "see\n/ab/\ncdefgh/\nij"},
+      {"/abcdefghij", "/abcdefg\nhij"},
+      {"ab/\ncdefghijk", "ab/\ncdefghij\nk"},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(wrapped(text, 8), expected);
+
+  // As a refused load names the file.
+  EXPECT_EQ(
+      wrapped("Unable to load the game.\n\n/home/someone/.local/share/tarnwick/game/block_13_11.lua: it holds "
+              "no layer 4",
+              48),
+      "Unable to load the game.\n\n/home/someone/.local/share/tarnwick/game/\nblock_13_11.lua: it holds no layer 4");
+}
+
 TEST(TextLayout, MeasuresTheLongestLineWithoutItsMarks) {
   EXPECT_EQ(text_extent("ab\n@c@def@\n"), (Size{4, 3}));
   EXPECT_EQ(text_size("ab"), (Size{14, 12}));
