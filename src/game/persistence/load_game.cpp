@@ -325,6 +325,7 @@ class LoadAction : public Loader {
 
   void succeeded() override {
     game().IsInGame = true;
+    game().env.party_fallen = false;
     game().frontend().show_hud();
     if (then_) {
       then_(std::move(starting_points_));
@@ -384,6 +385,7 @@ class ReloadAction : public Loader {
     game().frontend().load_options();
     load_misc(game(), status);
     env.skip_save_game = false;
+    env.party_fallen = false;
     hand_control_to_leader();
     pause();
   }

@@ -33,6 +33,7 @@
 #include "game/treasure/treasure.h"
 #include "host/files/disk.h"
 #include "host/map/map.h"
+#include "host/map/minimap.h"
 #include "util/lists.h"
 #include "util/save_text.h"
 #include "util/text.h"
@@ -703,6 +704,50 @@ TEST(Saves, AfterAReloadKeptCreaturesStillKnowAHeroWhoLeftThePartyBeforeTheSave)
   EXPECT_EQ(known->affinity, -40);
 }
 
+TEST(Saves, NothingIsSavedFromTheDeathOfTheLastHeroUntilTheReloadBringsThePartyBack) {
+  enum class Asked { ByThePlayer, ByAnAutosave, BeforeTheDeath };
+  for (const Asked asked : {Asked::ByThePlayer, Asked::ByAnAutosave, Asked::BeforeTheDeath}) {
+    SCOPED_TRACE(static_cast<int>(asked));
+    SavedScene scene{{"@.e"}};
+    Game& game = scene.game;
+    game.host.minimap.reset(game.map.size());
+    scene.save();
+    const auto files = [&] {
+      Files all;
+      for (const std::string& name : list_files(game_folder(game))) all[name] = read_file(game_folder(game) + name);
+      return all;
+    };
+    const Files saved = files();
+    game.host.minimap.insert_marker("cache", {3, 1}, palette::red);
+    scene.act([&] {
+      if (asked == Asked::BeforeTheDeath) SaveGame(game);
+      receive_damage(game, scene.hero(), &scene.enemy(), Damage(1000));
+    });
+    scene.settle();
+    ASSERT_EQ(game.main_party.leader().get(), &scene.enemy());
+    scene.floated();
+
+    // The death text is up.
+    if (asked == Asked::ByThePlayer) SaveGame(game);
+    if (asked == Asked::ByAnAutosave) SaveGameIfNeeded(game, true);
+    scene.settle();
+    EXPECT_EQ(scene.floated(), asked == Asked::ByThePlayer ? std::vector<std::string>{"no saving after death"}
+                                                           : std::vector<std::string>{});
+    EXPECT_TRUE(files() == saved);
+
+    ReloadGame(game);
+    scene.settle();
+    ASSERT_EQ(game.main_party.size(), 1);
+    EXPECT_EQ(game.main_party.leader()->race, "human");
+    EXPECT_EQ(game.main_party.leader()->cell(), (Point{1, 1}));
+    const EntityRef orc = entity_at(game, {3, 1}, Layer::Creature);
+    ASSERT_TRUE(orc);
+    EXPECT_FALSE(in_main_party(*orc));
+    EXPECT_FALSE(game.host.minimap.markers().contains("cache"));
+    EXPECT_FALSE(saving_refused(game));
+  }
+}
+
 TEST(Saves, AReloadedBlockKeepsTheCreaturesLyingInIt) {
   // They come back with their parties, the heroes before the blocks are read, and a block file holds none of them.
   SavedScene scene{{"@1.e"}};
@@ -887,6 +932,8 @@ TEST(Saves, UnderPermadeathHeroesWhoJoinedSinceADeathComeBackFromTheNextSave) {
       // The last hero falls to the enemy, who takes his place.
       newcomer = scene.enemy().ref();
       scene.act([&] { receive_damage(game, scene.hero(), newcomer.get(), Damage(1000)); });
+      // The player takes the death screen's road of the killers, which is what lets the game save again.
+      game.env.party_fallen = false;
     }
     scene.settle();
     ASSERT_TRUE(in_main_party(*newcomer));
