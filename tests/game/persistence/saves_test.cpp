@@ -704,6 +704,56 @@ TEST(Saves, AfterAReloadKeptCreaturesStillKnowAHeroWhoLeftThePartyBeforeTheSave)
   EXPECT_EQ(known->affinity, -40);
 }
 
+TEST(Saves, AGatheredMemberLyingUnderAnotherCreatureStandsUpBesideItOrStaysDown) {
+  enum class Above { Hero, Stranger };
+  struct Case {
+    std::initializer_list<std::string_view> rows;
+    Above above;
+    /// Where the first follower lies.
+    Point lying;
+    bool pinned;
+  };
+  for (const auto& [rows, above, lying, pinned] : {
+           // Beside the leader already, it would walk nowhere.
+           Case{{"@1.2", "...e"}, Above::Hero, {2, 1}, false},
+           Case{{"@1.2", "...e"}, Above::Stranger, {2, 1}, false},
+           Case{{"1#@.", "##.e"}, Above::Stranger, {1, 1}, true},
+       }) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(above) << pinned);
+    SavedScene scene(rows);
+    Game& game = scene.game;
+    set_prone(game, scene.hero(1), true);
+    Entity& other = above == Above::Hero ? scene.hero(2) : scene.enemy();
+    place(game, other.ref(), lying);
+    // Everyone is on the map, and none hides another on the same layer of a cell.
+    const auto expect_everyone_in_place = [&](int heroes) {
+      std::vector<EntityRef> everyone = game.main_party.members;
+      for (const auto& [key, party] : game.npc.parties) insert_table(everyone, party->members);
+      ASSERT_EQ(game.main_party.size(), heroes);
+      ASSERT_EQ(everyone.size(), heroes + 1u);
+      for (const EntityRef& each : everyone) {
+        EXPECT_TRUE(each->on_map()) << each->name;
+        EXPECT_EQ(entity_at(game, each->cell(), each->layer()).get(), each.get()) << each->name;
+      }
+    };
+
+    const int heroes = game.main_party.size();
+    game.main_party.gather(true);
+    scene.settle();
+    expect_everyone_in_place(heroes);
+    EXPECT_EQ(scene.hero(1).character->prone, pinned);
+    EXPECT_EQ(scene.hero(1).cell() == lying, pinned);
+    if (above == Above::Stranger) {
+      EXPECT_EQ(other.cell(), lying);
+    }
+
+    scene.save();
+    LoadGame(game);
+    scene.settle();
+    expect_everyone_in_place(heroes);
+  }
+}
+
 TEST(Saves, NothingIsSavedFromTheDeathOfTheLastHeroUntilTheReloadBringsThePartyBack) {
   enum class Asked { ByThePlayer, ByAnAutosave, BeforeTheDeath };
   for (const Asked asked : {Asked::ByThePlayer, Asked::ByAnAutosave, Asked::BeforeTheDeath}) {
