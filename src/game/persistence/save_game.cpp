@@ -83,6 +83,7 @@ class SaveAction : public ProgressTask {
       files_.update_folder();
     }
     for (const std::string& key : dead_parties_) game().npc.set(key, nullptr);
+    for (auto& [party, members] : saved_parties_) party->members_as_saved = std::move(members);
     // A reload now goes back to this save, which no longer holds those who had left before it.
     auto& left = game().main_party.left_since_save;
     left.erase(left.begin(), left.begin() + std::min(heroes_gone_, std::ssize(left)));
@@ -92,7 +93,7 @@ class SaveAction : public ProgressTask {
   /// What was not written must be written next time.
   void failed() override {
     for (const Point block : saved_blocks_) game().archiver.touched[block] = Touched::Yes;
-    for (const PartyRef& party : saved_parties_) party->touched = Touched::Yes;
+    for (const auto& [party, members] : saved_parties_) party->touched = Touched::Yes;
     show_hud();
   }
 
@@ -107,7 +108,7 @@ class SaveAction : public ProgressTask {
         game().log.line("Saving party {}", key);
         files_.add(key + ".save", creature_party_file_text(game(), *party));
         party->touched = mark_when_saved();
-        saved_parties_.push_back(party);
+        saved_parties_.emplace_back(party, std::vector<EntityLink>{party->members.begin(), party->members.end()});
       }
     }
     game().log.line("Saved!");
@@ -161,7 +162,8 @@ class SaveAction : public ProgressTask {
   StagedFiles files_;
   bool everything_ = false;
   std::vector<Point> saved_blocks_;
-  std::vector<PartyRef> saved_parties_;
+  /// With their members in the places that their files give them.
+  std::vector<std::pair<PartyRef, std::vector<EntityLink>>> saved_parties_;
   std::vector<std::string> dead_parties_;
   /// How many of those who had left the party the heroes' file was written without.
   std::ptrdiff_t heroes_gone_ = 0;

@@ -704,6 +704,52 @@ TEST(Saves, AfterAReloadKeptCreaturesStillKnowAHeroWhoLeftThePartyBeforeTheSave)
   EXPECT_EQ(known->affinity, -40);
 }
 
+TEST(Saves, AfterAReloadKeptCreaturesKnowTheCreaturesTheyKnewThoughAPartyOfThemLostAMemberSinceTheSave) {
+  SavedScene scene{{"@..e", "....", ".ee."}};
+  Game& game = scene.game;
+  Party& orcs = scene.enemy_party();
+  Entity& watcher = scene.enemy();
+  orcs.remove_member(watcher);
+  const PartyRef watchers = game.npc.new_party();
+  watchers->insert_member(watcher.ref());
+  apply_build(game, watcher, "brawler");
+  for (int orc = 1; orc <= 2; ++orc) scene.enemy(orc).name = "orc " + std::to_string(orc);
+  watcher.ai->awareness = {{scene.enemy(1).ref(), -10, 1}, {scene.enemy(2).ref(), -40, 2}};
+  watchers->mod_affinity(orcs, -20);
+  scene.save();
+  // The first orc dies, and is let go of at the next round: the second takes its place in the party.
+  scene.act([&] { receive_damage(game, scene.enemy(1), nullptr, Damage(1000)); });
+  scene.settle();
+  game.env.fallen.clear();
+  ASSERT_EQ(orcs.size(), 1);
+  ASSERT_EQ(watchers->touched, Touched::No);
+
+  const auto expect_to_know_both = [&](Point at) {
+    const EntityRef kept = entity_at(game, at, Layer::Creature);
+    ASSERT_TRUE(kept && kept->ai);
+    std::map<std::string, double> known;
+    for (const Acquaintance& each : kept->ai->awareness) {
+      const EntityRef orc = each.creature.lock();
+      ASSERT_TRUE(orc);
+      EXPECT_EQ(entity_at(game, orc->cell(), Layer::Creature).get(), orc.get()) << orc->name;
+      known[orc->name] = each.affinity;
+    }
+    EXPECT_EQ(known, (std::map<std::string, double>{{"orc 1", -10}, {"orc 2", -40}}));
+    EXPECT_EQ(party_of(*kept).affinity(*game.npc.get(orcs.ident)), -20);
+  };
+  ReloadGame(game);
+  scene.settle();
+  ASSERT_EQ(entity_at(game, {4, 1}, Layer::Creature).get(), &watcher);
+  expect_to_know_both({4, 1});
+  // The next save writes the watcher's party again, naming the orcs as the last one did.
+  watchers->touched = Touched::Yes;
+  SaveGame(game);
+  scene.settle();
+  LoadGame(game);
+  scene.settle();
+  expect_to_know_both({4, 1});
+}
+
 TEST(Saves, AGatheredMemberLyingUnderAnotherCreatureStandsUpBesideItOrStaysDown) {
   enum class Above { Hero, Stranger };
   struct Case {
