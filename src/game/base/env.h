@@ -55,6 +55,9 @@ class Env {
   int retain = 0;
   bool force_end = false;
   bool skip_save_game = false;
+  /// From the death of the last hero until the player takes a road on the death screen. A save then would write the
+  /// killers in the heroes' place and take the reload away.
+  bool party_fallen = false;
   int step_frac = 0;
   /// By map cell; empty until a world is generated or loaded.
   Grid<EnvCell> map;

@@ -85,6 +85,7 @@ void last_member_died(Game& game, const Entity& member, Entity* killer) {
   narrate(game, killer == &member ? self_kill_text : random_message(game.random, MessageKind::Death));
 
   game.env.skip_save_game = true;
+  game.env.party_fallen = true;
   if (killer == &member) return;
   if (killer && killer->party() && !in_main_party(*killer)) reincarnate_killers(game, *killer);
   for (const auto& [key, party] : game.npc.parties) party->forget(game.main_party);

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <map>
+#include <memory>
 #include <set>
 #include <string_view>
 
@@ -74,6 +76,17 @@ bool is_party_file(const std::string& name) {
          !name.ends_with(temporary_ending);
 }
 
+/// Points a link to one who left at whoever came back in its place, and leaves any other link be. False when nobody
+/// came back.
+template <class Kind>
+bool take_successor(const std::map<std::weak_ptr<Kind>, std::shared_ptr<Kind>, std::owner_less<>>& successors,
+                    std::weak_ptr<Kind>& link) {
+  const auto found = successors.find(link);
+  if (found == successors.end()) return true;
+  link = found->second;
+  return found->second != nullptr;
+}
+
 void remove_party_from_world(Game& game, Party& party) {
   party.deactivate_AI();
   for (const EntityRef& member : party.members) {
@@ -126,8 +139,10 @@ class Loader : public ProgressTask {
 
   void register_creature_parties(std::vector<RestoredParty> parties) {
     for (RestoredParty& restored : parties) {
-      game().npc.set(restored.party->ident, restored.party);
-      for (const EntityRef& member : restored.party->members) game().map.insert(member);
+      Party& party = *restored.party;
+      game().npc.set(party.ident, restored.party);
+      party.members_as_saved.assign(party.members.begin(), party.members.end());
+      for (const EntityRef& member : party.members) game().map.insert(member);
       restored_.push_back(std::move(restored));
     }
   }
@@ -330,6 +345,7 @@ class LoadAction : public Loader {
 
   void succeeded() override {
     game().IsInGame = true;
+    game().env.party_fallen = false;
     game().frontend().show_hud();
     if (then_) {
       then_(std::move(starting_points_));
@@ -382,13 +398,16 @@ class ReloadAction : public Loader {
     const std::vector<EntityRef> former_heroes =
         combined_arrays(game().main_party.members, game().main_party.left_since_save);
     become_main_party(*saved);
-    introduce_heroes(former_heroes);
-    reload_creature_parties(std::move(parties));
+    Successors successors;
+    heroes_back(former_heroes, successors);
+    creatures_back(reload_creature_parties(std::move(parties)), successors);
+    reintroduce(successors);
     for (auto& [block, entities] : blocks) reload_block(block, std::move(entities));
     load_minimap(minimap);
     game().frontend().load_options();
     load_misc(game(), status);
     env.skip_save_game = false;
+    env.party_fallen = false;
     hand_control_to_leader();
     pause();
   }
@@ -402,38 +421,65 @@ class ReloadAction : public Loader {
     game().frontend().show_main_menu();
   }
 
-  /// The creatures that stay know again each hero who comes back, found by its id: its place in the party may have
-  /// changed with a new leader or a death since the save. A hero who does not come back is forgotten.
-  void introduce_heroes(const std::vector<EntityRef>& former) {
-    std::map<const Entity*, EntityRef> returning;
+  /// Who comes back in the place of whom; null for one who does not. Told apart by their links, which still tell
+  /// those who have died since and are gone.
+  struct Successors {
+    std::map<EntityLink, EntityRef, std::owner_less<>> members;
+    std::map<std::weak_ptr<Party>, PartyRef, std::owner_less<>> parties;
+  };
+
+  /// A hero is found by its id: its place in the party may have changed with a new leader or a death since the save.
+  void heroes_back(const std::vector<EntityRef>& former, Successors& successors) {
     for (const EntityRef& hero : former) {
       const EntityRef* back = first(game().main_party.members, [&](const EntityRef& each) {
         return each->character->unique_id == hero->character->unique_id;
       });
-      returning[hero.get()] = back ? *back : nullptr;
+      successors.members[hero] = back ? *back : nullptr;
     }
-    for (const auto& [key, party] : game().npc.parties) {
-      for (const EntityRef& creature : party->members) {
-        if (!creature->ai) continue;
-        std::erase_if(creature->ai->awareness, [&](Acquaintance& known) {
-          const auto hero = returning.find(known.creature.lock().get());
-          if (hero == returning.end()) return false;
-          known.creature = hero->second;
-          return !hero->second;
-        });
+  }
+
+  /// A creature is found by its place in its party's file, as every save names it: those who died since the save
+  /// have left their places to those behind them in the live party.
+  void creatures_back(const std::map<std::string, PartyRef>& replaced, Successors& successors) {
+    for (const auto& [key, old] : replaced) {
+      const PartyRef back = game().npc.get(key);
+      successors.parties[old] = back;
+      for (const EntityRef& member : old->members) successors.members[member] = nullptr;
+      for (int place = 0; const EntityLink& member : old->members_as_saved) {
+        successors.members[member] = back && place < back->size() ? back->members[place] : nullptr;
+        ++place;
       }
     }
   }
 
-  void reload_creature_parties(std::vector<RestoredParty> parties) {
+  /// The creatures that stay know again each hero and creature that comes back, and forget those who do not.
+  void reintroduce(const Successors& successors) {
+    std::vector<PartyRef> parties{game().main_party.ref()};
+    for (const auto& [key, party] : game().npc.parties) parties.push_back(party);
+    for (const PartyRef& party : parties) {
+      std::erase_if(party->awareness,
+                    [&](Party::Attitude& attitude) { return !take_successor(successors.parties, attitude.towards); });
+      for (const EntityRef& creature : party->members) {
+        if (!creature->ai) continue;
+        std::erase_if(creature->ai->awareness,
+                      [&](Acquaintance& known) { return !take_successor(successors.members, known.creature); });
+      }
+    }
+  }
+
+  /// Answers the parties taken out of the world, by key, whether or not they came back.
+  std::map<std::string, PartyRef> reload_creature_parties(std::vector<RestoredParty> parties) {
     for (const PartyRef& party : std::exchange(game().npc.unlisted, {})) remove_party_from_world(game(), *party);
+    std::map<std::string, PartyRef> replaced;
     for (const auto& [key, party] : std::map{game().npc.parties}) {
       if (party->touched == Touched::No) continue;
       remove_party_from_world(game(), *party);
       game().npc.set(key, nullptr);
+      replaced.emplace(key, party);
     }
     register_creature_parties(std::move(parties));
     rebuild_awareness();
+    return replaced;
   }
 
   /// Only the layers that a block file holds are cleared: a creature lying there belongs to a party, which has come

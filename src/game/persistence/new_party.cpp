@@ -178,6 +178,7 @@ void load_new_party(Game& game, std::vector<Point> starting_points, int bonus) {
   reset_pools_and_counters(game);
   place_party(game, std::move(starting_points), bonus);
   open_eyes(game);
+  game.env.party_fallen = false;
   // A forced save replaces the whole folder, and only once the new game is all on the disk.
   SaveGame(game, true);
   start_intro(game, *game.main_party.leader());

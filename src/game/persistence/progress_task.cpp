@@ -25,6 +25,7 @@ ProgressTask::ProgressTask(Game& game, const std::string& name, std::string head
       log_prefix_{std::move(log_prefix)} {}
 
 Outcome ProgressTask::perform() {
+  if (!due()) return cancel;
   Frontend& frontend = game().frontend();
   if (!quiet()) frontend.show_progress(text_);
 

@@ -54,6 +54,13 @@ class SaveAction : public ProgressTask {
         files_{request_.folder} {}
 
  private:
+  /// One asked for before the last hero fell would write the killers in the heroes' place.
+  bool due() override {
+    if (request_.starting_points || !game().env.party_fallen) return true;
+    game().log.line("Not saving: the party has fallen.");
+    return false;
+  }
+
   void work() override {
     if (!quiet()) game().frontend().hide_hud();
     game().log.line("Saving to {}...", request_.folder);
@@ -78,6 +85,7 @@ class SaveAction : public ProgressTask {
       files_.update_folder();
     }
     for (const std::string& key : dead_parties_) game().npc.set(key, nullptr);
+    for (auto& [party, members] : saved_parties_) party->members_as_saved = std::move(members);
     // A reload now goes back to this save, which no longer holds those who had left before it.
     auto& left = game().main_party.left_since_save;
     left.erase(left.begin(), left.begin() + std::min(heroes_gone_, std::ssize(left)));
@@ -87,7 +95,7 @@ class SaveAction : public ProgressTask {
   /// What was not written must be written next time.
   void failed() override {
     for (const Point block : saved_blocks_) game().archiver.touched[block] = Touched::Yes;
-    for (const PartyRef& party : saved_parties_) party->touched = Touched::Yes;
+    for (const auto& [party, members] : saved_parties_) party->touched = Touched::Yes;
     show_hud();
   }
 
@@ -102,7 +110,7 @@ class SaveAction : public ProgressTask {
         game().log.line("Saving party {}", key);
         files_.add(key + ".save", creature_party_file_text(game(), *party));
         party->touched = mark_when_saved();
-        saved_parties_.push_back(party);
+        saved_parties_.emplace_back(party, std::vector<EntityLink>{party->members.begin(), party->members.end()});
       }
     }
     game().log.line("Saved!");
@@ -156,7 +164,8 @@ class SaveAction : public ProgressTask {
   StagedFiles files_;
   bool everything_ = false;
   std::vector<Point> saved_blocks_;
-  std::vector<PartyRef> saved_parties_;
+  /// With their members in the places that their files give them.
+  std::vector<std::pair<PartyRef, std::vector<EntityLink>>> saved_parties_;
   std::vector<std::string> dead_parties_;
   /// How many of those who had left the party the heroes' file was written without.
   std::ptrdiff_t heroes_gone_ = 0;
@@ -177,16 +186,21 @@ std::string game_folder(const Game& game) { return game.host.platform.data_folde
 
 std::string world_folder(const Game& game) { return game.host.platform.data_folder + "world/"; }
 
-void say_no_saving_in_combat(Game& game) {
-  if (game.env.actor) float_text(game, *game.env.actor, "no saving in combat", palette::red);
+bool saving_refused(const Game& game) { return game.env.combat || game.env.party_fallen; }
+
+void say_why_no_saving(Game& game) {
+  if (!game.env.actor) return;
+  float_text(game, *game.env.actor, game.env.party_fallen ? "no saving after death" : "no saving in combat",
+             palette::red);
 }
 
 void SaveGame(Game& game, bool force_save_all, bool quiet) {
   game.archiver.last_save_time = game.host.timers.now();
+  const bool refused = saving_refused(game);
   // The player who asked is told why nothing happens.
-  if (game.env.combat && !quiet) say_no_saving_in_combat(game);
-  if (!game.env.combat) game.archiver.last_quiet = quiet;
-  if (game.env.combat || !game.IsInGame || game.main_party.members.empty()) return;
+  if (refused && !quiet) say_why_no_saving(game);
+  if (!refused) game.archiver.last_quiet = quiet;
+  if (refused || !game.IsInGame || game.main_party.members.empty()) return;
   game.env.skip_save_game = false;
   queue_last(game, std::make_shared<SaveAction>(game, SaveRequest{game_folder(game), force_save_all, quiet}));
   commit_on_web(game);
@@ -196,7 +210,7 @@ void SaveGameIfNeeded(Game& game, bool force) {
   game.log.line("Saving game if needed...");
   if (!force && seconds_since_save(game) <= (game.host.platform.web ? autosave_seconds_on_web : autosave_seconds)) {
     game.log.line("Saved the game recently, skipping autosave.");
-  } else if (game.IsInGame && !game.env.combat) {
+  } else if (game.IsInGame && !saving_refused(game)) {
     game.log.line("Saving game...");
     SaveGame(game, false, true);
   }

@@ -12,14 +12,16 @@ namespace tarnwick {
 std::string game_folder(const Game& game);
 std::string world_folder(const Game& game);
 
-/// Queues a save of the running game, unless there is a fight. A forced one writes everything, into a new folder that
-/// then replaces the old.
+/// Queues a save of the running game, unless there is a fight or the party has fallen. A forced one writes everything,
+/// into a new folder that then replaces the old.
 void SaveGame(Game& game, bool force_save_all = false, bool quiet = false);
 
+/// In a fight, and from the death of the last hero until the player takes a road on the death screen.
+bool saving_refused(const Game& game);
 /// Floats over the current actor why a save asked for now does nothing.
-void say_no_saving_in_combat(Game& game);
+void say_why_no_saving(Game& game);
 
-/// Queues a quiet save, unless there is a fight or, without `force`, the last save is recent.
+/// Queues a quiet save, unless saving is refused or, without `force`, the last save is recent.
 void SaveGameIfNeeded(Game& game, bool force = false);
 
 /// Puts at the head of the queue a save of the generated world, after which the world is cleared.

@@ -289,7 +289,7 @@ void OptionsScreen::explain(std::string_view help) {
 
 void OptionsScreen::refresh_controls() {
   const bool combat = game().env.combat;
-  save_->set_enabled(game().IsInGame && !combat);
+  save_->set_enabled(game().IsInGame && !saving_refused(game()));
   reload_->set_enabled(game().IsInGame && has_saved_game(game()));
   reload_->text = combat ? "reload before combat" : "reload last save";
   refresh_autosave_time();

@@ -100,8 +100,8 @@ void TouchPane::screen_resized(Size) { ui().touch->place(*this); }
 TouchUI::TouchUI(Ui& ui) : ui_{ui} {
   save_button_ = std::make_shared<HudButton>(ui, "save", Corner::BottomRight, [&ui] {
     if (ui.help_enabled) return ui.message_pane->show_info("Saves the game if not in combat.");
-    // The button saves nothing in a fight, so it leaves the autosave clock alone: the fight's end must still save.
-    if (ui.game.env.combat) return say_no_saving_in_combat(ui.game);
+    // A save that the button refuses leaves the autosave clock alone, so that the end of a fight still saves.
+    if (saving_refused(ui.game)) return say_why_no_saving(ui.game);
     SaveGame(ui.game);
   });
   settings_button_ = std::make_shared<HudButton>(ui, "gear", Corner::TopRight, [this] { show_options(); });

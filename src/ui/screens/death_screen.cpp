@@ -82,6 +82,7 @@ void DeathScreen::reincarnate() {
   const EntityRef leader = game().main_party.leader();
   if (!leader) return;
   leave();
+  game().env.party_fallen = false;
   constexpr int interval = 500;
   int delay = 0;
   for (const EntityRef& member : game().main_party.members) {

@@ -34,6 +34,7 @@
 #include "game/treasure/treasure.h"
 #include "host/files/disk.h"
 #include "host/map/map.h"
+#include "host/map/minimap.h"
 #include "util/lists.h"
 #include "util/save_text.h"
 #include "util/text.h"
@@ -816,6 +817,146 @@ TEST(Saves, AfterAReloadKeptCreaturesStillKnowAHeroWhoLeftThePartyBeforeTheSave)
   EXPECT_EQ(known->affinity, -40);
 }
 
+TEST(Saves, AfterAReloadKeptCreaturesKnowTheCreaturesTheyKnewThoughAPartyOfThemLostAMemberSinceTheSave) {
+  SavedScene scene{{"@..e", "....", ".ee."}};
+  Game& game = scene.game;
+  Party& orcs = scene.enemy_party();
+  Entity& watcher = scene.enemy();
+  orcs.remove_member(watcher);
+  const PartyRef watchers = game.npc.new_party();
+  watchers->insert_member(watcher.ref());
+  apply_build(game, watcher, "brawler");
+  for (int orc = 1; orc <= 2; ++orc) scene.enemy(orc).name = "orc " + std::to_string(orc);
+  watcher.ai->awareness = {{scene.enemy(1).ref(), -10, 1}, {scene.enemy(2).ref(), -40, 2}};
+  watchers->mod_affinity(orcs, -20);
+  scene.save();
+  // The first orc dies, and is let go of at the next round: the second takes its place in the party.
+  scene.act([&] { receive_damage(game, scene.enemy(1), nullptr, Damage(1000)); });
+  scene.settle();
+  game.env.fallen.clear();
+  ASSERT_EQ(orcs.size(), 1);
+  ASSERT_EQ(watchers->touched, Touched::No);
+
+  const auto expect_to_know_both = [&](Point at) {
+    const EntityRef kept = entity_at(game, at, Layer::Creature);
+    ASSERT_TRUE(kept && kept->ai);
+    std::map<std::string, double> known;
+    for (const Acquaintance& each : kept->ai->awareness) {
+      const EntityRef orc = each.creature.lock();
+      ASSERT_TRUE(orc);
+      EXPECT_EQ(entity_at(game, orc->cell(), Layer::Creature).get(), orc.get()) << orc->name;
+      known[orc->name] = each.affinity;
+    }
+    EXPECT_EQ(known, (std::map<std::string, double>{{"orc 1", -10}, {"orc 2", -40}}));
+    EXPECT_EQ(party_of(*kept).affinity(*game.npc.get(orcs.ident)), -20);
+  };
+  ReloadGame(game);
+  scene.settle();
+  ASSERT_EQ(entity_at(game, {4, 1}, Layer::Creature).get(), &watcher);
+  expect_to_know_both({4, 1});
+  // The next save writes the watcher's party again, naming the orcs as the last one did.
+  watchers->touched = Touched::Yes;
+  SaveGame(game);
+  scene.settle();
+  LoadGame(game);
+  scene.settle();
+  expect_to_know_both({4, 1});
+}
+
+TEST(Saves, AGatheredMemberLyingUnderAnotherCreatureStandsUpBesideItOrStaysDown) {
+  enum class Above { Hero, Stranger };
+  struct Case {
+    std::initializer_list<std::string_view> rows;
+    Above above;
+    /// Where the first follower lies.
+    Point lying;
+    bool pinned;
+  };
+  for (const auto& [rows, above, lying, pinned] : {
+           // Beside the leader already, it would walk nowhere.
+           Case{{"@1.2", "...e"}, Above::Hero, {2, 1}, false},
+           Case{{"@1.2", "...e"}, Above::Stranger, {2, 1}, false},
+           Case{{"1#@.", "##.e"}, Above::Stranger, {1, 1}, true},
+       }) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(above) << pinned);
+    SavedScene scene(rows);
+    Game& game = scene.game;
+    set_prone(game, scene.hero(1), true);
+    Entity& other = above == Above::Hero ? scene.hero(2) : scene.enemy();
+    place(game, other.ref(), lying);
+    // Everyone is on the map, and none hides another on the same layer of a cell.
+    const auto expect_everyone_in_place = [&](int heroes) {
+      std::vector<EntityRef> everyone = game.main_party.members;
+      for (const auto& [key, party] : game.npc.parties) insert_table(everyone, party->members);
+      ASSERT_EQ(game.main_party.size(), heroes);
+      ASSERT_EQ(everyone.size(), heroes + 1u);
+      for (const EntityRef& each : everyone) {
+        EXPECT_TRUE(each->on_map()) << each->name;
+        EXPECT_EQ(entity_at(game, each->cell(), each->layer()).get(), each.get()) << each->name;
+      }
+    };
+
+    const int heroes = game.main_party.size();
+    game.main_party.gather(true);
+    scene.settle();
+    expect_everyone_in_place(heroes);
+    EXPECT_EQ(scene.hero(1).character->prone, pinned);
+    EXPECT_EQ(scene.hero(1).cell() == lying, pinned);
+    if (above == Above::Stranger) {
+      EXPECT_EQ(other.cell(), lying);
+    }
+
+    scene.save();
+    LoadGame(game);
+    scene.settle();
+    expect_everyone_in_place(heroes);
+  }
+}
+
+TEST(Saves, NothingIsSavedFromTheDeathOfTheLastHeroUntilTheReloadBringsThePartyBack) {
+  enum class Asked { ByThePlayer, ByAnAutosave, BeforeTheDeath };
+  for (const Asked asked : {Asked::ByThePlayer, Asked::ByAnAutosave, Asked::BeforeTheDeath}) {
+    SCOPED_TRACE(static_cast<int>(asked));
+    SavedScene scene{{"@.e"}};
+    Game& game = scene.game;
+    game.host.minimap.reset(game.map.size());
+    scene.save();
+    const auto files = [&] {
+      Files all;
+      for (const std::string& name : list_files(game_folder(game))) all[name] = read_file(game_folder(game) + name);
+      return all;
+    };
+    const Files saved = files();
+    game.host.minimap.insert_marker("cache", {3, 1}, palette::red);
+    scene.act([&] {
+      if (asked == Asked::BeforeTheDeath) SaveGame(game);
+      receive_damage(game, scene.hero(), &scene.enemy(), Damage(1000));
+    });
+    scene.settle();
+    ASSERT_EQ(game.main_party.leader().get(), &scene.enemy());
+    scene.floated();
+
+    // The death text is up.
+    if (asked == Asked::ByThePlayer) SaveGame(game);
+    if (asked == Asked::ByAnAutosave) SaveGameIfNeeded(game, true);
+    scene.settle();
+    EXPECT_EQ(scene.floated(), asked == Asked::ByThePlayer ? std::vector<std::string>{"no saving after death"}
+                                                           : std::vector<std::string>{});
+    EXPECT_TRUE(files() == saved);
+
+    ReloadGame(game);
+    scene.settle();
+    ASSERT_EQ(game.main_party.size(), 1);
+    EXPECT_EQ(game.main_party.leader()->race, "human");
+    EXPECT_EQ(game.main_party.leader()->cell(), (Point{1, 1}));
+    const EntityRef orc = entity_at(game, {3, 1}, Layer::Creature);
+    ASSERT_TRUE(orc);
+    EXPECT_FALSE(in_main_party(*orc));
+    EXPECT_FALSE(game.host.minimap.markers().contains("cache"));
+    EXPECT_FALSE(saving_refused(game));
+  }
+}
+
 TEST(Saves, AReloadedBlockKeepsTheCreaturesLyingInIt) {
   // They come back with their parties, the heroes before the blocks are read, and a block file holds none of them.
   SavedScene scene{{"@1.e"}};
@@ -1000,6 +1141,8 @@ TEST(Saves, UnderPermadeathHeroesWhoJoinedSinceADeathComeBackFromTheNextSave) {
       // The last hero falls to the enemy, who takes his place.
       newcomer = scene.enemy().ref();
       scene.act([&] { receive_damage(game, scene.hero(), newcomer.get(), Damage(1000)); });
+      // The player takes the death screen's road of the killers, which is what lets the game save again.
+      game.env.party_fallen = false;
     }
     scene.settle();
     ASSERT_TRUE(in_main_party(*newcomer));

@@ -2,6 +2,7 @@
 
 #include "game/character/death.h"
 #include "game/character/npc.h"
+#include "game/persistence/save_game.h"
 #include "host/device.h"
 #include "host/map/minimap.h"
 #include "host/panels/panels.h"
@@ -80,9 +81,12 @@ TEST_F(Screens, DeathOffersToPlayOnAsTheKillers) {
   EXPECT_THAT(texts(), IsSupersetOf({"An angry Bram killed you.", "you killed 5 denizens of the forest",
                                      "with a hit rate of 66% on 3 attacks"}));
 
+  EXPECT_TRUE(saving_refused(game));
+
   choose("reincarnate");
   EXPECT_FALSE(ui.deathscreen->visible());
   EXPECT_EQ(game.env.actor, killer);
+  EXPECT_FALSE(saving_refused(game));
 }
 
 TEST_F(Screens, DeathOffersOnlyTheReloadWhenNobodyWouldJoin) {

@@ -61,10 +61,9 @@ class Gather : public Action {
     EntityRef head = party.leader();
     for (const EntityRef& member : std::vector{party.members}) {
       if (member == head || !party.is_member(*member)) continue;
-      set_prone(game(), *member, false);
-      member->set_layer(Layer::Creature);
+      const bool up = stand_up(*member);
       if (force_) member->character->wait_here = false;
-      if (member->character->wait_here) continue;
+      if (!up || member->character->wait_here) continue;
 
       // A trap on somebody's way may have started a fight.
       if (!game().env.combat && Distance(*member, *head) > 1) walk_up(member, head->cell());
@@ -72,6 +71,25 @@ class Gather : public Action {
       head->character->follower = member;
       head = member;
     }
+  }
+
+  /// Anyone may step onto a lying creature's cell, so a member lying under another creature first steps out from
+  /// under it, to the nearest free cell beside it. With none it stays down, out of the chain, until there is one.
+  bool stand_up(Entity& member) {
+    const Point from = member.cell();
+    const EntityRef above = standing_creature_at(game(), from);
+    if (member.layer() == Layer::Lying && above && above.get() != &member) {
+      const auto is_free = [&](Point cell) {
+        return !creature_at(game(), cell) && CheckPassable(game(), cell) &&
+               CheckMoveCost(game(), from, cell, &member) != 0;
+      };
+      const auto nearer = [&](Point a, Point b) { return Distance(a, from) < Distance(b, from); };
+      const std::vector<Point> free = sorted(AdjacentSpaces(from, game().map.bounds(), is_free), nearer);
+      if (free.empty() || !step_actor(game(), member, free.front() - from)) return false;
+    }
+    set_prone(game(), member, false);
+    member.set_layer(Layer::Creature);
+    return true;
   }
 
   void walk_up(const EntityRef& member, Point ahead) {
