@@ -90,6 +90,8 @@ class Light {
   std::optional<int> displayed_level(Point cell) const;
   /// Whether the player has ever seen the cell.
   bool explored(Point cell) const;
+  /// Whether the cell is drawn, in sight or as the player remembers it.
+  bool is_shown(Point cell) const { return displayed_level(cell) || explored(cell); }
 
   /// Grows whenever displayed_level() may have changed.
   std::uint64_t revision() const { return revision_; }

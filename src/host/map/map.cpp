@@ -108,6 +108,15 @@ MapEntity* Map::top_entity(Point cell) const {
   return top;
 }
 
+std::optional<Point> Map::front_of_wall(Point cell) const {
+  const MapEntity* wall = entity_at(cell, Layer::Wall);
+  if (!wall || !wall->visibility) return std::nullopt;
+  const OcclusionMask arms = *wall->visibility;
+  if (arms.north && arms.south && !arms.east && !arms.west) return cell + Point{0, 1};
+  if (arms.east && arms.west && !arms.north && !arms.south) return cell + Point{1, 0};
+  return std::nullopt;
+}
+
 std::uint64_t Map::revision(Rect area) const {
   const Rect inside = overlap(area, bounds());
   if (inside.empty()) return 0;

@@ -126,6 +126,9 @@ class Map {
     }
     return newest;
   }
+  /// The floor before the face of the straight wall there that the camera sees. Whatever hangs on the wall hangs on
+  /// that face, and is seen and reached from that floor alone. None where no straight wall stands.
+  std::optional<Point> front_of_wall(Point cell) const;
 
   /// Grows whenever the ground or an entity in or near `area` changes. Markers do not count.
   std::uint64_t revision(Rect area) const;

@@ -339,7 +339,7 @@ class MapView::Painter {
 
   void collect(const MapEntity& entity) {
     auto figure = placed(entity, [&](Point cell) {
-      return is_creature(entity) ? shading_.cell(cell).in_sight : shading_.cell(cell).presence > 0;
+      return is_creature(entity) ? shading_.cell(cell).in_sight : shading_.cell(seen_from(entity, cell)).presence > 0;
     });
     if (!figure) return;
     loop_shown_ = loop_shown_ || (!entity.lying && sprites_->frame_count(entity.shown_sprite()) > 1);
@@ -365,8 +365,15 @@ class MapView::Painter {
 
   /// As the shading will have it once it has caught up with the light.
   bool is_shown_now(const MapEntity& entity, Point cell) const {
-    if (!light_.enabled() || light_.displayed_level(cell)) return true;
-    return !is_creature(entity) && light_.explored(cell);
+    if (is_creature(entity)) return !light_.enabled() || light_.displayed_level(cell);
+    return light_.is_shown(seen_from(entity, cell));
+  }
+
+  /// The cell by whose light a thing is seen: its own, but what hangs on a wall faces the floor before it and is seen
+  /// from there alone, while the wall itself is seen from either side.
+  Point seen_from(const MapEntity& entity, Point cell) const {
+    if (entity.layer() != Layer::WallObject) return cell;
+    return map_.front_of_wall(cell).value_or(cell);
   }
 
   /// As the painter veils it: while it would cover the chest or head of somebody in sight behind it.
@@ -403,7 +410,7 @@ class MapView::Painter {
     const bool stands = sprites_->stands(figure.sprite);
     const double scale = camera_.pixels_per_unit() * (stands ? 1 : ground_item_size);
     const Anchor anchor = stands ? Anchor::Ground : Anchor::Centre;
-    if (entity.outline != Outline::None && shading_.cell(figure.cell).in_sight) {
+    if (entity.outline != Outline::None && shading_.cell(seen_from(entity, figure.cell)).in_sight) {
       const Picture& outline = zooming_ ? sprites_->rough_outline(figure.sprite, scale, anchor)
                                         : sprites_->outline(figure.sprite, scale, anchor);
       surface.blit(outline, figure.pixel, tint_of(outline_color(entity.outline).faded(0.85)));
@@ -454,11 +461,16 @@ class MapView::Painter {
     return light + (Tint{} - light) * 0.3F;
   }
 
+  /// What hangs on a wall is lit as the floor that it faces is, whatever light falls on the wall's other side, and yet
+  /// it fades with the wall while the wall would hide somebody.
   void draw_scenery(const Surface& surface, const Figure& figure, const Picture& picture) {
-    const bool hides = may_hide(*figure.entity, picture, pixels(least_hiding_height));
-    const float opacity = shading_.cell(figure.cell).presence * (hides ? veil(figure, picture) : 1);
-    if (is_masonry(*figure.entity)) return draw_masonry(surface, figure, picture, opacity);
-    surface.blit(picture, figure.pixel, shading_.object_tint(figure.cell) * opacity);
+    const MapEntity& entity = *figure.entity;
+    const bool hides = may_hide(entity, picture, pixels(least_hiding_height));
+    const Point seen = seen_from(entity, figure.cell);
+    const bool hangs_before_floor = seen != figure.cell;
+    const float opacity = shading_.cell(seen).presence * (hides ? veil(figure, picture) : 1);
+    if (is_masonry(entity) && !hangs_before_floor) return draw_masonry(surface, figure, picture, opacity);
+    surface.blit(picture, figure.pixel, shading_.object_tint(seen) * opacity);
   }
 
   /// The light runs on from one piece of a wall to the next. Pieces meet a quarter of a tile from their centres.

@@ -1,5 +1,7 @@
 #include "ui/input/picking.h"
 
+#include <optional>
+
 #include "game/base/cells.h"
 #include "game/base/entity_info.h"
 #include "game/base/env.h"
@@ -7,6 +9,7 @@
 #include "game/character/perception.h"
 #include "host/host.h"
 #include "host/light/light.h"
+#include "host/map/map.h"
 
 namespace tarnwick {
 namespace {
@@ -18,10 +21,14 @@ bool can_be_picked(const Game& game, const Entity& entity) {
 
 bool is_tree(const Entity& entity) { return entity.tag() == Tag::Tree || entity.tag() == Tag::OtherTree; }
 
+/// What hangs on a straight wall faces the floor before it, and is drawn only while that floor is, in sight or
+/// remembered. From the wall's other side, or while it is not drawn, it is hidden.
 bool wall_hides(const Game& game, Point cell, Point viewer) {
-  const EntityRef wall = entity_at(game, cell, Layer::Wall);
-  if (!wall || !wall->dir) return false;
-  return wall->dir == Axis::NS ? viewer.y < cell.y : viewer.x < cell.x;
+  const std::optional<Point> front = game.map.front_of_wall(cell);
+  if (!front) return false;
+  const Point facing = *front - cell;
+  const Point towards_viewer = viewer - cell;
+  return towards_viewer.x * facing.x + towards_viewer.y * facing.y < 0 || !game.host.light.is_shown(*front);
 }
 
 /// Whether the piece of wall on that cell stands between the camera and the hero there. That goes by the way the wall

@@ -340,6 +340,46 @@ TEST(MapView, AWallHidesWhatStandsBehindItExceptSomebodySeenThroughIt) {
   EXPECT_EQ(stage.cell_tapped(beside), stage.camera.cell_at(beside)) << "the floor through the wall, beside the imp";
 }
 
+// What hangs on a wall faces the floor on one side of it, and is drawn as that floor is: not at all while nobody has
+// seen it, lit while it is in sight, and as remembered once it is not, whatever light falls on the wall's other side.
+TEST(MapView, WhatHangsOnAWallIsDrawnAsTheFloorThatItFacesIs) {
+  constexpr Color brick = rgb(0x806040);
+  struct Case {
+    OcclusionMask arms;
+    Point to_front;
+  };
+  for (const auto& [arms, to_front] :
+       {Case{{.north = true, .south = true}, {0, 1}}, Case{{.east = true, .west = true}, {1, 0}}}) {
+    Stage stage;
+    stage.lay_ground(grey);
+    // Narrower than a cell, so that the pieces beside it leave its middle alone.
+    const SpriteId piece = stage.save("terrain/wall", standing_block({56, 150}, brick));
+    const Point along{to_front.y, to_front.x};
+    for (int step = -10; step < 10; ++step) {
+      stage.put(Stage::middle + along * step, Layer::Wall, piece)->visibility = arms;
+    }
+    stage.put(Stage::middle, Layer::WallObject,
+              stage.save("terrain/portrait", standing_block({30, 60}, rgb(0x2040ff))));
+    stage.light.set_opacity_test(
+        [&](Point cell) { return stage.map.entity_at(cell, Layer::Wall) ? Passage::Blocked : Passage::Clear; });
+    stage.light.set_ambient(4);
+    const auto seen_from = [&](Point viewer) {
+      stage.light.set_view_point(viewer);
+      stage.light.update();
+      stage.draw();
+      return above(stage, Stage::middle, 15);
+    };
+
+    const Color unknown = seen_from(Stage::middle - to_front * 2);
+    EXPECT_GT(unknown.r, unknown.b) << "only the wall";
+    const Color lit = seen_from(Stage::middle + to_front * 2);
+    EXPECT_GT(lit.b, 2 * lit.r);
+    const Color remembered = seen_from(Stage::middle - to_front * 2);
+    EXPECT_GT(remembered.b, 2 * remembered.r);
+    EXPECT_LT(remembered.b, lit.b - 40);
+  }
+}
+
 TEST(MapView, ATapMeansTheFigureDrawnInFrontEvenWhereItIsThinOrSeeThrough) {
   Stage stage;
   stage.lay_ground(grey);

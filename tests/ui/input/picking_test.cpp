@@ -3,6 +3,7 @@
 #include "game/action/action.h"
 #include "game/base/prototypes.h"
 #include "game/character/pather.h"
+#include "host/light/light.h"
 #include "host/view/camera.h"
 #include "host/view/picture.h"
 #include "host/view/sprites.h"
@@ -103,6 +104,31 @@ TEST_F(Picking, TheFarEndsOfARoomsWallsAreTappedAsTheNearOnes) {
     ASSERT_LT(behind.y, wall.y);
     EXPECT_EQ(tapped_cell(game, top), taken ? wall : behind)
         << "the wall at " << wall.x << "," << wall.y << " seen from " << hero.x << "," << hero.y;
+  }
+}
+
+/// A picture on a wall faces the floor on one side of it, and is drawn only once that floor has been seen. From far
+/// along the wall's run the wall is in sight but that floor is not yet, so a tap there picks nothing.
+TEST_F(Picking, APictureIsPickedOnlyWhileItIsDrawnAndFromTheSideThatItFaces) {
+  for (const Point cell : Rect{20, 20, 25, 20}) game.map.set_tile(cell, game.tiles.at("grass01"));
+  const Point wall{30, 30};
+  put(game.objects, "wall1brickNS", wall);
+  const EntityRef picture = put(game.objects, "pic01W", wall);
+  host.camera.center_on(wall);
+  struct Case {
+    Point hero;
+    bool picked;
+    std::string_view where;
+  };
+  for (const auto& [hero, picked, where] :
+       {Case{{40, 30}, false, "too far off to see the floor before it"}, Case{{32, 33}, true, "before it"},
+        Case{{40, 30}, true, "far off, with the floor before it remembered"}, Case{{31, 27}, false, "behind it"}}) {
+    place(game, ada, hero);
+    host.light.set_view_point(hero);
+    host.light.update();
+    ASSERT_TRUE(host.light.player_can_see(wall)) << where;
+    EXPECT_EQ(select_entity(game, tapped_cell(game, top_of(*picture))).get(), picked ? picture.get() : nullptr)
+        << where;
   }
 }
 
