@@ -4,6 +4,7 @@
 #include <array>
 
 #include "game/base/env.h"
+#include "game/base/feedback.h"
 #include "game/character/spellbook.h"
 #include "game/entities/item_info.h"
 #include "game/magic/cast.h"
@@ -127,7 +128,8 @@ Spellbook::Spellbook(Ui& ui) : TouchPane{ui} {
   add<Button>(
       "<", [&ui] { ui.touch->queue_swipe(Direction::Left); }, close_frame);
   party_ = add<PartyRow>(party_frame, [this](Entity& member, Point) {
-    if (!game().env.combat) set_character(member);
+    if (!game().env.combat) return set_character(member);
+    if (&member != caster_.get()) float_refusal(game(), "not in a fight");
   });
   recipe_ = add<Collection>(Size{length(strip_colors), 1});
   recipe_->set_origin({stock_frame.right() - recipe_->frame().w, stock_frame.y});
@@ -203,9 +205,12 @@ void Spellbook::click_known(const Spell& spell) {
 
 void Spellbook::prepare_or_queue(const Spell& spell) {
   const int prepared = count_prepared_spells(game(), *caster_, spell.level);
-  if (prepared >= copies_per_level) return;
+  if (prepared >= copies_per_level) return float_refusal(game(), fmt::format("level {} is full", spell.level));
   const bool room_to_queue = prepared + count_queued_spells(game(), *caster_, spell.level) < copies_per_level;
-  if (!prepare(game(), *caster_, spell) && room_to_queue) ++caster_->character->queued_spells[spell.ident];
+  if (!prepare(game(), *caster_, spell)) {
+    if (!room_to_queue) return float_refusal(game(), fmt::format("level {} is full", spell.level));
+    ++caster_->character->queued_spells[spell.ident];
+  }
   caster_->changed();
 }
 
@@ -214,7 +219,7 @@ void Spellbook::click_prepared(const Spell& spell) {
     return ui().message_pane->show_info(
         "Tap this button to @unprepare@ a spell and free up it's mushrooms for other spells.");
   }
-  if (game().env.combat) return;
+  if (game().env.combat) return float_refusal(game(), "not in a fight");
   if (int& copies = caster_->character->spellbook[spell.ident]; copies > 0) {
     --copies;
     for (const auto& [color, count] : spell.ingredients) game().mushrooms.stock[color] += count;
@@ -230,7 +235,7 @@ void Spellbook::click_queued(const Spell& spell) {
         "Tap this button to @unqueue@ a spell, it will @not@ be automatically prepared the next time you find "
         "sufficient mushrooms.");
   }
-  if (game().env.combat) return;
+  if (game().env.combat) return float_refusal(game(), "not in a fight");
   int& copies = caster_->character->queued_spells[spell.ident];
   copies = std::max(copies - 1, 0);
   caster_->changed();

@@ -5,6 +5,7 @@
 #include "game/magic/spell.h"
 #include "host/device.h"
 #include "host/panels/text_panes.h"
+#include "host/view/floating_text.h"
 #include "ui/input/targeting.h"
 #include "ui/panes/action_pane.h"
 #include "ui/panes/pane_rig.h"
@@ -50,6 +51,13 @@ struct SpellPanes : testing::Test, PaneRig {
     for (std::string& text : shown) std::replace(text.begin(), text.end(), '\n', ' ');
     return shown;
   }
+  /// The words that rose over a hero since the last call.
+  std::vector<std::string> floated() {
+    std::vector<std::string> words;
+    for (const FloatingText::Line& line : host.floating_text.lines()) words.push_back(line.text);
+    host.floating_text.clear();
+    return words;
+  }
 
   const Spell& spell = game.spells.at("fireball");
   int& copies = ada->character->spellbook[spell.ident];
@@ -86,6 +94,43 @@ TEST_F(SpellPanes, AFightAllowsOnlyQueueing) {
   tap_on(middle_of(spell.name, 2));
   EXPECT_EQ(copies, 1);
   EXPECT_EQ(queued, 1);
+}
+
+// Each tap that the spellbook turns down says so over the hero in control, and changes nothing.
+TEST_F(SpellPanes, ATapThatTheSpellbookTurnsDownSaysWhy) {
+  struct Case {
+    const char* what;
+    int prepared;
+    int queued;
+    bool fighting;
+    int slip;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"a seventh copy", 6, 0, false, -1, "level 2 is full"},
+      {"a copy queued beyond six", 2, 4, false, -1, "level 2 is full"},
+      {"unpreparing in a fight", 1, 0, true, 1, "not in a fight"},
+      {"unqueueing in a fight", 1, 1, true, 2, "not in a fight"},
+  };
+  for (const auto& [what, prepared, in_queue, fighting, slip, why] : cases) {
+    copies = prepared;
+    queued = in_queue;
+    if (in_queue > 0) game.mushrooms.stock = {};
+    game.env.combat = false;
+    choose("spells");
+    choose("Level 2");
+    game.env.combat = fighting;
+    floated();
+    if (slip < 0) {
+      tap_known(2);
+    } else {
+      tap_on(middle_of(spell.name, slip));
+    }
+    EXPECT_THAT(floated(), testing::ElementsAre(why)) << what;
+    EXPECT_EQ(copies, prepared) << what;
+    EXPECT_EQ(queued, in_queue) << what;
+    choose("<");
+  }
 }
 
 TEST_F(SpellPanes, ThePickerListsEveryCopyAndStartsTheCast) {
