@@ -5,7 +5,6 @@
 #include "game/magic/spell.h"
 #include "host/device.h"
 #include "host/panels/text_panes.h"
-#include "host/view/floating_text.h"
 #include "ui/input/targeting.h"
 #include "ui/panes/action_pane.h"
 #include "ui/panes/pane_rig.h"
@@ -51,13 +50,6 @@ struct SpellPanes : testing::Test, PaneRig {
     for (std::string& text : shown) std::replace(text.begin(), text.end(), '\n', ' ');
     return shown;
   }
-  /// The words that rose over a hero since the last call.
-  std::vector<std::string> floated() {
-    std::vector<std::string> words;
-    for (const FloatingText::Line& line : host.floating_text.lines()) words.push_back(line.text);
-    host.floating_text.clear();
-    return words;
-  }
 
   const Spell& spell = game.spells.at("fireball");
   int& copies = ada->character->spellbook[spell.ident];
@@ -96,7 +88,7 @@ TEST_F(SpellPanes, AFightAllowsOnlyQueueing) {
   EXPECT_EQ(queued, 1);
 }
 
-// Each tap that the spellbook turns down says so over the hero in control, and changes nothing.
+// Each tap that the spellbook turns down says why in the pane, which may hide the hero, and changes nothing.
 TEST_F(SpellPanes, ATapThatTheSpellbookTurnsDownSaysWhy) {
   struct Case {
     const char* what;
@@ -120,13 +112,12 @@ TEST_F(SpellPanes, ATapThatTheSpellbookTurnsDownSaysWhy) {
     choose("spells");
     choose("Level 2");
     game.env.combat = fighting;
-    floated();
     if (slip < 0) {
       tap_known(2);
     } else {
       tap_on(middle_of(spell.name, slip));
     }
-    EXPECT_THAT(floated(), testing::ElementsAre(why)) << what;
+    EXPECT_THAT(lines_shown(), Contains(why)) << what;
     EXPECT_EQ(copies, prepared) << what;
     EXPECT_EQ(queued, in_queue) << what;
     choose("<");
