@@ -2,6 +2,7 @@
 
 #include "game/action/action_registry.h"
 #include "game/base/env.h"
+#include "game/base/feedback.h"
 #include "game/character/round.h"
 #include "game/character/spellbook.h"
 #include "host/host.h"
@@ -61,9 +62,12 @@ void Interface::show_spells() {
   if (game.queue.input_locked() || open_pane().value_or(Pane::Bottom) != Pane::Bottom) return;
   if (ui_.prepared->visible()) return ui_.prepared->cancel();
   const EntityRef& actor = game.env.actor;
-  if (!actor || num_spells_known(*actor) == 0) return;
+  if (!actor) return;
+  if (num_spells_known(*actor) == 0) return float_refusal(game, "knows no spells");
   const ActionRef casting = game.actions.make("cast_spell", actor, actor);
-  if (casting->validate().offered()) queue_first(game, casting);
+  if (casting->validate().offered()) return queue_first(game, casting);
+  if (count_prepared_spells(game, *actor) == 0) return float_refusal(game, "no spells prepared");
+  float_refusal(game, "no time left this round");
 }
 
 bool Interface::editing() const { return tarnwick::editing(ui_); }

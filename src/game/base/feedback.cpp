@@ -1,6 +1,8 @@
 #include "game/base/feedback.h"
 
 #include "game/action/action.h"
+#include "game/base/env.h"
+#include "game/character/party.h"
 #include "host/host.h"
 #include "host/light/light.h"
 #include "host/panels/text_panes.h"
@@ -14,6 +16,11 @@ bool player_sees(const Game& game, Point cell) { return game.host.light.player_c
 
 void float_text(Game& game, const Entity& over, std::string_view text, Color color) {
   game.host.floating_text.show(over.cell(), std::string{text}, color);
+}
+
+void float_refusal(Game& game, std::string_view why) {
+  const EntityRef& actor = game.env.actor;
+  if (actor && in_main_party(*actor)) float_text(game, *actor, why, palette::red);
 }
 
 void float_if_seen(Game& game, const Entity& over, std::string_view text, Color color) {

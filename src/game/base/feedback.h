@@ -13,6 +13,8 @@ namespace tarnwick {
 bool player_sees(const Game& game, Point cell);
 
 void float_text(Game& game, const Entity& over, std::string_view text, Color color = palette::white);
+/// A tap or key of the player's that the rules turn down says why, in red over the hero in control.
+void float_refusal(Game& game, std::string_view why);
 /// Only where the player can see the entity's cell.
 void float_if_seen(Game& game, const Entity& over, std::string_view text, Color color = palette::white);
 

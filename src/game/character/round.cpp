@@ -85,6 +85,14 @@ bool can_act(const Game& game, const Entity& character, Duration duration) {
   return false;
 }
 
+std::string no_time_for(const Entity& character, Duration duration) {
+  const Character& record = *character.character;
+  if (!is_conscious(character)) return "unconscious";
+  if (duration == Duration::Full && !record.partial) return "moved too far this round";
+  if (duration == Duration::Partial || duration == Duration::Full) return "already acted this round";
+  return "no time left this round";
+}
+
 void did_act(Game& game, Entity& character, Duration duration) {
   Character& record = *character.character;
   switch (duration) {

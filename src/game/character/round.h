@@ -11,6 +11,8 @@ namespace tarnwick {
 void begin_round(Game& game, Entity& character);
 /// Always true outside a fight.
 bool can_act(const Game& game, const Entity& character, Duration duration);
+/// Why can_act() is false, in a few words for the player.
+std::string no_time_for(const Entity& character, Duration duration);
 void did_act(Game& game, Entity& character, Duration duration);
 void exhaust(Entity& character);
 /// Outside a fight each step regenerates and wears off temporary hit points.

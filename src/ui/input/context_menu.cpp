@@ -6,6 +6,7 @@
 #include "game/base/cells.h"
 #include "game/base/entity_info.h"
 #include "game/base/env.h"
+#include "game/base/feedback.h"
 #include "game/character/attributes.h"
 #include "game/character/map_checks.h"
 #include "game/character/party.h"
@@ -95,8 +96,17 @@ class MenuFiller {
         ui.menu->hide();
         ui.game.main_party.move(cell);
       };
-      const bool can_step = cell_ != actor_.cell() && CheckPassable(game_, cell_, &actor_);
-      insert_name(shown_name(entity), entity, can_step ? step_on : std::function<void()>{});
+      // A tap on the name of what fills a cell next to him would have him step there: he says that he cannot.
+      const auto turn_down = [&ui = ui_] {
+        ui.menu->hide();
+        float_refusal(ui.game, "can't step there");
+      };
+      const bool standing_there = cell_ == actor_.cell();
+      const bool can_step = !standing_there && CheckPassable(game_, cell_, &actor_);
+      insert_name(shown_name(entity), entity,
+                  can_step         ? step_on
+                  : standing_there ? std::function<void()>{}
+                                   : turn_down);
     } else if (ui_.help_enabled) {
       // A player who asks about the hero in control means him as much as any other.
       insert_name(entity.name, entity, {});

@@ -2,6 +2,7 @@
 
 #include "game/action/action_registry.h"
 #include "game/base/env.h"
+#include "game/base/feedback.h"
 #include "game/base/plugins.h"
 #include "game/character/party.h"
 #include "game/persistence/save_game.h"
@@ -26,7 +27,9 @@ void add_game_keys(Ui& ui) {
 void cycle_char(Ui& ui) {
   Game& game = ui.game;
   if (ui.help_enabled) return ui.message_pane->show_info("Sets the next member of your party as leader.");
-  if (!game.IsInGame || game.queue.input_locked() || game.env.combat || game.main_party.size() < 2) return;
+  if (!game.IsInGame || game.queue.input_locked()) return;
+  if (game.env.combat) return float_refusal(game, "not in a fight");
+  if (game.main_party.size() < 2) return float_refusal(game, "nobody to lead but you");
   game.env.set_actor(*game.main_party.members[1]);
 }
 
@@ -37,6 +40,8 @@ void end_turn(Ui& ui) {
     if (waiting->validate().offered()) queue_first(game, waiting);
   } else if (game.main_party.size() > 1) {
     game.main_party.gather(true);
+  } else {
+    float_refusal(game, "nobody to gather");
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/base/entity.h"
 #include "game/base/env.h"
+#include "game/base/feedback.h"
 #include "game/base/game.h"
 #include "host/host.h"
 #include "host/view/sprites.h"
@@ -66,6 +67,8 @@ void CharState::click_member(Entity& member, Point screen) {
     ui().targeting->give_screen_target({.point = screen, .member = member.ref()});
   } else if (!game().env.combat) {
     set_character(member);
+  } else if (&member != character_.get()) {
+    float_refusal(game(), "not in a fight");
   }
 }
 

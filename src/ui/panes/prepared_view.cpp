@@ -11,6 +11,7 @@
 #include "ui/panes/spell_levels.h"
 #include "ui/panes/touch_ui.h"
 #include "ui/ui.h"
+#include "ui/widgets/label.h"
 #include "ui/widgets/menu.h"
 #include "ui/widgets/message_pane.h"
 
@@ -87,11 +88,12 @@ std::shared_ptr<Menu> PreparedView::make_column(Entity& caster, int level) {
     if (spell->level != level) continue;
     const SpriteId icon = column->icon_for(spell->cast_time);
     const auto cast = [this, caster = caster.ref(), spell] { click_spell(*caster, *spell); };
+    const auto say_why = [this, caster = caster.ref(), spell] { click_greyed(*caster, *spell); };
     for (int copy = 0; copy < value_of(caster.character->spellbook, spell->ident); ++copy) {
       if (can_act(game(), caster, spell->cast_time)) {
         column->insert_button(spell->name, cast, icon);
       } else {
-        column->insert_dud(spell->name, icon)->text_color = palette::grey;
+        column->insert_dud(spell->name, icon, say_why);
       }
     }
   }
@@ -104,6 +106,7 @@ void PreparedView::lay_out(const Entity& caster, const std::vector<std::shared_p
   const Rect cancel_frame{margin, margin, width, cancel_height};
   const Rect retain_frame{margin, cancel_frame.bottom() + gap, width, retain_height};
   remove_all_children();
+  why_ = nullptr;
   Point corner{margin, retain_frame.bottom() + gap};
   for (const auto& column : columns) {
     column->set_origin(corner);
@@ -118,15 +121,39 @@ void PreparedView::lay_out(const Entity& caster, const std::vector<std::shared_p
 }
 
 void PreparedView::click_spell(Entity& caster, const Spell& spell) {
-  if (ui().help_enabled) {
-    return ui().message_pane->show_info(
-        "Tap a spell to @cast@ it. A greyed spell cannot be cast now: there is not enough time left, or some other "
-        "effect prevents it.");
-  }
+  if (ui().help_enabled) return explain();
   // Once the spell is over, the bar comes back if the caster can still move.
   took_the_bar_ = false;
   hide();
   queue_first(game(), make_cast(game(), spell, caster));
+}
+
+void PreparedView::click_greyed(const Entity& caster, const Spell& spell) {
+  if (ui().help_enabled) return explain();
+  say_why(no_time_for(caster, spell.cast_time));
+}
+
+// A word floated over the caster would rise behind the list, which stands in the middle of the view over him: the
+// list says it under its spells instead, and stays open.
+void PreparedView::say_why(std::string_view why) {
+  const int width = frame().w - 2 * margin;
+  if (!why_) {
+    why_ = add<Label>();
+    why_->borderless = true;
+    why_->text_color = palette::red;
+    why_->set_origin({margin, frame().h - margin + gap});
+  }
+  why_->text = wrapped(why, width / but_width * name_columns);
+  why_->set_size({width, text_size(why_->text).h});
+  set_size({frame().w, why_->frame().bottom() + margin});
+  center_on_screen();
+  redraw();
+}
+
+void PreparedView::explain() {
+  ui().message_pane->show_info(
+      "Tap a spell to @cast@ it. A greyed spell cannot be cast now: there is not enough time left, or some other "
+      "effect prevents it.");
 }
 
 void PreparedView::click_cancel() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "game/base/fwd.h"
@@ -8,6 +9,7 @@
 
 namespace tarnwick {
 
+class Label;
 class Menu;
 struct Spell;
 
@@ -28,9 +30,14 @@ class PreparedView : public Control {
   std::shared_ptr<Menu> make_column(Entity& caster, int level);
   void lay_out(const Entity& caster, const std::vector<std::shared_ptr<Menu>>& columns);
   void click_spell(Entity& caster, const Spell& spell);
+  /// A spell greyed for want of time says so.
+  void click_greyed(const Entity& caster, const Spell& spell);
+  void say_why(std::string_view why);
+  void explain();
   void click_cancel();
 
   bool took_the_bar_ = false;
+  std::shared_ptr<Label> why_;
 };
 
 }  // namespace tarnwick

@@ -9,6 +9,7 @@
 #include "game/magic/cast.h"
 #include "game/magic/mushrooms.h"
 #include "host/host.h"
+#include "host/panels/text_layout.h"
 #include "host/panels/text_panes.h"
 #include "host/view/sprites.h"
 #include "ui/panes/party_row.h"
@@ -31,6 +32,8 @@ constexpr int width = TouchUI::pane_size.w - 2 * margin;
 constexpr int gap = 3;
 constexpr int close_width = 36;
 constexpr int caption_height = 14;
+/// Room for the hint beside the mushrooms.
+constexpr int hint_columns = 12;
 constexpr Rect tabs_frame{margin, margin, width, 24};
 constexpr Rect known_frame{margin, tabs_frame.bottom() + gap, width, 150};
 constexpr Rect close_frame{margin, known_frame.bottom() + gap, close_width, 46};
@@ -127,7 +130,8 @@ Spellbook::Spellbook(Ui& ui) : TouchPane{ui} {
   add<Button>(
       "<", [&ui] { ui.touch->queue_swipe(Direction::Left); }, close_frame);
   party_ = add<PartyRow>(party_frame, [this](Entity& member, Point) {
-    if (!game().env.combat) set_character(member);
+    if (!game().env.combat) return set_character(member);
+    if (&member != caster_.get()) turn_down("not in a fight");
   });
   recipe_ = add<Collection>(Size{length(strip_colors), 1});
   recipe_->set_origin({stock_frame.right() - recipe_->frame().w, stock_frame.y});
@@ -137,6 +141,7 @@ Spellbook::Spellbook(Ui& ui) : TouchPane{ui} {
 
 void Spellbook::set_character(Entity& caster) {
   caster_ = caster.ref();
+  turned_down_.clear();
   selected_ = priced_ = nullptr;
   party_->rebuild(caster);
   refresh();
@@ -188,10 +193,12 @@ void Spellbook::fill_column(int level) {
 
 void Spellbook::click_level_tab(int level) {
   level_shown_ = level;
+  turned_down_.clear();
   refresh();
 }
 
 void Spellbook::click_known(const Spell& spell) {
+  turned_down_.clear();
   if (ui().help_enabled) {
     ShowSpellInfo(game(), spell, *caster_);
   } else if (std::exchange(selected_, &spell) == &spell) {
@@ -203,18 +210,27 @@ void Spellbook::click_known(const Spell& spell) {
 
 void Spellbook::prepare_or_queue(const Spell& spell) {
   const int prepared = count_prepared_spells(game(), *caster_, spell.level);
-  if (prepared >= copies_per_level) return;
+  if (prepared >= copies_per_level) return turn_down(fmt::format("level {} is full", spell.level));
   const bool room_to_queue = prepared + count_queued_spells(game(), *caster_, spell.level) < copies_per_level;
-  if (!prepare(game(), *caster_, spell) && room_to_queue) ++caster_->character->queued_spells[spell.ident];
+  if (!prepare(game(), *caster_, spell)) {
+    if (!room_to_queue) return turn_down(fmt::format("level {} is full", spell.level));
+    ++caster_->character->queued_spells[spell.ident];
+  }
   caster_->changed();
 }
 
+void Spellbook::turn_down(std::string why) {
+  turned_down_ = std::move(why);
+  redraw();
+}
+
 void Spellbook::click_prepared(const Spell& spell) {
+  turned_down_.clear();
   if (ui().help_enabled) {
     return ui().message_pane->show_info(
         "Tap this button to @unprepare@ a spell and free up it's mushrooms for other spells.");
   }
-  if (game().env.combat) return;
+  if (game().env.combat) return turn_down("not in a fight");
   if (int& copies = caster_->character->spellbook[spell.ident]; copies > 0) {
     --copies;
     for (const auto& [color, count] : spell.ingredients) game().mushrooms.stock[color] += count;
@@ -225,12 +241,13 @@ void Spellbook::click_prepared(const Spell& spell) {
 }
 
 void Spellbook::click_queued(const Spell& spell) {
+  turned_down_.clear();
   if (ui().help_enabled) {
     return ui().message_pane->show_info(
         "Tap this button to @unqueue@ a spell, it will @not@ be automatically prepared the next time you find "
         "sufficient mushrooms.");
   }
-  if (game().env.combat) return;
+  if (game().env.combat) return turn_down("not in a fight");
   int& copies = caster_->character->queued_spells[spell.ident];
   copies = std::max(copies - 1, 0);
   caster_->changed();
@@ -243,7 +260,11 @@ void Spellbook::draw(Drawing& drawing) {
   if (known_->children().empty()) {
     drawing.text("no spells of this level", known_frame, {.color = faded_ink, .align = Align::Center});
   }
-  drawing.text(selected_ ? "tap it again\nto prepare" : "mushrooms", stock_frame, {.color = faded_ink, .size = 0.9});
+  if (!turned_down_.empty()) {
+    drawing.text(wrapped(turned_down_, hint_columns), stock_frame, {.color = red_ink, .size = 0.9});
+  } else {
+    drawing.text(selected_ ? "tap it again\nto prepare" : "mushrooms", stock_frame, {.color = faded_ink, .size = 0.9});
+  }
   draw_costs(drawing);
   draw_column_rules(drawing);
   TouchPane::draw(drawing);

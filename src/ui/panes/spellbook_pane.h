@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "ui/panes/touch_ui.h"
 
@@ -24,6 +25,7 @@ class Spellbook : public TouchPane {
   void click_prepared(const Spell& spell);
   void click_queued(const Spell& spell);
   void prepare_or_queue(const Spell& spell);
+  void turn_down(std::string why);
 
   void fill_known();
   void fill_column(int level);
@@ -36,6 +38,8 @@ class Spellbook : public TouchPane {
   const Spell* selected_ = nullptr;
   /// The spell whose cost is shown: in help mode that need not be the selected one.
   const Spell* priced_ = nullptr;
+  /// Why the last tap did nothing. The pane says it where its hint stands, since it may hide the hero.
+  std::string turned_down_;
   std::shared_ptr<Box> known_;
   std::shared_ptr<Box> columns_;
   std::shared_ptr<PartyRow> party_;

@@ -241,7 +241,10 @@ void PartyScreen::add_buttons() {
     add_explained("cancel", half(exits_frame, 0), "Return to main menu.", [this] { leave(); });
   }
   if (tab_ == Tab::Epic) {
-    add<Label>("edit", half(options_frame, 0))->text_color = palette::grey;
+    // Inert here, yet as plain to read as a button that cannot act.
+    const auto edit = add<Label>("edit", half(options_frame, 0));
+    edit->back_color = palette::grey;
+    edit->text_color = palette::white;
   } else if (!edit_mode_on_) {
     add_explained("edit", half(options_frame, 0),
                   "Enable edit mode, where you can delete and create characters, and reset all characters to their "

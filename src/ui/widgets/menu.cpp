@@ -1,5 +1,7 @@
 #include "ui/widgets/menu.h"
 
+#include <utility>
+
 #include "host/host.h"
 #include "host/panels/text_layout.h"
 #include "host/panels/text_view.h"
@@ -55,6 +57,29 @@ class CloseRow : public Box {
  private:
   std::shared_ptr<Label> entry_;
   std::shared_ptr<Button> box_;
+};
+
+/// An entry that cannot be chosen now. It answers a tap only by saying why, on its release as a button acts.
+class Dud : public Label {
+ public:
+  Dud(Ui& ui, std::string text, Button::Callback why) : Label{ui, std::move(text)}, why_{std::move(why)} {}
+
+  bool click(Point) override {
+    pressed_ = true;
+    return true;
+  }
+  bool click_end(Point) override {
+    if (std::exchange(pressed_, false) && why_) why_();
+    return true;
+  }
+  void click_exited() override {
+    pressed_ = false;
+    Label::click_exited();
+  }
+
+ private:
+  Button::Callback why_;
+  bool pressed_ = false;
 };
 
 /// Grids keep their size; all else is drawn out to the menu's width.
@@ -121,9 +146,10 @@ std::shared_ptr<Label> Menu::insert_label(std::string text, SpriteId icon) {
   return label;
 }
 
-std::shared_ptr<Label> Menu::insert_dud(std::string text, SpriteId icon) {
-  auto label = insert_label(std::move(text), icon);
-  if (!label) return nullptr;
+std::shared_ptr<Label> Menu::insert_dud(std::string text, SpriteId icon, Button::Callback why) {
+  if (text.empty()) return nullptr;
+  auto label = std::make_shared<Dud>(ui(), std::move(text), std::move(why));
+  insert_entry(label, icon);
   label->back_color = palette::grey;
   label->text_color = palette::white;
   return label;

@@ -37,7 +37,8 @@ class Menu : public Control {
   /// Looks like a label, and can be pressed in help mode only.
   std::shared_ptr<Button> insert_help_only(std::string text, Button::Callback action);
   std::shared_ptr<Label> insert_label(std::string text, SpriteId icon = {});
-  std::shared_ptr<Label> insert_dud(std::string text, SpriteId icon = {});
+  /// Greyed, yet plainly readable. A tap on it runs `why`, which tells the player what stands in the way.
+  std::shared_ptr<Label> insert_dud(std::string text, SpriteId icon = {}, Button::Callback why = {});
   /// Pressing it queues the action or, in help mode, explains it.
   std::shared_ptr<Button> insert_action(std::string name, ActionRef action);
   void insert_offer(const Offer& offer);

@@ -1,14 +1,17 @@
 #include "ui/input/input.h"
 
 #include <array>
+#include <map>
 
 #include "game/action/action.h"
 #include "game/base/prototypes.h"
 #include "game/character/pather.h"
 #include "host/panels/panels.h"
 #include "host/view/camera.h"
+#include "host/view/floating_text.h"
 #include "ui/input/targeting.h"
 #include "ui/panes/pane_rig.h"
+#include "ui/panes/prepared_view.h"
 #include "ui/widgets/menu.h"
 
 namespace tarnwick {
@@ -179,6 +182,43 @@ TEST_F(Pointer, TheConfirmingReleaseOnAFixedCellChoosesItAgain) {
   ASSERT_TRUE(answer);
   EXPECT_EQ(answer->cell, ada->cell());
   EXPECT_THAT(answer->points, testing::Contains(ada->cell()));
+}
+
+struct Keys : testing::Test, PaneRig {};
+
+// A key that the rules turn down says why over the hero in control, rather than nothing at all.
+TEST_F(Keys, AKeyThatTheRulesTurnDownSaysWhy) {
+  struct Case {
+    const char* what;
+    Key key;
+    std::map<std::string, int> spells;
+    bool fighting;
+    bool alone;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"spells without a spell", Key::P, {}, false, false, "knows no spells"},
+      {"spells with none prepared", Key::P, {{"fireball", 0}}, false, false, "no spells prepared"},
+      {"spells with no time left", Key::P, {{"fireball", 1}}, true, false, "no time left this round"},
+      {"the next leader in a fight", Key::Q, {}, true, false, "not in a fight"},
+      {"the next leader of one", Key::Q, {}, false, true, "nobody to lead but you"},
+      {"gathering a party of one", Key::Space, {}, false, true, "nobody to gather"},
+  };
+  for (const auto& [what, pressed, spells, fighting, alone, why] : cases) {
+    if (alone) game.main_party.remove_member(*bram);
+    ada->character->spellbook.clear();
+    for (const auto& [ident, copies] : spells) ada->character->spellbook[ident] = copies;
+    game.env.combat = fighting;
+    ada->character->partial = fighting;
+    host.floating_text.clear();
+    key(pressed);
+    host.run_until_idle();
+    std::vector<std::string> floated;
+    for (const FloatingText::Line& line : host.floating_text.lines()) floated.push_back(line.text);
+    EXPECT_THAT(floated, testing::ElementsAre(why)) << what;
+    EXPECT_EQ(game.env.actor, ada) << what;
+    EXPECT_FALSE(ui.prepared->visible()) << what;
+  }
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "game/action/action.h"
+#include "game/base/cells.h"
+#include "game/base/prototypes.h"
 #include "game/character/pather.h"
 #include "host/light/light.h"
 #include "host/view/camera.h"
@@ -6,6 +8,7 @@
 #include "ui/input/input.h"
 #include "ui/input/targeting.h"
 #include "ui/panes/pane_rig.h"
+#include "ui/widgets/menu.h"
 
 namespace tarnwick {
 namespace {
@@ -48,6 +51,25 @@ TEST_F(Taps, AimingAtACellTooDarkToSeeSaysWhyOnce) {
   tap_cell({7, 3});
   tap_cell({6, 3});
   EXPECT_EQ(said(), 1);
+}
+
+// Beside a well hemmed in by trees, the menu holds the well's name, which would have the hero step onto it.
+TEST_F(Taps, TheNameOfAWellBesideTheHeroSaysHeCannotStepThere) {
+  place(game, game.objects.make("well"), {5, 5});
+  for (const Point cell : std::vector<Point>{{4, 5}, {4, 6}, {5, 4}, {5, 6}, {6, 4}, {6, 5}, {6, 6}}) {
+    place(game, game.terrain.make("treesmixed01"), cell);
+  }
+  place(game, ada, {4, 4});
+  host.run_until_idle();
+  host.floating_text.clear();
+  tap_cell({5, 5});
+  ASSERT_TRUE(ui.menu->visible());
+  choose("well");
+  std::vector<std::string> floated;
+  for (const FloatingText::Line& line : host.floating_text.lines()) floated.push_back(line.text);
+  EXPECT_THAT(floated, testing::ElementsAre("can't step there"));
+  EXPECT_FALSE(ui.menu->visible());
+  EXPECT_EQ(ada->cell(), (Point{4, 4}));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/character/spellbook.h"
 #include "game/magic/mushrooms.h"
 #include "game/magic/spell.h"
@@ -7,6 +9,7 @@
 #include "ui/panes/action_pane.h"
 #include "ui/panes/pane_rig.h"
 #include "ui/panes/prepared_view.h"
+#include "ui/widgets/label.h"
 
 namespace tarnwick {
 namespace {
@@ -30,6 +33,22 @@ struct SpellPanes : testing::Test, PaneRig {
       if (text.text == name && place-- == 0) return MiddleOfRect(text.rect);
     }
     fail("too few texts");
+  }
+
+  /// The picker's entry for the spell.
+  const Label& entry_of(const std::string& name) {
+    for (const ControlRef& column : ui.prepared->children()) {
+      for (const ControlRef& child : column->children()) {
+        if (const auto* entry = dynamic_cast<const Label*>(child.get()); entry && entry->text == name) return *entry;
+      }
+    }
+    fail("no entry for " + name);
+  }
+  /// What the screen shows, each text on one line.
+  std::vector<std::string> lines_shown() {
+    std::vector<std::string> shown = texts();
+    for (std::string& text : shown) std::replace(text.begin(), text.end(), '\n', ' ');
+    return shown;
   }
 
   const Spell& spell = game.spells.at("fireball");
@@ -67,6 +86,42 @@ TEST_F(SpellPanes, AFightAllowsOnlyQueueing) {
   tap_on(middle_of(spell.name, 2));
   EXPECT_EQ(copies, 1);
   EXPECT_EQ(queued, 1);
+}
+
+// Each tap that the spellbook turns down says why in the pane, which may hide the hero, and changes nothing.
+TEST_F(SpellPanes, ATapThatTheSpellbookTurnsDownSaysWhy) {
+  struct Case {
+    const char* what;
+    int prepared;
+    int queued;
+    bool fighting;
+    int slip;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"a seventh copy", 6, 0, false, -1, "level 2 is full"},
+      {"a copy queued beyond six", 2, 4, false, -1, "level 2 is full"},
+      {"unpreparing in a fight", 1, 0, true, 1, "not in a fight"},
+      {"unqueueing in a fight", 1, 1, true, 2, "not in a fight"},
+  };
+  for (const auto& [what, prepared, in_queue, fighting, slip, why] : cases) {
+    copies = prepared;
+    queued = in_queue;
+    if (in_queue > 0) game.mushrooms.stock = {};
+    game.env.combat = false;
+    choose("spells");
+    choose("Level 2");
+    game.env.combat = fighting;
+    if (slip < 0) {
+      tap_known(2);
+    } else {
+      tap_on(middle_of(spell.name, slip));
+    }
+    EXPECT_THAT(lines_shown(), Contains(why)) << what;
+    EXPECT_EQ(copies, prepared) << what;
+    EXPECT_EQ(queued, in_queue) << what;
+    choose("<");
+  }
 }
 
 TEST_F(SpellPanes, ThePickerListsEveryCopyAndStartsTheCast) {
@@ -121,13 +176,37 @@ TEST_F(SpellPanes, ThePickerGivesTheBarItPutAwayBackHoweverItIsLeft) {
   }
 }
 
-TEST_F(SpellPanes, ASpellThereIsNoTimeForIsListedButCannotBeCast) {
-  copies = 1;
-  game.env.combat = true;
-  ada->character->partial = true;
-  frontend->show_prepared(*ada);
-  choose(spell.name);
-  EXPECT_TRUE(ui.prepared->visible());
+// In a fight a spell there is no time for stays listed, greyed but as plain to read as a button that cannot act, and
+// a tap on it says what stands in the way and casts nothing.
+TEST_F(SpellPanes, ASpellThereIsNoTimeForReadsPlainlyAndATapSaysWhy) {
+  struct Case {
+    const char* spell;
+    bool acted;
+    int walked;
+    const char* why;
+  };
+  for (const auto& [ident, acted, walked, why] :
+       {Case{"fireball", true, 0, "already acted this round"}, Case{"blast", false, 2, "moved too far this round"}}) {
+    const Spell& greyed = game.spells.at(ident);
+    int& greyed_copies = ada->character->spellbook[greyed.ident];
+    greyed_copies = 1;
+    game.env.combat = true;
+    ada->character->partial = acted;
+    ada->character->movement = walked;
+    frontend->show_prepared(*ada);
+    host.run_until_idle();
+
+    const Label& entry = entry_of(greyed.name);
+    EXPECT_EQ(entry.back_color, palette::grey) << ident;
+    EXPECT_EQ(entry.text_color, palette::white) << ident;
+
+    tap_on(middle_of(greyed.name, 0));
+    EXPECT_TRUE(ui.prepared->visible()) << ident;
+    EXPECT_FALSE(ui.targeting->selecting()) << ident;
+    EXPECT_THAT(lines_shown(), Contains(why)) << ident;
+    ui.prepared->cancel();
+    greyed_copies = 0;
+  }
 }
 
 }  // namespace
