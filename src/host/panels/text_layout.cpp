@@ -11,12 +11,14 @@ bool takes_room(char c) {
 }
 
 /// Where a word too long for a line ends its part of it: after the word's last slash, so that a path breaks between
-/// its folders, or else at the end of the line.
+/// its folders, or else at the end of the line. A slash that begins the word, after any blanks and marks, has no folder
+/// before it.
 std::size_t break_in_word(const std::string& lines) {
   const std::size_t newline = lines.rfind('\n');
   const std::size_t line = newline == std::string::npos ? 0 : newline + 1;
+  const std::size_t word = lines.find_first_not_of(std::string{' ', highlight_mark}, line);
   const std::size_t slash = lines.rfind('/');
-  return slash != std::string::npos && slash > line ? slash + 1 : lines.size();
+  return slash != std::string::npos && slash > word ? slash + 1 : lines.size();
 }
 
 }  // namespace

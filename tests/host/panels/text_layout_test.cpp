@@ -16,10 +16,9 @@ TEST(TextLayout, WrapsBetweenWordsAndKeepsTheTextsOwnShape) {
 
 TEST(TextLayout, BreaksAWordTooLongForALineAfterItsLastSlashThere) {
   const std::pair<const char*, const char*> cases[] = {
-      {"ab/cd/efgh", "ab/cd/\nefgh"},
-      {"see /ab/cdefgh/ij", "see\n/ab/\ncdefgh/\nij"},
-      {"/abcdefghij", "/abcdefg\nhij"},
-      {"ab/\ncdefghijk", "ab/\ncdefghij\nk"},
+      {"ab/cd/efgh", "ab/cd/\nefgh"},       {"see /ab/cdefgh/ij", "see\n/ab/\ncdefgh/\nij"},
+      {"/abcdefghij", "/abcdefg\nhij"},     {"@/abcdefghij@", "@/abcdefg\nhij@"},
+      {"  /abcdefghij", "  /abcde\nfghij"}, {"ab/\ncdefghijk", "ab/\ncdefghij\nk"},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(wrapped(text, 8), expected);
 
