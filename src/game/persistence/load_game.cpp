@@ -169,8 +169,9 @@ class Loader : public ProgressTask {
       const Value living = file.names["living"];
       require(living.is_table(), "it names no living hero");
       // A list that has lost its last lines would drop the heroes they named, and the next save would make the loss
-      // lasting, so the writer ends it with its return line. Before heroes had ids, the list had no such end; but it
-      // named every hero by the empty id, in a single line, and a list that lost that line names none.
+      // lasting, so the writer ends it with its return line. A list from before heroes had ids has no such end, but it
+      // named every hero by the empty id, in a single line, and a list that lost that line names none. A list with ids
+      // and no end cannot be told from a cut one, and is refused.
       const bool without_ids = living.fields().size() == 1 && living.has("");
       require(file.result == living || without_ids, "it is cut short");
       std::erase_if(saved->members, [&](const EntityRef& member) {
