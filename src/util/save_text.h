@@ -56,7 +56,8 @@ class SaveWriter {
   class Step;
 
   bool skips(std::string_view key) const;
-  bool skips_field(const Value& key) const { return key.is_text() && skips(key.text()); }
+  /// Asked of every field, while the game's own files skip none.
+  bool skips_field(const Value& key) const { return !skip_.empty() && key.is_text() && skips(key.text()); }
   void start_at(std::string_view path);
   void assign(const Value& value);
   void assign_table(const Value& table);

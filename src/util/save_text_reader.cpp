@@ -22,17 +22,20 @@ struct Place {
 
 class SaveReader {
  public:
-  SaveReader(std::string_view text, std::string_view source) : scanner_(text, source) {}
+  SaveReader(std::string_view text, std::string_view source) : text_(text), scanner_(text, source) {}
 
   SaveFile read() {
     Value result;
     for (scanner_.skip_space(); !scanner_.at_end(); scanner_.skip_space()) {
-      if (scanner_.accept_word("return")) {
+      if (resume_last_path()) {
+        read_assignment();
+      } else if (scanner_.accept_word("return")) {
         result = read_result();
       } else if (scanner_.accept_word("local")) {
         read_local();
       } else {
-        read_assignment(scanner_.name());
+        start_path(scanner_.name());
+        read_assignment();
       }
     }
     for (const std::string_view name : locals_) names_.set(name, {});
@@ -40,6 +43,14 @@ class SaveReader {
   }
 
  private:
+  /// A subscript of the path on the left of the last line: where its "[" stands, counted from the start of the path,
+  /// the table it looks into, and how many subscripts come before it.
+  struct Step {
+    std::size_t offset;
+    Table* table;
+    int depth;
+  };
+
   Value read_result() {
     scanner_.skip_space_and_comments();
     Value result = scanner_.peek() == '{' ? read_entity_record(scanner_) : names_[scanner_.name()];
@@ -52,17 +63,69 @@ class SaveReader {
     scanner_.skip_space();
     const auto name = scanner_.name();
     locals_.insert(name);
-    if (!accept_line_end()) read_assignment(name);
+    if (accept_line_end()) return;
+    start_path(name);
+    read_assignment();
   }
 
-  void read_assignment(std::string_view root) {
-    int depth = 0;
-    Place place = read_path(root, depth);
-    if (shared_.count(place.table) > 0) scanner_.reject("a table that is held in two places cannot change");
+  /// `root` has been read from the text.
+  void start_path(std::string_view root) {
+    path_start_ = static_cast<std::size_t>(root.data() - text_.data());
+    steps_.clear();
+    depth_ = 0;
+    target_ = {&names_.contents(), root};
+    if (scanner_.accept('.')) target_ = {&table_at(target_).contents(), scanner_.word()};
+  }
+
+  /// Most lines begin with the path of the line before, or with a part of it that ends before one of its subscripts,
+  /// or with the whole of it when it was given a table. The tables that the line before found along that part are
+  /// found again without reading it: they cannot have changed, since a line changes only the last table on its path,
+  /// and no table holds itself.
+  bool resume_last_path() {
+    const std::size_t start = scanner_.position();
+    const std::string_view line = text_.substr(start);
+    const std::string_view last = text_.substr(path_start_, path_length_);
+    for (std::size_t taken = steps_.size(); taken-- > 0;) {
+      const Step step = steps_[taken];
+      if (step.offset >= line.size() || line[step.offset] != '[' ||
+          line.substr(0, step.offset) != last.substr(0, step.offset)) {
+        continue;
+      }
+      steps_.resize(taken);
+      path_start_ = start;
+      depth_ = step.depth;
+      scanner_.move_to(start + step.offset);
+      read_subscripts(step.table);
+      return true;
+    }
+    return false;
+  }
+
+  /// The scanner stands where the subscripts of the path on the left begin, or go on, into `known` when that is
+  /// given.
+  void read_subscripts(Table* known = nullptr) {
+    while (scanner_.accept('[')) {
+      // The writer never nests deeper than max_nesting.
+      if (++depth_ > max_nesting) scanner_.reject("nested too deep");
+      Table& table = known ? *std::exchange(known, nullptr) : table_at(target_).contents();
+      steps_.push_back({scanner_.position() - 1 - path_start_, &table, depth_ - 1});
+      target_ = {&table, scanner_.literal()};
+      scanner_.expect(']');
+    }
+    path_length_ = scanner_.position() - path_start_;
+  }
+
+  /// The path on the left has been begun.
+  void read_assignment() {
+    read_subscripts();
+    Table& table = *target_.table;
+    if (shared_.count(&table) > 0) scanner_.reject("a table that is held in two places cannot change");
     scanner_.skip_blanks();
     scanner_.expect('=');
     scanner_.skip_blanks();
-    place.table->set(std::move(place.key), read_right_side(*place.table, depth));
+    Value value = read_right_side(table, depth_);
+    if (value.is_table()) steps_.push_back({path_length_, &value.contents(), depth_});
+    table.set(std::move(target_.key), std::move(value));
     if (!accept_line_end()) scanner_.reject("expected the end of the line");
   }
 
@@ -71,7 +134,7 @@ class SaveReader {
     return scanner_.at_end() || scanner_.accept('\n');
   }
 
-  /// `depth` becomes the number of subscripts, which the writer never makes more than max_nesting.
+  /// A path on the right, which names a table. `depth` becomes the number of subscripts.
   Place read_path(std::string_view root, int& depth) {
     Place place{&names_.contents(), root};
     if (scanner_.accept('.')) place = {&table_at(place).contents(), scanner_.word()};
@@ -138,11 +201,20 @@ class SaveReader {
     return list;
   }
 
+  std::string_view text_;
   Scanner scanner_;
   Value names_ = Value::table();
   std::set<std::string_view> locals_;
   /// The tables that a value has named, and those in them, with the levels that their content takes.
   std::unordered_map<const Table*, int> shared_;
+
+  /// Where the path on the left of the present line leads, and the number of its subscripts.
+  Place target_{};
+  int depth_ = 0;
+  /// Where it begins in the text, its length, and its subscripts.
+  std::size_t path_start_ = 0;
+  std::size_t path_length_ = 0;
+  std::vector<Step> steps_;
 };
 
 }  // namespace

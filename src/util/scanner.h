@@ -16,6 +16,10 @@ class Scanner {
   Scanner(std::string_view text, std::string_view source) : text_(text), source_(source) {}
 
   bool at_end() const { return position_ == text_.size(); }
+  /// Counted in bytes from the start of the text.
+  std::size_t position() const { return position_; }
+  /// Back or forth, to a place in the text.
+  void move_to(std::size_t position) { position_ = position; }
   /// A zero at the end.
   char peek() const { return at_end() ? '\0' : text_[position_]; }
 

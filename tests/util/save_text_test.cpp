@@ -118,6 +118,29 @@ TEST(SaveText, NoLineCanMakeATableHoldItselfOrNestDeeperThanTheWriterWrites) {
   EXPECT_THROW(read(grid_at(max_nesting - 1)), Error);
 }
 
+TEST(SaveText, EachLineReachesTheTablesOfItsOwnPathWhateverTheLineBeforeIt) {
+  const Value names = read(R"(a = {}
+a[1] = {}
+a[1]["x"] = 1
+a[1] = {}
+a[1]["y"] = 2
+a[12] = {}
+a[12][1] = 3
+ab = {}
+ab[1] = 4
+a[1]["z"] = {}
+a[1]["z"][1] = 5
+)")
+                          .names;
+  EXPECT_FALSE(names["a"][1].has("x"));
+  EXPECT_EQ(names["a"][1]["y"], Value{2});
+  EXPECT_EQ(names["a"][12][1], Value{3});
+  EXPECT_EQ(names["ab"][1], Value{4});
+  EXPECT_EQ(names["a"][1]["z"][1], Value{5});
+  EXPECT_THAT([] { read("a = {}\na[1] = {}\na[1][2] = 1\na[1] = 5\na[1][2] = 1\n"); },
+              ThrowsMessage<Error>(StartsWith("test.save:5: ")));
+}
+
 TEST(SaveText, AFreedTableIsNotMistakenForTheNextOne) {
   SaveWriter writer;
   for (const char* name : {"a", "b"}) writer.save(name, Value::list({name}));

@@ -9,16 +9,25 @@
 #include "game/persistence/codecs.h"
 #include "game/persistence/fields.h"
 #include "game/treasure/generate.h"
+#include "util/save_text.h"
 
 namespace tarnwick {
 namespace {
 
+/// Hands `add` each field of `C`.
+template <class Add>
+void write_core(const Entity& entity, Add add) {
+  add("laying", entity.lying);
+  add("passable", entity.passable());
+  add("loc", encode(entity.cell()));
+  add("layer", static_cast<int>(entity.layer()));
+  add("tag", static_cast<int>(entity.tag()));
+}
+
 Value core_record(const Entity& entity) {
-  return Value::record({{"laying", entity.lying},
-                        {"passable", entity.passable()},
-                        {"loc", encode(entity.cell())},
-                        {"layer", static_cast<int>(entity.layer())},
-                        {"tag", static_cast<int>(entity.tag())}});
+  Value record = Value::table();
+  write_core(entity, [&](std::string_view name, Value value) { record.set(name, std::move(value)); });
+  return record;
 }
 
 Layer stored_layer(const Value& core) {
@@ -56,20 +65,42 @@ void sync(Game& game, Entity& entity) {
   if (const auto& hook = entity.behaviour().sync) hook(game, entity);
 }
 
-}  // namespace
-
-Value archive_entity(Game& game, const Entity& entity) {
+bool is_saved(Game& game, const Entity& entity) {
   if (entity.nosave) {
     game.log.line("Skipping 'nosave' entity.");
-    return {};
+    return false;
   }
   if (entity.ident.empty()) {
     game.log.line("Warning! Can't save an entity without an 'ident' attribute.");
     game.log.line("With entity: {}", Dump(write_fields(game, entity, nullptr)));
-    return {};
+    return false;
   }
+  return true;
+}
+
+void warn_of_the_corner(Game& game, const Entity& character) {
+  if (character.cell() == Point{}) {
+    game.log.line("Warning! Archiving entity {} to (0, 0), may break on load!", character.name);
+  }
+}
+
+}  // namespace
+
+Value archive_entity(Game& game, const Entity& entity) {
+  if (!is_saved(game, entity)) return {};
   const EntityRef prototype = prototype_of(game, entity.ident, entity.race, entity.layer());
   return Value::record({{"C", core_record(entity)}, {"E", write_fields(game, entity, prototype.get())}});
+}
+
+bool write_entity(Game& game, SaveWriter& file, const Value& key, const Entity& entity) {
+  if (!is_saved(game, entity)) return false;
+  const EntityRef prototype = prototype_of(game, entity.ident, entity.race, entity.layer());
+  file.nested(key, [&] {
+    file.nested(
+        "C", [&] { write_core(entity, [&](std::string_view name, const Value& value) { file.field(name, value); }); });
+    file.nested("E", [&] { write_fields(game, entity, prototype.get(), file); });
+  });
+  return true;
 }
 
 Value archive_entities(Game& game, const std::vector<EntityRef>& entities) {
@@ -82,10 +113,13 @@ Value archive_proto(Game&, const Entity& entity) {
 }
 
 Value archive_character(Game& game, const Entity& character) {
-  if (character.cell() == Point{}) {
-    game.log.line("Warning! Archiving entity {} to (0, 0), may break on load!", character.name);
-  }
+  warn_of_the_corner(game, character);
   return archive_entity(game, character);
+}
+
+bool write_character(Game& game, SaveWriter& file, const Value& key, const Entity& character) {
+  warn_of_the_corner(game, character);
+  return write_entity(game, file, key, character);
 }
 
 EntityRef unarchive_entity(Game& game, const Value& archive, Point offset) {

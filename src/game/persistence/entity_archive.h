@@ -8,15 +8,21 @@
 
 namespace tarnwick {
 
+class SaveWriter;
+
 // An archive is a record of `C`, what the host knows of an entity, and `E`, its fields.
 // Rebuilding answers null for an ident that names no prototype; a damaged archive is an Error.
 
 /// Nil for an entity that is `nosave` or has no ident.
 Value archive_entity(Game& game, const Entity& entity);
+/// Writes what archive_entity gives as the field `key` of the table that `file` is writing, without building it.
+/// False when that is nothing.
+bool write_entity(Game& game, SaveWriter& file, const Value& key, const Entity& entity);
 Value archive_entities(Game& game, const std::vector<EntityRef>& entities);
 /// No more than its ident and its place.
 Value archive_proto(Game& game, const Entity& entity);
 Value archive_character(Game& game, const Entity& character);
+bool write_character(Game& game, SaveWriter& file, const Value& key, const Entity& character);
 
 /// The entity is off the map, on its stored cell plus `offset`.
 EntityRef unarchive_entity(Game& game, const Value& archive, Point offset = {});

@@ -10,6 +10,7 @@
 #include "game/persistence/codecs.h"
 #include "game/persistence/entity_archive.h"
 #include "util/lists.h"
+#include "util/save_text.h"
 
 namespace tarnwick {
 namespace {
@@ -475,19 +476,44 @@ const Field* field_named(std::string_view name) {
   return found == by_name.end() ? nullptr : found->second;
 }
 
+/// Hands `add` the name and value of every field above that the entity or its prototype has, in their order.
+template <class Add>
+void write_each_field(Game& game, const Entity& entity, const Entity* prototype, Add add) {
+  for (const Field& field : fields) {
+    if (field.is_set(entity) || (prototype && field.is_set(*prototype))) add(field.name, field.write(game, entity));
+  }
+}
+
+bool has_named_fields(const Entity& entity) {
+  return !entity.character.view().bonuses.empty() || !entity.last_use.empty();
+}
+
+/// The fields named after a character's bonuses and the powers that it has used. No field above has a name like theirs.
+template <class Add>
+void write_named_fields(const Entity& entity, Add add) {
+  for (const auto& [attribute, bonus] : entity.character.view().bonuses)
+    add(attribute + std::string{bonus_ending}, bonus);
+  for (const auto& [power, round] : entity.last_use) add(std::string{last_use_start} + power, round);
+}
+
 }  // namespace
 
 Value write_fields(Game& game, const Entity& entity, const Entity* prototype) {
   Value record = Value::table();
-  for (const Field& field : fields) {
-    if (field.is_set(entity) || (prototype && field.is_set(*prototype)))
-      record.set(field.name, field.write(game, entity));
-  }
-  for (const auto& [attribute, bonus] : entity.character.view().bonuses) {
-    record.set(attribute + std::string{bonus_ending}, bonus);
-  }
-  for (const auto& [power, round] : entity.last_use) record.set(std::string{last_use_start} + power, round);
+  const auto add = [&](std::string_view name, Value value) { record.set(name, std::move(value)); };
+  write_each_field(game, entity, prototype, add);
+  write_named_fields(entity, add);
   return record;
+}
+
+void write_fields(Game& game, const Entity& entity, const Entity* prototype, SaveWriter& file) {
+  write_each_field(game, entity, prototype,
+                   [&](std::string_view name, const Value& value) { file.field(name, value); });
+  if (!has_named_fields(entity)) return;
+  // Two of them may take one name, and the record then keeps the last value in the place of the first.
+  Value named = Value::table();
+  write_named_fields(entity, [&](std::string_view name, Value value) { named.set(name, std::move(value)); });
+  for (const auto& [name, value] : named.fields()) file.field(name, value);
 }
 
 void read_fields(Game& game, Entity& entity, const Value& record) {

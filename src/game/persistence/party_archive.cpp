@@ -20,27 +20,29 @@ Value encode_if(const std::optional<T>& value) {
   return value ? encode(*value) : Value{};
 }
 
-Value party_archive(Game& game, const Party& party) {
-  Value archive = Value::table();
+/// The party's archive, written as the content of the table that `file` is writing without being built first.
+void write_party(Game& game, SaveWriter& file, const Party& party) {
+  int count = 0;
   for (const EntityRef& member : party.members) {
-    const Value character = archive_character(game, *member);
-    if (character.is_nil()) game.log.line("Error saving party member '{}'.", member->name);
-    archive.push(character);
+    if (write_character(game, file, count + 1, *member)) {
+      ++count;
+    } else {
+      game.log.line("Error saving party member '{}'.", member->name);
+    }
   }
 
   Value awareness = Value::table();
   for (const auto& [towards, affinity] : party.awareness) {
     if (const PartyRef other = towards.lock()) awareness.set(other->ident, affinity);
   }
-  archive.set("awareness", awareness)
-      .set("morale", party.morale)
-      .set("mode", encode_if(party.mode))
-      .set("original_size", party.original_size)
-      .set("faction", encode_if(party.faction))
-      .set("last_warp_stone", encode_if(party.last_warp_stone));
-  if (party.permadeath) archive.set("permadeath", true);
-  if (party.summoned_party_count > 0) archive.set("summoned_party_count", party.summoned_party_count);
-  return archive;
+  file.field("awareness", awareness);
+  file.field("morale", party.morale);
+  file.field("mode", encode_if(party.mode));
+  file.field("original_size", party.original_size);
+  file.field("faction", encode_if(party.faction));
+  file.field("last_warp_stone", encode_if(party.last_warp_stone));
+  if (party.permadeath) file.field("permadeath", true);
+  if (party.summoned_party_count > 0) file.field("summoned_party_count", party.summoned_party_count);
 }
 
 /// A member whose prototype is gone is left out. A damaged one is an Error, since leaving it out would lose it and
@@ -73,7 +75,7 @@ void recall_acquaintances(Game& game, AiActor& mind) {
 std::string main_party_file_text(Game& game) {
   SaveWriter file;
   file.write("local main_party");
-  file.save("main_party", party_archive(game, game.main_party));
+  file.stream("main_party", [&] { write_party(game, file, game.main_party); });
   file.write("");
   file.write("return main_party");
   return file.text();
@@ -82,7 +84,7 @@ std::string main_party_file_text(Game& game) {
 std::string creature_party_file_text(Game& game, const Party& party) {
   SaveWriter file;
   file.write("local npcs={}");
-  file.save("npcs." + party.ident, party_archive(game, party));
+  file.stream("npcs." + party.ident, [&] { write_party(game, file, party); });
   file.write("return npcs");
   return file.text();
 }

@@ -44,6 +44,22 @@ void load_environment(Game& game, const Value& columns) {
   }
 }
 
+/// `write` writes an entity under the number that it is given, and says whether it wrote anything.
+template <class Write>
+void write_layer(SaveWriter& file, const Map& map, Layer layer, Rect area, Write write) {
+  int count = 0;
+  const auto save_cell = [&](Point cell) {
+    for (const MapEntity& entity : map.entities(cell)) {
+      if (entity.layer() == layer && write(count + 1, static_cast<const Entity&>(entity))) ++count;
+    }
+  };
+  file.stream(layer_name(static_cast<int>(layer)), [&] {
+    for (int x = area.x; x < area.right(); ++x) {
+      for (int y = area.y; y < area.bottom(); ++y) save_cell({x, y});
+    }
+  });
+}
+
 }  // namespace
 
 void save_map(const Game& game, SaveWriter& file, const Map& map, Rect area) {
@@ -83,19 +99,16 @@ void save_environment(const Game& game, SaveWriter& file) {
   });
 }
 
+void save_layer(Game& game, SaveWriter& file, const Map& map, Layer layer, Rect area) {
+  write_layer(file, map, layer, area,
+              [&](int number, const Entity& entity) { return write_entity(game, file, number, entity); });
+}
+
 void save_layer(Game& game, SaveWriter& file, const Map& map, Layer layer, Rect area, ArchiveFunction archive) {
-  int count = 0;
-  const auto save_cell = [&](Point cell) {
-    for (const MapEntity& entity : map.entities(cell)) {
-      if (entity.layer() != layer) continue;
-      const Value record = archive(game, static_cast<const Entity&>(entity));
-      if (!record.is_nil()) file.field(++count, record);
-    }
-  };
-  file.stream(layer_name(static_cast<int>(layer)), [&] {
-    for (int x = area.x; x < area.right(); ++x) {
-      for (int y = area.y; y < area.bottom(); ++y) save_cell({x, y});
-    }
+  write_layer(file, map, layer, area, [&](int number, const Entity& entity) {
+    const Value record = archive(game, entity);
+    if (!record.is_nil()) file.field(number, record);
+    return !record.is_nil();
   });
 }
 

@@ -17,9 +17,10 @@ namespace tarnwick {
 void save_map(const Game& game, SaveWriter& file, const Map& map, Rect area);
 void save_environment(const Game& game, SaveWriter& file);
 
+/// With whole archives, as archive_entity makes them.
+void save_layer(Game& game, SaveWriter& file, const Map& map, Layer layer, Rect area);
 using ArchiveFunction = Value (*)(Game&, const Entity&);
-void save_layer(Game& game, SaveWriter& file, const Map& map, Layer layer, Rect area,
-                ArchiveFunction archive = archive_entity);
+void save_layer(Game& game, SaveWriter& file, const Map& map, Layer layer, Rect area, ArchiveFunction archive);
 
 /// The area that a file's ground was saved from, counted from 0.
 Rect saved_area(const Value& names);

@@ -52,7 +52,21 @@ std::string text_of(Game& game, const Entity& entity) {
   return file.text();
 }
 
+/// As the first of a layer, from its archive or written as it is made.
+std::string layer_text_of(Game& game, const Entity& entity, bool as_made) {
+  SaveWriter file;
+  file.stream("layer_5", [&] {
+    if (as_made) {
+      write_entity(game, file, 1, entity);
+    } else {
+      file.field(1, archive_entity(game, entity));
+    }
+  });
+  return file.text();
+}
+
 void expect_to_survive(Game& game, const Entity& entity) {
+  EXPECT_EQ(layer_text_of(game, entity, true), layer_text_of(game, entity, false)) << entity.ident;
   const std::string text = text_of(game, entity);
   const Value archive = read_save_text(text, entity.ident).names["entity"];
   const EntityRef rebuilt = entity.character ? unarchive_character(game, archive) : unarchive_entity(game, archive);
@@ -60,7 +74,7 @@ void expect_to_survive(Game& game, const Entity& entity) {
   EXPECT_EQ(text_of(game, *rebuilt), text) << entity.ident;
 }
 
-TEST(Archives, EveryItemCreatureAndPieceOfTreasureIsRebuiltAsItWas) {
+TEST(Archives, EveryItemCreatureAndPieceOfTreasureIsWrittenAlikeAsItsArchiveIsMadeAndRebuiltAsItWas) {
   Scene scene{"@"};
   Game& game = scene.game;
   for (const ProtoGroup& group : game.items.groups()) {
