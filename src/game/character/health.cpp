@@ -151,10 +151,17 @@ void set_prone(Game& game, Entity& character, bool prone) {
     float_if_seen(game, character, "immune", palette::green);
     return;
   }
+  if (!prone && !has_room_to_stand(game, character)) return;
   if (prone && record.is_sneaking) game.skills.make("stop_sneaking", character.ref(), character)->perform();
   record.prone = prone;
   character.lying = prone;
   character.set_layer(prone ? Layer::Lying : Layer::Creature);
+}
+
+bool has_room_to_stand(const Game& game, const Entity& character) {
+  if (!character.on_map()) return true;
+  const EntityRef standing = standing_creature_at(game, character.cell());
+  return !standing || standing.get() == &character;
 }
 
 EntityRef check_guardian(Game& game, Entity& ward, Action& attack) {

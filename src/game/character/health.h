@@ -29,7 +29,10 @@ void receive_healing(Game& game, Entity& character, int amount, bool quiet = fal
 /// One point towards its "shield" modifier.
 void decrement_temp_hp(Game& game, Entity& character);
 
+/// One lying where another creature stands stays down until that cell is free, so as not to hide the other.
 void set_prone(Game& game, Entity& character, bool prone);
+/// Whether nobody else stands on the character's cell.
+bool has_room_to_stand(const Game& game, const Entity& character);
 
 /// If a guardian steps in for `ward`: queues its step, aims `attack` at it and answers it. The caller then pauses.
 EntityRef check_guardian(Game& game, Entity& ward, Action& attack);

@@ -160,10 +160,14 @@ bool step_actor(Game& game, Entity& entity, Point step) {
   }
   if (!is_conscious(entity) || from == to) return false;
   const bool seen = player_sees(game, from) || player_sees(game, to);
+  // One lying under another creature stands up once it is out from under it, and a member who stands cannot take
+  // its place there.
+  const bool under = !has_room_to_stand(game, entity);
   set_prone(game, entity, false);
 
   EntityRef other = creature_at(game, to);
   if (other && !same_party(*other, entity) && other->layer() != Layer::Lying) other = nullptr;
+  if (other && under && other->layer() != Layer::Lying) return false;
   if (other) {
     make_way(game, *other, from - to, seen);
   } else if (CheckMoveCost(game, from, to, &entity) == 0) {
@@ -175,6 +179,7 @@ bool step_actor(Game& game, Entity& entity, Point step) {
   } else {
     entity.set_cell(to);
   }
+  if (under) set_prone(game, entity, false);
   if (other && !other->character->prone) other->set_layer(Layer::Creature);
   if (is_steered(game, entity)) follow_with_senses(game, to);
   actor_did_step(game, entity, from, to);

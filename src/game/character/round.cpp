@@ -53,7 +53,8 @@ void begin_round(Game& game, Entity& character) {
   record.temp.ready_for_combo = false;
   record.movement = 0;
 
-  if (record.prone && record.hp.current > 0) {
+  // One lying under another creature tries again next round.
+  if (record.prone && record.hp.current > 0 && has_room_to_stand(game, character)) {
     float_if_seen(game, character, "got up", palette::green);
     set_prone(game, character, false);
     record.movement = speed(character);

@@ -414,7 +414,11 @@ class ReloadAction : public Loader {
   }
 
   void failed() override {
-    if (!game().main_party.members.empty()) return;
+    if (!game().main_party.members.empty()) {
+      // The game is as it was, and after the fall of the last hero the death screen's choice is still to be made.
+      if (game().env.party_fallen) game().frontend().show_death_screen();
+      return;
+    }
     game().IsInGame = false;
     game().env.actor = nullptr;
     clear_world(game());

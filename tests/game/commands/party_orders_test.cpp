@@ -5,6 +5,7 @@
 #include "game/base/cells.h"
 #include "game/base/env.h"
 #include "game/character/health.h"
+#include "game/character/movement.h"
 #include "game/character/party.h"
 #include "game/character/perception.h"
 #include "game/commands/menus.h"
@@ -38,6 +39,52 @@ TEST(Gathering, LeavesWaitingMembersBehindUnlessForced) {
   EXPECT_EQ(scene.hero().character->follower.lock().get(), &scene.hero(1));
   EXPECT_EQ(scene.hero(1).character->follower.lock().get(), &scene.hero(2));
   EXPECT_FALSE(party.gathering);
+}
+
+TEST(StandingUp, WaitsUntilNobodyStandsOnTheCell) {
+  enum class Rise { AtTheRoundStart, ByTheCommand, ByAStep };
+  for (const Rise rise : {Rise::AtTheRoundStart, Rise::ByTheCommand, Rise::ByAStep}) {
+    SCOPED_TRACE(static_cast<int>(rise));
+    Scene scene{"@12", "#.."};
+    Game& game = scene.game;
+    Entity& lying = scene.hero(1);
+    Entity& above = scene.hero(2);
+    scene.act([&] { set_prone(game, lying, true); });
+    place(game, above.ref(), lying.cell());
+    scene.floated();
+    // Out from under the other, the steps go down; into the wall, or onto the leader who would then stand on the
+    // other's cell, they are refused.
+    const auto try_to_rise = [&](std::initializer_list<Point> steps) {
+      switch (rise) {
+        case Rise::AtTheRoundStart: return scene.act([&] { game.env.update_awareness(); });
+        case Rise::ByTheCommand: return static_cast<void>(scene.run("get_up", lying, lying));
+        case Rise::ByAStep:
+          return scene.act([&] {
+            for (const Point step : steps) step_actor(game, lying, step);
+          });
+      }
+    };
+    const auto expect_everyone_on_the_map = [&] {
+      for (const Entity* each : {&scene.hero(), &lying, &above}) {
+        EXPECT_EQ(entity_at(game, each->cell(), each->layer()).get(), each) << each->name;
+      }
+    };
+
+    try_to_rise({{-1, 1}, {-1, 0}});
+    expect_everyone_on_the_map();
+    EXPECT_TRUE(lying.character->prone);
+    EXPECT_EQ(lying.layer(), Layer::Lying);
+    EXPECT_EQ(lying.cell(), above.cell());
+    EXPECT_EQ(scene.floated(),
+              rise == Rise::ByTheCommand ? std::vector<std::string>{"no room"} : std::vector<std::string>{});
+
+    if (rise != Rise::ByAStep) place(game, above.ref(), {3, 2});
+    try_to_rise({{0, 1}});
+    expect_everyone_on_the_map();
+    EXPECT_FALSE(lying.character->prone);
+    EXPECT_EQ(lying.layer(), Layer::Creature);
+    EXPECT_NE(lying.cell(), above.cell());
+  }
 }
 
 TEST(PartyOrders, AfterSoloTheLeaderWalksAloneUntilSomebodyIsCalled) {

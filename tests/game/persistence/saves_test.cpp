@@ -971,6 +971,25 @@ TEST(Saves, NothingIsSavedFromTheDeathOfTheLastHeroUntilTheReloadBringsThePartyB
   }
 }
 
+TEST(Saves, AReloadAfterTheDeathOfTheLastHeroThatFailsLeavesTheChoiceOfTheDeathScreenOpen) {
+  SavedScene scene{{"@.e"}};
+  Game& game = scene.game;
+  scene.save();
+  scene.act([&] { receive_damage(game, scene.hero(), &scene.enemy(), Damage(1000)); });
+  scene.settle();
+  ASSERT_TRUE(in_main_party(scene.enemy()));
+  scene.frontend.death_screen_shown = false;
+  const std::string misc = game_folder(game) + "misc.save";
+  write_file(misc, read_file(misc) + "key_history = \"none\"\n");
+
+  ReloadGame(game);
+  scene.settle();
+  scene.take_fault();
+  EXPECT_THAT(scene.frontend.error_shown, testing::StartsWith("Unable to reload the game."));
+  EXPECT_TRUE(scene.frontend.death_screen_shown);
+  EXPECT_TRUE(saving_refused(game));
+}
+
 TEST(Saves, AReloadedBlockKeepsTheCreaturesLyingInIt) {
   // They come back with their parties, the heroes before the blocks are read, and a block file holds none of them.
   SavedScene scene{{"@1.e"}};

@@ -15,6 +15,10 @@ class GetUp : public Action {
   Validity validate() override { return actor().character->prone && aim().entity == actor_ref(); }
 
   Outcome perform() override {
+    if (!has_room_to_stand(game(), actor())) {
+      float_if_seen(game(), actor(), "no room", palette::red);
+      return cancel;
+    }
     set_prone(game(), actor(), false);
     float_if_seen(game(), actor(), "got up");
     hold(time_to_rise);
