@@ -116,8 +116,10 @@ std::optional<Point> Map::front_of_wall(Point cell) const {
   const bool along_y = arms.east || arms.west;
   constexpr Point below{0, 1};
   constexpr Point right{1, 0};
-  if (along_x && !along_y) return cell + below;
-  if (along_y && !along_x) return cell + right;
+  // On the map's last row or column a wall faces no floor, and what hangs on it is seen with the wall.
+  const auto on_map = [&](Point front) { return contains(front) ? std::optional{front} : std::nullopt; };
+  if (along_x && !along_y) return on_map(cell + below);
+  if (along_y && !along_x) return on_map(cell + right);
   // Where walls meet, what hangs there faces the one of the two faces that the camera sees with a floor before it.
   const auto is_floor = [&](Point next) {
     return has_ground(next) && !entity_at(next, Layer::Wall) && !entity_at(next, Layer::Portal);

@@ -100,7 +100,8 @@ TEST(Map, AHillFallsAwayToItsRim) {
 }
 
 // Walls join as the builders join them, a doorway included, so that a piece may reach towards floor where a door
-// has gone. '>' marks a piece whose face towards the camera lies on its right, 'v' one whose face lies below it.
+// has gone. '>' marks a piece whose face towards the camera lies on its right, 'v' one whose face lies below it. On
+// the map's last row and column that face has no floor before it.
 TEST(Map, WhatHangsOnAWallFacesTheFloorBeforeTheFaceThatTheCameraSees) {
   DrawnMap world{
       "#######",  //
@@ -131,15 +132,15 @@ TEST(Map, WhatHangsOnAWallFacesTheFloorBeforeTheFaceThatTheCameraSees) {
     return *front == cell + Point{1, 0} ? '>' : 'v';
   }),
               ElementsAre("#vv#vv#",  //
-                          ">..>..>",  //
-                          ">..d..>",  //
-                          ">dv>..>",  //
-                          ">..>..>",  //
+                          ">..>..#",  //
+                          ">..d..#",  //
+                          ">dv>..#",  //
+                          ">..>..#",  //
                           "#vvvvv#",  //
-                          ">.....>",  //
-                          ">.vv..>",  //
-                          ">.....>",  //
-                          "#vvvvv#"));
+                          ">.....#",  //
+                          ">.vv..#",  //
+                          ">.....#",  //
+                          "#######"));
 }
 
 TEST(Minimap, LoadsWhatItSavedAndRefusesDamagedText) {
