@@ -112,9 +112,21 @@ std::optional<Point> Map::front_of_wall(Point cell) const {
   const MapEntity* wall = entity_at(cell, Layer::Wall);
   if (!wall || !wall->visibility) return std::nullopt;
   const OcclusionMask arms = *wall->visibility;
-  if (arms.north && arms.south && !arms.east && !arms.west) return cell + Point{0, 1};
-  if (arms.east && arms.west && !arms.north && !arms.south) return cell + Point{1, 0};
-  return std::nullopt;
+  const bool along_x = arms.north || arms.south;
+  const bool along_y = arms.east || arms.west;
+  constexpr Point below{0, 1};
+  constexpr Point right{1, 0};
+  // On the map's last row or column a wall faces no floor, and what hangs on it is seen with the wall.
+  const auto on_map = [&](Point front) { return contains(front) ? std::optional{front} : std::nullopt; };
+  if (along_x && !along_y) return on_map(cell + below);
+  if (along_y && !along_x) return on_map(cell + right);
+  // Where walls meet, what hangs there faces the one of the two faces that the camera sees with a floor before it.
+  const auto is_floor = [&](Point next) {
+    return has_ground(next) && !entity_at(next, Layer::Wall) && !entity_at(next, Layer::Portal);
+  };
+  const bool floor_below = is_floor(cell + below);
+  if (floor_below == is_floor(cell + right)) return std::nullopt;
+  return cell + (floor_below ? below : right);
 }
 
 std::uint64_t Map::revision(Rect area) const {

@@ -126,8 +126,9 @@ class Map {
     }
     return newest;
   }
-  /// The floor before the face of the straight wall there that the camera sees. Whatever hangs on the wall hangs on
-  /// that face, and is seen and reached from that floor alone. None where no straight wall stands.
+  /// The floor before the face of the wall there that the camera sees. Whatever hangs on the wall hangs on that face,
+  /// and is seen and reached from that floor alone. A piece that runs one way, to its ends, has one such face; where
+  /// walls meet, it is the one with a floor before it. None where there is no wall, or no face is the only one.
   std::optional<Point> front_of_wall(Point cell) const;
 
   /// Grows whenever the ground or an entity in or near `area` changes. Markers do not count.

@@ -21,7 +21,7 @@ bool can_be_picked(const Game& game, const Entity& entity) {
 
 bool is_tree(const Entity& entity) { return entity.tag() == Tag::Tree || entity.tag() == Tag::OtherTree; }
 
-/// What hangs on a straight wall faces the floor before it, and is drawn only while that floor is, in sight or
+/// What hangs on a wall faces the floor before it, and is drawn only while that floor is, in sight or
 /// remembered. From the wall's other side, or while it is not drawn, it is hidden.
 bool wall_hides(const Game& game, Point cell, Point viewer) {
   const std::optional<Point> front = game.map.front_of_wall(cell);

@@ -99,6 +99,50 @@ TEST(Map, AHillFallsAwayToItsRim) {
   EXPECT_THAT(world.drawn([&](Point cell) { return '0' + world.map.level(cell); }), ElementsAre("2686200"));
 }
 
+// Walls join as the builders join them, a doorway included, so that a piece may reach towards floor where a door
+// has gone. '>' marks a piece whose face towards the camera lies on its right, 'v' one whose face lies below it. On
+// the map's last row and column that face has no floor before it.
+TEST(Map, WhatHangsOnAWallFacesTheFloorBeforeTheFaceThatTheCameraSees) {
+  DrawnMap world{
+      "#######",  //
+      "#..#..#",  //
+      "#..d..#",  //
+      "#d##..#",  //
+      "#..#..#",  //
+      "#######",  //
+      "#.....#",  //
+      "#.##..#",  //
+      "#.....#",  //
+      "#######",
+  };
+  const auto joins = [&](Point cell) { return world.map.contains(cell) && world.at(cell) != '.'; };
+  for (const Point cell : world.map.bounds()) {
+    if (world.at(cell) == 'd') continue;
+    if (MapEntity* wall = world.map.entity_at(cell, Layer::Wall)) {
+      wall->visibility = OcclusionMask{.north = joins(cell + Point{1, 0}),
+                                       .east = joins(cell + Point{0, 1}),
+                                       .south = joins(cell - Point{1, 0}),
+                                       .west = joins(cell - Point{0, 1})};
+    }
+  }
+  EXPECT_THAT(world.drawn([&](Point cell) {
+    if (!world.is_wall(cell)) return world.at(cell);
+    const std::optional<Point> front = world.map.front_of_wall(cell);
+    if (!front) return '#';
+    return *front == cell + Point{1, 0} ? '>' : 'v';
+  }),
+              ElementsAre("#vv#vv#",  //
+                          ">..>..#",  //
+                          ">..d..#",  //
+                          ">dv>..#",  //
+                          ">..>..#",  //
+                          "#vvvvv#",  //
+                          ">.....#",  //
+                          ">.vv..#",  //
+                          ">.....#",  //
+                          "#######"));
+}
+
 TEST(Minimap, LoadsWhatItSavedAndRefusesDamagedText) {
   Minimap saved{{4, 4}};
   for (const Point cell : {Point{2, 0}, Point{3, 0}, Point{0, 1}}) saved.reveal(cell);
