@@ -89,8 +89,10 @@ bool can_act(const Game& game, const Entity& character, Duration duration) {
 std::string no_time_for(const Entity& character, Duration duration) {
   const Character& record = *character.character;
   if (!is_conscious(character)) return "unconscious";
-  if (duration == Duration::Full && !record.partial) return "moved too far this round";
-  if (duration == Duration::Partial || duration == Duration::Full) return "already acted this round";
+  // Walking a second stretch spends the partial action as a deed does, and getting up, a move or a second free
+  // action use up the movement as walking does: the words hold whichever it was.
+  if (duration == Duration::Full && !record.partial) return "needs the whole round";
+  if (duration == Duration::Partial || duration == Duration::Full) return "no action left this round";
   return "no time left this round";
 }
 

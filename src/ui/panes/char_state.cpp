@@ -2,7 +2,6 @@
 
 #include "game/base/entity.h"
 #include "game/base/env.h"
-#include "game/base/feedback.h"
 #include "game/base/game.h"
 #include "host/host.h"
 #include "host/view/sprites.h"
@@ -50,6 +49,7 @@ void CharState::show_page(int tab) {
 
 void CharState::set_character(Entity& character) {
   character_ = character.ref();
+  turned_down_.clear();
   ui().menu->hide();
   update();
 }
@@ -68,7 +68,8 @@ void CharState::click_member(Entity& member, Point screen) {
   } else if (!game().env.combat) {
     set_character(member);
   } else if (&member != character_.get()) {
-    float_refusal(game(), "not in a fight");
+    turned_down_ = "not in a fight";
+    redraw();
   }
 }
 
@@ -81,9 +82,16 @@ void CharState::draw(Drawing& drawing) {
   drawing.leather(frame());
   drawing.canvas().tile(host().sprites.image("ui/textureleather"), RectInset(frame(), margin - gap, margin - gap));
   TouchPane::draw(drawing);
+  if (!turned_down_.empty()) {
+    drawing.text(turned_down_, party_frame, {.color = palette::red, .align = Align::Center, .halo = palette::black});
+  }
 }
 
 bool CharState::click(Point point) {
+  if (!turned_down_.empty()) {
+    turned_down_.clear();
+    redraw();
+  }
   if (!TouchPane::click(point)) ui().submenu->hide();
   return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "ui/panes/touch_ui.h"
 
@@ -33,6 +34,8 @@ class CharState : public TouchPane {
   std::shared_ptr<StatusPage> status2_;
   std::shared_ptr<PartyRow> party_;
   std::shared_ptr<InventoryPanel> inventory_;
+  /// Why the last tap on the party row did nothing. The pane says it over the row, since it may hide the hero.
+  std::string turned_down_;
 };
 
 }  // namespace tarnwick

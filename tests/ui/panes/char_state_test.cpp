@@ -15,8 +15,11 @@ namespace {
 
 using testing::Contains;
 using testing::IsSupersetOf;
+using testing::Not;
 
 struct CharacterPane : testing::Test, PaneRig {
+  explicit CharacterPane(Platform platform = {}, Size display = screen) : PaneRig{platform, display} {}
+
   void tap_member(int place) {
     for (const ControlRef& child : ui.charstate->children()) {
       if (!dynamic_cast<PartyRow*>(child.get())) continue;
@@ -50,6 +53,23 @@ TEST_F(CharacterPane, ShowsTheSheetOfTheMemberTappedExceptInAFight) {
   EXPECT_FALSE(ui.message_pane->visible());
   choose("flank");
   EXPECT_TRUE(ui.message_pane->visible());
+}
+
+/// A small phone upright, where the pane stands over the hero in control.
+struct CharacterPaneOnAPhone : CharacterPane {
+  CharacterPaneOnAPhone() : CharacterPane{Platform{.desktop = false}, {390, 844}} {}
+};
+
+// In a fight the sheet stays on the hero whose turn it is. A tap on another member says so where the player can read
+// it: a word floated over the hero would rise behind the pane.
+TEST_F(CharacterPaneOnAPhone, ATapOnAnotherMemberInAFightSaysWhyOnThePane) {
+  choose("pack");
+  game.env.combat = true;
+  tap_member(0);
+  EXPECT_THAT(texts(), Not(Contains("not in a fight")));
+  tap_member(1);
+  EXPECT_THAT(texts(), Contains("not in a fight"));
+  EXPECT_EQ(game.env.actor, ada);
 }
 
 TEST_F(CharacterPane, ATwoHandedWeaponAnswersFromEitherHand) {

@@ -1,5 +1,8 @@
 #include <algorithm>
 
+#include "game/base/env.h"
+#include "game/character/attributes.h"
+#include "game/character/round.h"
 #include "game/character/spellbook.h"
 #include "game/magic/mushrooms.h"
 #include "game/magic/spell.h"
@@ -177,33 +180,46 @@ TEST_F(SpellPanes, ThePickerGivesTheBarItPutAwayBackHoweverItIsLeft) {
 }
 
 // In a fight a spell there is no time for stays listed, greyed but as plain to read as a button that cannot act, and
-// a tap on it says what stands in the way and casts nothing.
+// a tap on it says what stands in the way and casts nothing. The word holds for what the caster did with his round.
 TEST_F(SpellPanes, ASpellThereIsNoTimeForReadsPlainlyAndATapSaysWhy) {
   struct Case {
+    const char* what;
     const char* spell;
-    bool acted;
-    int walked;
+    std::function<void()> spend;
     const char* why;
   };
-  for (const auto& [ident, acted, walked, why] :
-       {Case{"fireball", true, 0, "already acted this round"}, Case{"blast", false, 2, "moved too far this round"}}) {
+  const Case cases[] = {
+      {"a partial deed", "fireball", [&] { did_act(game, *ada, Duration::Partial); }, "no action left this round"},
+      {"a second stretch of walking", "fireball",
+       [&] {
+         for (int square = 0; square < speed(*ada); ++square) game.env.take_step(*ada);
+       },
+       "no action left this round"},
+      {"a few steps", "blast",
+       [&] {
+         for (int square = 0; square < 2; ++square) game.env.take_step(*ada);
+       },
+       "needs the whole round"},
+      {"a move that was not a walk", "blast", [&] { did_act(game, *ada, Duration::Move); }, "needs the whole round"},
+  };
+  for (const auto& [what, ident, spend, why] : cases) {
     const Spell& greyed = game.spells.at(ident);
     int& greyed_copies = ada->character->spellbook[greyed.ident];
     greyed_copies = 1;
     game.env.combat = true;
-    ada->character->partial = acted;
-    ada->character->movement = walked;
+    begin_round(game, *ada);
+    spend();
     frontend->show_prepared(*ada);
     host.run_until_idle();
 
     const Label& entry = entry_of(greyed.name);
-    EXPECT_EQ(entry.back_color, palette::grey) << ident;
-    EXPECT_EQ(entry.text_color, palette::white) << ident;
+    EXPECT_EQ(entry.back_color, palette::grey) << what;
+    EXPECT_EQ(entry.text_color, palette::white) << what;
 
     tap_on(middle_of(greyed.name, 0));
-    EXPECT_TRUE(ui.prepared->visible()) << ident;
-    EXPECT_FALSE(ui.targeting->selecting()) << ident;
-    EXPECT_THAT(lines_shown(), Contains(why)) << ident;
+    EXPECT_TRUE(ui.prepared->visible()) << what;
+    EXPECT_FALSE(ui.targeting->selecting()) << what;
+    EXPECT_THAT(lines_shown(), Contains(why)) << what;
     ui.prepared->cancel();
     greyed_copies = 0;
   }
