@@ -172,14 +172,14 @@ class SaveReader {
   /// hold the container, which can still change.
   int seal(const Value& table, const Table& container) {
     const Table* contents = &table.contents();
-    if (const auto found = shared_.find(contents); found != shared_.end()) return found->second;
+    if (const auto found = shared_.find(contents); found != shared_.end()) return found->second.height;
     if (contents == &container) scanner_.reject("a value names a table instead of giving one");
     int height = 0;
     for (const auto& field : table.fields()) {
       height = std::max(height, field.value.is_table() ? 1 + seal(field.value, container) : 1);
       if (height > max_nesting) scanner_.reject("nested too deep");
     }
-    shared_.emplace(contents, height);
+    shared_.emplace(contents, Shared{table, height});
     return height;
   }
 
@@ -205,8 +205,13 @@ class SaveReader {
   Scanner scanner_;
   Value names_ = Value::table();
   std::set<std::string_view> locals_;
-  /// The tables that a value has named, and those in them, with the levels that their content takes.
-  std::unordered_map<const Table*, int> shared_;
+  /// The tables that a value has named, and those in them, with the levels that their content takes. Each is held, so
+  /// that a table made after the lines have dropped it cannot take its address.
+  struct Shared {
+    Value table;
+    int height;
+  };
+  std::unordered_map<const Table*, Shared> shared_;
 
   /// Where the path on the left of the present line leads, and the number of its subscripts.
   Place target_{};

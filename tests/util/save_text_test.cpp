@@ -145,6 +145,12 @@ TEST(SaveText, AFreedTableIsNotMistakenForTheNextOne) {
   SaveWriter writer;
   for (const char* name : {"a", "b"}) writer.save(name, Value::list({name}));
   EXPECT_EQ(read(writer.text()).names["b"][1].text(), "b");
+
+  // The table named in two places is dropped by both, and the tables made after it can change.
+  std::string text = "a = {}\na[1] = {}\nb = a[1]\na = {}\nb = {}\n";
+  for (const std::string name : {"c", "d", "e", "f"})
+    text += name + " = {}\n" + name + "[1] = {}\n" + name + "[1][1] = 1\n";
+  EXPECT_EQ(read(text).names["f"][1][1], Value{1});
 }
 
 TEST(SaveText, SkipsApplyAtEveryDepthAlsoWhileStreaming) {
