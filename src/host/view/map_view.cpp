@@ -214,6 +214,7 @@ class MapView::Painter {
         if (figure.rock.height > 0) rocks_.emplace_back(figure.cell, figure.rock);
       }
       ground_.prepaint_rocks(rocks_, *sprites_, *bands);
+      if (!zooming_) make_pictures(*bands);
     }
     std::stable_sort(figures_.begin(), figures_.end(),
                      [](const Figure& a, const Figure& b) { return a.order() < b.order(); });
@@ -537,6 +538,20 @@ class MapView::Painter {
     });
   }
 
+  /// Once a zoom settles, every picture on the screen is wanted at the new scale at once, which takes a thread many
+  /// frames' time.
+  void make_pictures(Bands& bands) {
+    wanted_.clear();
+    for (const Figure& figure : figures_) {
+      if (!figure.entity || figure.rock.height > 0) continue;
+      const bool stands = sprites_->stands(figure.sprite);
+      const bool outlined = figure.entity->outline != Outline::None && shading_.cell(figure.cell).in_sight;
+      wanted_.push_back({figure.sprite, camera_.pixels_per_unit() * (stands ? 1 : ground_item_size),
+                         stands ? Anchor::Ground : Anchor::Centre, outlined});
+    }
+    sprites_->make(wanted_, bands);
+  }
+
   /// Scaled roughly while zooming.
   const Picture& drawn_picture(SpriteId sprite, double scale, Anchor anchor) {
     return zooming_ ? sprites_->rough_picture(sprite, scale, anchor) : sprites_->picture(sprite, scale, anchor);
@@ -576,6 +591,7 @@ class MapView::Painter {
   std::vector<Point> laid_;
   std::vector<Point> ahead_;
   std::vector<std::pair<Point, RockSize>> rocks_;
+  std::vector<Sprites::Wanted> wanted_;
 };
 
 MapView::MapView(const Map& map, const Light& light, const Camera& camera, const Animations& animations)
