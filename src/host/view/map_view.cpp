@@ -165,11 +165,11 @@ class MapView::Painter {
     if (rest.empty()) return;
     begin_frame(canvas, now, sharpening);
     if (!bands) {
-      for (const Rect area : rest) paint(canvas.clipped(area), nullptr);
+      for (const Rect area : rest) paint(canvas.clipped_to_pixels(area), nullptr);
     } else {
       recording_.clear();
       const Canvas recording = canvas.recording_into(recording_);
-      for (const Rect area : rest) paint(recording.clipped(area), bands);
+      for (const Rect area : rest) paint(recording.clipped_to_pixels(area), bands);
       bands->play(recording_, canvas.image());
       recording_.clear();
     }

@@ -107,7 +107,13 @@ TEST(MapView, APinchShowsTheFrameBeforeItScaledAboutTheFingersAndDrawsOnlyWhatIt
   Woods pinched{{}};
   Bands bands{3};
   Milliseconds now = 0;
-  const auto frame = [&] { pinched.view.draw(pinched.canvas(), now += 16, MapView::Sharpening::OverFrames, &bands); };
+  // Panels were drawn over the last frame, and each pixel of the map is drawn again. The interface's units are not
+  // the map's pixels.
+  constexpr Color panel_color = rgb(0x00ffff);
+  const auto frame = [&] {
+    for (Color& pixel : pinched.screen) pixel = panel_color;
+    pinched.view.draw(pinched.canvas(2), now += 16, MapView::Sharpening::OverFrames, &bands);
+  };
   pinched.view.expect_zoom(true);
   frame();
   const Image before = pinched.screen;
@@ -129,6 +135,7 @@ TEST(MapView, APinchShowsTheFrameBeforeItScaledAboutTheFingersAndDrawsOnlyWhatIt
     }
     for (const Color pixel : pinched.screen) {
       ASSERT_NE(pixel, bat_color);
+      ASSERT_NE(pixel, panel_color);
       // A zoom out draws the map brought in round the frame held.
       ASSERT_GT(std::max({pixel.r, pixel.g, pixel.b}), 20);
     }
@@ -140,7 +147,7 @@ TEST(MapView, APinchShowsTheFrameBeforeItScaledAboutTheFingersAndDrawsOnlyWhatIt
   Woods afresh{{}};
   for (const double zoom : zooms) afresh.camera.zoom_by(zoom, fingers);
   add_bat(afresh);
-  afresh.view.draw(afresh.canvas(), 0);
+  afresh.view.draw(afresh.canvas(2), 0);
   EXPECT_EQ(pinched.screen, afresh.screen);
 }
 
