@@ -227,6 +227,7 @@ Rect FrameLoop::minimap_screen(Rect screen) {
 
 void FrameLoop::draw_world(const Canvas& canvas, MapView::Sharpening sharpening) {
   const Rect screen = services_.panels.screen_rect();
+  services_.map_view.expect_zoom(gestures_.two_fingers());
   services_.map_view.draw(canvas, now_, sharpening, &bands_);
   services_.floating_text.draw(canvas);
   for (const FloatingText::Line& line : services_.floating_text.lines()) {

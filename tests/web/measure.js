@@ -1,9 +1,12 @@
-// Prints how fast the game runs in the browser: a world generated, and frames drawn while the party walks.
-// It asserts nothing, since a loaded machine is slow; scripts/web --measure runs it. It plays twice: on a page isolated
-// from other sites, which draws on workers too, and on one that is not.
+// Prints how fast the game runs in the browser: a world generated, and frames drawn while the party walks, and, on a
+// phone, while two fingers drag the map and pinch it. It asserts nothing, since a loaded machine is slow;
+// scripts/web --measure runs it. It plays twice: on a page isolated from other sites, which draws on workers too, and
+// on one that is not.
 // A size with a pixel ratio, such as 390x844@3, is a phone's, played by touch.
 // Usage: node measure.js SITE_FOLDER [WIDTHxHEIGHT[@RATIO]]
 'use strict';
+
+const {setTimeout: sleep} = require('node:timers/promises');
 
 const {Browser, serve} = require('./browser');
 const {Player} = require('./player');
@@ -11,6 +14,11 @@ const {Player} = require('./player');
 const [site, size = '1280x800'] = process.argv.slice(2);
 const [width, height, ratio] = size.split(/[x@]/).map(Number);
 const screen = {width, height, deviceScaleFactor: ratio || 1, mobile: Boolean(ratio)};
+// A phone tells of moving fingers once a refresh of its display.
+const touchEveryMs = 1000 / 60;
+const longGapMs = 250;
+// A frame of a walk that comes later than this is told of, with what the game wrote meanwhile.
+const hitchMs = 100;
 
 // The main thread's busy time in ms, as the browser counts it.
 async function busyMs(browser) {
@@ -18,28 +26,61 @@ async function busyMs(browser) {
   return 1000 * metrics.find(({name}) => name === 'TaskDuration').value;
 }
 
-// Frames a second over the longest stretch of frames that follow each other closely, as they do while the party
-// walks, and the longest gap within it. Each frame is a time and whether the display asked for it.
-function walkingRate(frames) {
-  const times = frames.map(({time}) => time);
-  const apart = 100;
-  let best = {from: 0, to: 0};
-  for (let from = 0, to = 1; to <= times.length; ++to) {
-    if (to === times.length || times[to] - times[to - 1] > apart) {
-      if (to - from > best.to - best.from) best = {from, to};
-      from = to;
-    }
+// The times of the frames of a walk, which begins with the tap. Once the party stands, its cursor pulses for some
+// seconds, on a timer rather than at the display's refresh: those frames are not the walk's, however soon the first
+// of them follows its last. Each frame is a time and whether the display asked for it.
+function walkingTimes(frames) {
+  let end = frames.length;
+  while (end > 1 && !frames[end - 1].refreshed) --end;
+  return frames.slice(0, end).map(({time}) => time);
+}
+
+const gapsOf = (times) => times.slice(1).map((time, index) => time - times[index]);
+
+// Of the gaps between frames: how many frames, their median, the worst and how many were long.
+function summary(gaps) {
+  const sorted = [...gaps].sort((a, b) => a - b);
+  return {
+    frames: gaps.length + 1,
+    median: sorted[Math.floor(sorted.length / 2)] ?? NaN,
+    worst: sorted.at(-1) ?? NaN,
+    long: gaps.filter((gap) => gap > longGapMs).length,
+  };
+}
+
+function describe({frames, median, worst, long, busy, settling}) {
+  const gaps = `${frames} frames, median ${median.toFixed(1)} ms, worst ${Math.round(worst)} ms, ${long} over ${longGapMs} ms`;
+  if (busy === undefined) return gaps;
+  return `${gaps}, the page busy ${busy.toFixed(1)} ms a frame, then ${Math.round(settling)} ms at most without one`;
+}
+
+// The frames drawn from the first move to the last of two fingers that move as a phone tells of them, each from its
+// point in `from` to that in `to`, in `moves` steps a refresh apart, and the longest wait for a frame in the second
+// after they lift, while the picture is sharpened. A frame comes no sooner than the move that changes it, which may
+// reach the page later than it was sent: the time that the page's own thread was busy, over as many frames, tells
+// how much of a frame the drawing takes.
+async function twoFingers(browser, from, to, moves) {
+  const touch = (type, touchPoints) => browser.send('Input.dispatchTouchEvent', {type, touchPoints});
+  const at = (move) => from.map(({x, y}, id) => ({x: x + ((to[id].x - x) * move) / moves,
+                                                  y: y + ((to[id].y - y) * move) / moves, id}));
+  await touch('touchStart', at(0).slice(0, 1));
+  await touch('touchStart', at(0));
+  await sleep(100);
+  await browser.evaluate('Module.frameTimes.length = 0');
+  const busyBefore = await busyMs(browser);
+  const start = Date.now();
+  for (let move = 1; move <= moves; move++) {
+    await sleep(start + move * touchEveryMs - Date.now());
+    await touch('touchMove', at(move));
   }
-  // Once the party stands, its cursor pulses for some seconds, on a timer rather than at the display's refresh: those
-  // frames are not the walk's, however soon the first of them follows its last. Before the walk lie such pulses too,
-  // after which the wait for the tap is no frame of the walk's: it begins with the frame that answers the tap at once,
-  // the last that the display did not ask for.
-  while (best.to - best.from > 2 && !frames[best.to - 1].refreshed) --best.to;
-  while (best.to - best.from > 2 && !frames[best.from].refreshed && !frames[best.from + 1].refreshed) ++best.from;
-  const stretch = times.slice(best.from, best.to);
-  const gaps = stretch.slice(1).map((time, index) => time - stretch[index]);
-  const seconds = (stretch.at(-1) - stretch[0]) / 1000;
-  return {rate: (stretch.length - 1) / seconds, longest: Math.max(...gaps), seconds};
+  const busy = await busyMs(browser) - busyBefore;
+  const moving = await browser.evaluate('Module.frameTimes.map(({time}) => time)');
+  await touch('touchEnd', []);
+  const lifted = await browser.evaluate('performance.timeOrigin + performance.now()');
+  await sleep(1000);
+  const after = await browser.evaluate(`Module.frameTimes.map(({time}) => time).filter((time) => time > ${lifted})`);
+  const settling = Math.max(0, ...gapsOf([lifted, ...after]));
+  return {...summary(gapsOf(moving)), busy: busy / moving.length, settling};
 }
 
 async function measure(isolated) {
@@ -73,18 +114,47 @@ async function measure(isolated) {
   await browser.evaluate(`{
     const shown = Module.onFrame;
     Module.frameTimes = [];
-    Module.onFrame = (refreshed) => { Module.frameTimes.push({time: performance.now(), refreshed}); shown(); };
+    Module.onFrame = (refreshed) => {
+      Module.frameTimes.push({time: performance.timeOrigin + performance.now(), refreshed});
+      shown();
+    };
   }`);
-  const rates = [];
-  for (const [dx, dy] of [[1, 1], [-1, -1], [1, -1], [-1, 1]]) {
-    await browser.evaluate('Module.frameTimes.length = 0');
-    await player.press({x: width / 2 + (dx * width) / 6, y: height / 2 + (dy * height) / 8});
-    await player.steady(async () => (await player.report()).party);
-    rates.push(walkingRate(await browser.evaluate('Module.frameTimes')));
+  // What the game wrote while a frame was long in coming tells what kept it.
+  const logged = [];
+  browser.on('Runtime.consoleAPICalled', ({args, timestamp}) => logged.push({time: timestamp, line: args[0]?.value}));
+  const walks = [];
+  const hitches = [];
+  // Short walks, and across most of the screen.
+  for (const reach of [1, 2.4]) {
+    for (const [dx, dy] of [[1, 1], [-1, -1], [1, -1], [-1, 1]]) {
+      await browser.evaluate('Module.frameTimes.length = 0');
+      await player.press({x: width / 2 + (dx * reach * width) / 6, y: height / 2 + (dy * reach * height) / 8});
+      await player.steady(async () => (await player.report()).party);
+      const times = walkingTimes(await browser.evaluate('Module.frameTimes'));
+      walks.push(...gapsOf(times));
+      for (let index = 1; index < times.length; index++) {
+        if (times[index] - times[index - 1] <= hitchMs) continue;
+        const lines = logged.filter(({time}) => time >= times[index - 1] && time <= times[index]).map(({line}) => line);
+        hitches.push(`${Math.round(times[index] - times[index - 1])} ms: ${lines.join(' / ') || 'nothing written'}`);
+      }
+    }
   }
-  const shown = rates.map(({rate, longest, seconds}) =>
-    `${rate.toFixed(1)} a second for ${seconds.toFixed(1)} s, longest gap ${Math.round(longest)} ms`);
-  console.log(`walking: ${shown.join('; ')}`);
+  console.log(`walking: ${describe(summary(walks))}`);
+  for (const hitch of hitches) console.log(`  a frame after ${hitch}`);
+  if (screen.mobile) {
+    const middle = {x: width / 2, y: height / 2};
+    const apart = (spread) => [{x: middle.x - spread / 2, y: middle.y}, {x: middle.x + spread / 2, y: middle.y}];
+    const moved = (points, by) => points.map(({x, y}) => ({x: x + by.x, y: y + by.y}));
+    const gestures = {
+      'dragging': [[apart(90), moved(apart(90), {x: 0, y: 200})], [moved(apart(90), {x: 0, y: 200}), apart(90)]],
+      'pinching': [[apart(60), apart(260)], [apart(260), apart(60)]],
+    };
+    for (const [name, ways] of Object.entries(gestures)) {
+      const shown = [];
+      for (const [from, to] of ways) shown.push(describe(await twoFingers(browser, from, to, 40)));
+      console.log(`${name}: ${shown.join('; ')}`);
+    }
+  }
   if (player.errors.length) console.log(`errors: ${player.errors.join('\n')}`);
   await browser.close();
 }

@@ -16,6 +16,8 @@ class TouchGestures {
   void finger_down(std::int64_t id, Point point);
   void finger_move(std::int64_t id, Point point);
   void finger_up(std::int64_t id, Point point);
+  /// Whether two fingers are on the map, and may pinch it at any moment.
+  bool two_fingers() const { return phase_ == Phase::TwoFingers; }
 
  private:
   enum class Phase {

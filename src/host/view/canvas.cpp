@@ -135,6 +135,12 @@ Canvas Canvas::clipped(Rect area) const {
   return canvas;
 }
 
+Canvas Canvas::clipped_to_pixels(Rect pixels) const {
+  Canvas canvas = *this;
+  canvas.clip_ = overlap(clip_, pixels);
+  return canvas;
+}
+
 Canvas Canvas::recording_into(Recording& recording) const {
   Canvas canvas = *this;
   canvas.recording_ = &recording;

@@ -44,6 +44,8 @@ class Canvas {
   Canvas moved(Point offset) const;
   /// A canvas that draws only inside `area`.
   Canvas clipped(Rect area) const;
+  /// The same, for an area of the image's own pixels.
+  Canvas clipped_to_pixels(Rect pixels) const;
   /// A canvas that keeps what is drawn on it in `recording`, to be drawn on the image later. Patterns cannot be
   /// recorded.
   Canvas recording_into(Recording& recording) const;

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #if defined(__x86_64__)
@@ -784,7 +786,22 @@ bool GroundPictures::take_ahead(Point cell, int step, const Surroundings& around
 void GroundPictures::paint(const std::vector<Job>& jobs, Sprites& sprites, Bands& bands) {
   if (jobs.empty()) return;
   const int step = camera_.pixel_step();
-  // The painters are made here, since they fetch what they need from the pictures, and paint on every thread.
+  // The painters are made here, since they fetch what they need from the pictures, and paint on every thread. At a
+  // new zoom, the patterns that they fetch are made on every thread first.
+  std::vector<SpriteId> textures;
+  for (const Job& job : jobs) {
+    for (const Surroundings::Cell& cell : job.around.cells) textures.push_back(cell.tile.sprite);
+    if (const SpriteId rock = sprites.wall_set(static_cast<int>(job.around.wall))) textures.push_back(rock);
+  }
+  // So is the noise, which at a new zoom takes as long as a pattern.
+  std::optional<Image> fresh_noise;
+  const auto make_noise_too = [&] { fresh_noise = make_noise(step); };
+  sprites.make_patterns(textures, pixels_per_unit(step), bands,
+                        noise_step_ == step ? std::function<void()>{} : make_noise_too);
+  if (fresh_noise) {
+    noise_ = std::move(*fresh_noise);
+    noise_step_ = step;
+  }
   std::vector<CellPainter> painters;
   painters.reserve(jobs.size());
   for (const Job& job : jobs) painters.emplace_back(job.cell, job.around, step, sprites, noise());

@@ -13,6 +13,7 @@
 #include "host/view/camera.h"
 #include "host/view/canvas.h"
 #include "host/view/ground_pictures.h"
+#include "host/view/held_frame.h"
 #include "host/view/meters.h"
 #include "host/view/shading.h"
 #include "host/view/sprites.h"
@@ -67,6 +68,17 @@ bool may_hide(const MapEntity& entity, const Picture& picture, int least_height)
 }
 
 int depth_of(Point cell) { return cell.x + cell.y; }
+
+/// What of the screen lies outside `inner`, in bands across it above and below, and between them on either side.
+std::vector<Rect> outside(Rect screen, Rect inner) {
+  if (inner.empty()) return {screen};
+  std::vector<Rect> parts{{screen.x, screen.y, screen.w, inner.y - screen.y},
+                          {screen.x, inner.bottom(), screen.w, screen.bottom() - inner.bottom()},
+                          {screen.x, inner.y, inner.x - screen.x, inner.h},
+                          {inner.right(), inner.y, screen.right() - inner.right(), inner.h}};
+  std::erase_if(parts, [](Rect part) { return part.empty(); });
+  return parts;
+}
 
 /// Caves are hewn from stone, and what lies round their floors and their pools is rock.
 bool is_cave_floor(const Map& map, Point cell) {
@@ -142,15 +154,37 @@ class MapView::Painter {
         ground_{map, camera} {}
 
   void draw(const Canvas& canvas, std::int64_t now, Sharpening sharpening, Bands* bands) {
-    if (!bands) return paint(canvas, now, sharpening, nullptr);
-    recording_.clear();
-    paint(canvas.recording_into(recording_), now, sharpening, bands);
-    bands->play(recording_, canvas.image());
-    recording_.clear();
+    note_zoom(now, sharpening);
+    const Framing framing{camera_.to_pixels({}), camera_.pixel_step()};
+    const Rect screen = canvas.image().bounds();
+    const Rect held = zooming_ ? held_.shown_in(screen.size(), framing) : Rect{};
+    if (!held.empty()) held_.draw(canvas.image(), framing, bands);
+    now_ = now;
+    // A zoom out or a drag during a pinch brings in a little more of the map at each step, which alone is drawn.
+    const std::vector<Rect> rest = outside(screen, held);
+    if (rest.empty()) return;
+    begin_frame(canvas, now, sharpening);
+    if (!bands) {
+      for (const Rect area : rest) paint(canvas.clipped_to_pixels(area), nullptr);
+    } else {
+      recording_.clear();
+      const Canvas recording = canvas.recording_into(recording_);
+      for (const Rect area : rest) paint(recording.clipped_to_pixels(area), bands);
+      bands->play(recording_, canvas.image());
+      recording_.clear();
+    }
+    if (zooming_ || zoom_expected_) {
+      held_.hold(canvas.image(), framing, bands);
+    } else {
+      held_.forget();
+    }
   }
 
-  void paint(const Canvas& canvas, std::int64_t now, Sharpening sharpening, Bands* bands) {
-    begin_frame(canvas, now, sharpening);
+  void expect_zoom(bool expected) { zoom_expected_ = expected; }
+
+  void paint(const Canvas& canvas, Bands* bands) {
+    figures_.clear();
+    creatures_.clear();
     const Surface surface = canvas.surface();
     surface.fill(surface.clip(), darkness);
     cells_.clear();
@@ -180,6 +214,7 @@ class MapView::Painter {
         if (figure.rock.height > 0) rocks_.emplace_back(figure.cell, figure.rock);
       }
       ground_.prepaint_rocks(rocks_, *sprites_, *bands);
+      if (!zooming_) make_pictures(*bands);
     }
     std::stable_sort(figures_.begin(), figures_.end(),
                      [](const Figure& a, const Figure& b) { return a.order() < b.order(); });
@@ -223,13 +258,16 @@ class MapView::Painter {
   }
 
  private:
+  void note_zoom(std::int64_t now, Sharpening sharpening) {
+    if (camera_.pixel_step() != step_ && step_ != 0) zoomed_at_ = now;
+    step_ = camera_.pixel_step();
+    zooming_ = sharpening == Sharpening::OverFrames && now < zoomed_at_ + zoom_settles_after_ms;
+  }
+
   void begin_frame(const Canvas& canvas, std::int64_t now, Sharpening sharpening) {
     const std::tuple scene{map_.revision(), light_.revision(), camera_.focus()};
     if (scene != scene_) loops_rest_at_ = now + loops_rest_after_ms;
     scene_ = scene;
-    if (camera_.pixel_step() != step_ && step_ != 0) zoomed_at_ = now;
-    step_ = camera_.pixel_step();
-    zooming_ = sharpening == Sharpening::OverFrames && now < zoomed_at_ + zoom_settles_after_ms;
     now_ = now;
     sprites_ = &canvas.sprites();
     shading_.begin_frame(now);
@@ -237,8 +275,6 @@ class MapView::Painter {
                         : sharpening == Sharpening::OverFrames ? Repainting::Gradual
                                                                : Repainting::All);
     displacements_ = animations_.displacements();
-    figures_.clear();
-    creatures_.clear();
     loop_shown_ = false;
   }
 
@@ -514,6 +550,20 @@ class MapView::Painter {
     });
   }
 
+  /// Once a zoom settles, every picture on the screen is wanted at the new scale at once, which takes a thread many
+  /// frames' time.
+  void make_pictures(Bands& bands) {
+    wanted_.clear();
+    for (const Figure& figure : figures_) {
+      if (!figure.entity || figure.rock.height > 0) continue;
+      const bool stands = sprites_->stands(figure.sprite);
+      const bool outlined = figure.entity->outline != Outline::None && shading_.cell(figure.cell).in_sight;
+      wanted_.push_back({figure.sprite, camera_.pixels_per_unit() * (stands ? 1 : ground_item_size),
+                         stands ? Anchor::Ground : Anchor::Centre, outlined});
+    }
+    sprites_->make(wanted_, bands);
+  }
+
   /// Scaled roughly while zooming.
   const Picture& drawn_picture(SpriteId sprite, double scale, Anchor anchor) {
     return zooming_ ? sprites_->rough_picture(sprite, scale, anchor) : sprites_->picture(sprite, scale, anchor);
@@ -546,10 +596,14 @@ class MapView::Painter {
   bool loop_shown_ = false;
   bool zooming_ = false;
   Recording recording_;
+  /// While the zoom changes, the frame that was drawn as it began, or before it when a zoom was expected.
+  HeldFrame held_;
+  bool zoom_expected_ = false;
   std::vector<Point> cells_;
   std::vector<Point> laid_;
   std::vector<Point> ahead_;
   std::vector<std::pair<Point, RockSize>> rocks_;
+  std::vector<Sprites::Wanted> wanted_;
 };
 
 MapView::MapView(const Map& map, const Light& light, const Camera& camera, const Animations& animations)
@@ -566,5 +620,7 @@ Point MapView::cell_at(Point screen_point, Sprites& sprites, const TakesTaps& ta
 }
 
 std::optional<std::int64_t> MapView::next_change() const { return painter_->next_change(); }
+
+void MapView::expect_zoom(bool expected) { painter_->expect_zoom(expected); }
 
 }  // namespace tarnwick

@@ -27,9 +27,11 @@ class MapView {
   /// How soon the pictures scaled roughly while the zoom changed are drawn sharp again.
   enum class Sharpening { OverFrames, AtOnce };
 
-  /// Covers the canvas's whole image. While the zoom changes, and for a few frames after it settles, some pictures are
-  /// scaled roughly from the zoom that they were made at, since making them anew takes many frames' time. With bands,
-  /// what is to be drawn is worked out on this thread and the pixels are drawn on all of theirs, to the same picture.
+  /// Covers the canvas's whole image. While the zoom changes, the frame drawn as it began is shown scaled, since a
+  /// pinch changes it faster than the map can be drawn, and only what a zoom out or a drag brings in beyond it is
+  /// drawn, to be held with it. That, and the frames drawn for a few frames after the zoom settles, scale some pictures
+  /// roughly from the zoom that they were made at, since making them anew takes many frames' time. With bands, what is
+  /// to be drawn is worked out on this thread and the pixels are drawn on all of theirs, to the same picture.
   void draw(const Canvas& canvas, std::int64_t now, Sharpening sharpening = Sharpening::OverFrames,
             Bands* bands = nullptr);
 
@@ -46,6 +48,10 @@ class MapView {
   /// to be sharpened. Cursors come to rest a few seconds after the last change to the scene, so that a still screen
   /// costs nothing.
   std::optional<std::int64_t> next_change() const;
+
+  /// While a zoom may begin at any moment, as when two fingers rest on the screen, each frame is kept, so that the
+  /// zoom's first frame is already one that scales a frame drawn before it.
+  void expect_zoom(bool expected);
 
  private:
   class Painter;

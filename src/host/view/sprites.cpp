@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "host/files/disk.h"
+#include "host/view/bands.h"
 #include "host/view/picture.h"
 #include "util/error.h"
 #include "util/log.h"
@@ -68,15 +69,42 @@ struct Sprites::Entry {
   }
 
   Scaled& at_scale(double scale, Anchor anchor) {
-    const auto known = std::find_if(scaled.begin(), scaled.end(),
-                                    [&](const Scaled& one) { return one.scale == scale && one.anchor == anchor; });
+    const auto known = find(scale, anchor);
     if (known != scaled.end()) {
       scaled.splice(scaled.begin(), scaled, known);
     } else {
-      scaled.push_front({scale, anchor, source->scaled(scale / sprite_density, anchor_point(anchor) * -1)});
-      if (scaled.size() > sizes_kept) scaled.pop_back();
+      keep({scale, anchor, make(scale, anchor)});
     }
     return scaled.front();
+  }
+
+  std::list<Scaled>::iterator find(double scale, Anchor anchor) {
+    return std::find_if(scaled.begin(), scaled.end(),
+                        [&](const Scaled& one) { return one.scale == scale && one.anchor == anchor; });
+  }
+
+  /// Touches nothing but the source, so that pictures of one sprite may be made on several threads at once.
+  Picture make(double scale, Anchor anchor) const {
+    return source->scaled(scale / sprite_density, anchor_point(anchor) * -1);
+  }
+
+  /// Touches nothing but the source, likewise.
+  Image make_pattern(double scale) const {
+    const Rect visible = source->bounds();
+    const Size whole{std::max(1, file_size.w), std::max(1, file_size.h)};
+    const auto scaled = [&](int pixels) { return std::max(1, round_int(pixels * scale / sprite_density)); };
+    return resized_pattern(source->pixels().cropped({-visible.x, -visible.y, whole.w, whole.h}),
+                           {scaled(whole.w), scaled(whole.h)});
+  }
+
+  void keep_pattern(Image made, double scale) {
+    pattern = std::move(made);
+    pattern_scale = scale;
+  }
+
+  void keep(Scaled made) {
+    scaled.push_front(std::move(made));
+    if (scaled.size() > sizes_kept) scaled.pop_back();
   }
 
   Scaled* nearest(double scale, Anchor anchor) {
@@ -102,10 +130,12 @@ struct Sprites::Entry {
 
 namespace {
 
+Picture outline_around(const Picture& picture, double scale) {
+  return picture.outline(std::max(1.0, outline_width * scale), shadow_alpha);
+}
+
 const Picture& outline_of(Scaled& scaled) {
-  if (!scaled.outline) {
-    scaled.outline = scaled.picture.outline(std::max(1.0, outline_width * scaled.scale), shadow_alpha);
-  }
+  if (!scaled.outline) scaled.outline = outline_around(scaled.picture, scaled.scale);
   return *scaled.outline;
 }
 
@@ -228,16 +258,60 @@ const Picture& Sprites::rough_outline(SpriteId sprite, double scale, Anchor anch
   return *shown.outline;
 }
 
+void Sprites::make(const std::vector<Wanted>& pictures, Bands& bands) {
+  struct Job {
+    Entry* entry;
+    double scale;
+    Anchor anchor;
+    bool outlined;
+    std::optional<Picture> made;
+    std::optional<Picture> outline;
+  };
+  std::vector<Job> jobs;
+  for (const Wanted& wanted : pictures) {
+    Entry& entry = decoded(wanted.sprite);
+    const auto same = [&](const Job& job) {
+      return job.entry == &entry && job.scale == wanted.scale && job.anchor == wanted.anchor;
+    };
+    if (const auto job = std::find_if(jobs.begin(), jobs.end(), same); job != jobs.end()) {
+      job->outlined = job->outlined || wanted.outlined;
+    } else if (entry.find(wanted.scale, wanted.anchor) == entry.scaled.end()) {
+      jobs.push_back({&entry, wanted.scale, wanted.anchor, wanted.outlined, std::nullopt, std::nullopt});
+    }
+  }
+  bands.share(static_cast<int>(jobs.size()), [&](int index) {
+    Job& job = jobs[static_cast<std::size_t>(index)];
+    job.made = job.entry->make(job.scale, job.anchor);
+    if (job.outlined) job.outline = outline_around(*job.made, job.scale);
+  });
+  for (Job& job : jobs) job.entry->keep({job.scale, job.anchor, std::move(*job.made), std::move(job.outline)});
+}
+
 const Image& Sprites::pattern(SpriteId sprite, double scale) {
   Entry& texture = decoded(sprite);
-  if (texture.pattern_scale == scale) return texture.pattern;
-  const Rect visible = texture.source->bounds();
-  const Size whole{std::max(1, texture.file_size.w), std::max(1, texture.file_size.h)};
-  const auto scaled = [&](int pixels) { return std::max(1, round_int(pixels * scale / sprite_density)); };
-  texture.pattern_scale = scale;
-  texture.pattern = resized_pattern(texture.source->pixels().cropped({-visible.x, -visible.y, whole.w, whole.h}),
-                                    {scaled(whole.w), scaled(whole.h)});
+  if (texture.pattern_scale != scale) texture.keep_pattern(texture.make_pattern(scale), scale);
   return texture.pattern;
+}
+
+void Sprites::make_patterns(const std::vector<SpriteId>& sprites, double scale, Bands& bands,
+                            const std::function<void()>& also) {
+  struct Job {
+    Entry* texture;
+    Image made;
+  };
+  std::vector<Job> jobs;
+  for (const SpriteId sprite : sprites) {
+    Entry& texture = decoded(sprite);
+    const auto same = [&](const Job& job) { return job.texture == &texture; };
+    if (texture.pattern_scale != scale && std::none_of(jobs.begin(), jobs.end(), same)) jobs.push_back({&texture, {}});
+  }
+  const int count = static_cast<int>(jobs.size());
+  bands.share(count + (also ? 1 : 0), [&](int index) {
+    if (index == count) return also();
+    Job& job = jobs[static_cast<std::size_t>(index)];
+    job.made = job.texture->make_pattern(scale);
+  });
+  for (Job& job : jobs) job.texture->keep_pattern(std::move(job.made), scale);
 }
 
 Sprites::Entry& Sprites::entry(SpriteId sprite) const { return *entries_.at(static_cast<std::size_t>(sprite.index)); }

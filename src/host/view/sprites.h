@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 
 namespace tarnwick {
 
+class Bands;
 class Image;
 class Log;
 class Picture;
@@ -81,6 +83,19 @@ class Sprites {
   /// roughly in a fraction of the time. Valid until this sprite is next asked for.
   const Picture& rough_picture(SpriteId sprite, double scale, Anchor anchor);
   const Picture& rough_outline(SpriteId sprite, double scale, Anchor anchor);
+  /// A picture of a sprite at a scale, with an anchor, and whether its outline is wanted too.
+  struct Wanted {
+    SpriteId sprite;
+    double scale;
+    Anchor anchor;
+    bool outlined = false;
+  };
+  /// Makes those of the pictures that are not at hand, on all the threads of `bands`, so that picture() finds them.
+  void make(const std::vector<Wanted>& pictures, Bands& bands);
+  /// Makes those of the patterns at `scale` that are not at hand, likewise, so that pattern() finds them, and does
+  /// `also` on one of the threads meanwhile.
+  void make_patterns(const std::vector<SpriteId>& sprites, double scale, Bands& bands,
+                     const std::function<void()>& also = {});
   /// The whole of an opaque, repeating image at `scale`. Valid until this sprite is next asked for.
   const Image& pattern(SpriteId sprite, double scale);
 

@@ -89,6 +89,68 @@ TEST(MapView, AZoomIsDrawnRoughlyWithoutGapsAndThenSharpenedAsIfDrawnAfresh) {
   EXPECT_EQ(zoomed.screen, back.screen);
 }
 
+/// Whether the pixel, or one beside it, has that colour: scaling puts each picture's pixel within one of its place.
+bool shows_near(const Image& image, Point pixel, Color color) {
+  for (const Point offset : Rect{-1, -1, 3, 3}) {
+    if (image.bounds().contains(pixel + offset) && image[pixel + offset] == color) return true;
+  }
+  return false;
+}
+
+TEST(MapView, APinchShowsTheFrameBeforeItScaledAboutTheFingersAndDrawsOnlyWhatItBringsIn) {
+  constexpr Point fingers{280, 180};
+  constexpr Color bat_color = rgb(0xff00ff);
+  const auto add_bat = [](Woods& woods) {
+    woods.put(Stage::middle + Point{1, 0}, Layer::Creature,
+              woods.save("creatures/bat", standing_block({20, 30}, bat_color)));
+  };
+  Woods pinched{{}};
+  Bands bands{3};
+  Milliseconds now = 0;
+  // Panels were drawn over the last frame, and each pixel of the map is drawn again. The interface's units are not
+  // the map's pixels.
+  constexpr Color panel_color = rgb(0x00ffff);
+  const auto frame = [&] {
+    for (Color& pixel : pinched.screen) pixel = panel_color;
+    pinched.view.draw(pinched.canvas(2), now += 16, MapView::Sharpening::OverFrames, &bands);
+  };
+  pinched.view.expect_zoom(true);
+  frame();
+  const Image before = pinched.screen;
+  const int step_before = pinched.camera.pixel_step();
+  // It lands by the fingers, where the frame held is shown throughout: what comes during the pinch waits for the
+  // zoom to settle.
+  add_bat(pinched);
+  // Not so far out that the small map no longer fills the screen.
+  const std::vector<double> zooms{1.1, 1 / 1.1, 1 / 1.1, 1 / 1.1};
+  for (const double zoom : zooms) {
+    pinched.camera.zoom_by(zoom, fingers);
+    frame();
+    // Until it is zoomed out beyond it, the frame before is all that is shown. Beyond, the map brought in is held
+    // with it and scaled again at the next step, which leaves it a pixel or two astray.
+    const double growth = static_cast<double>(pinched.camera.pixel_step()) / step_before;
+    for (const Point away : {Point{0, 0}, {30, 0}, {-20, 10}, {10, -25}, {-40, -30}}) {
+      const Point was = rounded(to_spot(fingers) + to_spot(away) * (1 / growth));
+      ASSERT_TRUE(growth < 1 || shows_near(pinched.screen, fingers + away, before[was])) << growth;
+    }
+    for (const Color pixel : pinched.screen) {
+      ASSERT_NE(pixel, bat_color);
+      ASSERT_NE(pixel, panel_color);
+      // A zoom out draws the map brought in round the frame held.
+      ASSERT_GT(std::max({pixel.r, pixel.g, pixel.b}), 20);
+    }
+  }
+
+  // Once the fingers rest, the map is drawn afresh and sharpened, with all that came meanwhile.
+  pinched.view.expect_zoom(false);
+  for (now += 150; pinched.view.next_change();) frame();
+  Woods afresh{{}};
+  for (const double zoom : zooms) afresh.camera.zoom_by(zoom, fingers);
+  add_bat(afresh);
+  afresh.view.draw(afresh.canvas(2), 0);
+  EXPECT_EQ(pinched.screen, afresh.screen);
+}
+
 /// The woods by torchlight, still fading in, on a screen of that size.
 struct LitWoods : Woods {
   explicit LitWoods(Size size) : Woods{{}} {

@@ -1,0 +1,69 @@
+#include "host/view/held_frame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "host/view/bands.h"
+
+namespace tarnwick {
+namespace {
+
+void copy_rows(const Image& from, Image& to, Bands* bands) {
+  const auto copy = [&](Rect band) {
+    const auto bytes = static_cast<std::size_t>(band.h) * static_cast<std::size_t>(from.width()) * sizeof(Color);
+    std::memcpy(to.row(band.y), from.row(band.y), bytes);
+  };
+  if (bands) return bands->draw(from.bounds(), copy);
+  copy(from.bounds());
+}
+
+/// The pixel, of `count` in a row, that the point falls in.
+int nearest(double point, int count) { return std::clamp(static_cast<int>(std::floor(point)), 0, count - 1); }
+
+}  // namespace
+
+void HeldFrame::hold(const Image& frame, Framing framing, Bands* bands) {
+  if (image_.size() != frame.size()) image_ = Image{frame.size()};
+  copy_rows(frame, image_, bands);
+  framing_ = framing;
+}
+
+Rect HeldFrame::shown_in(Size screen, Framing framing) const {
+  if (image_.empty() || framing.step <= 0) return {};
+  // The first pixel whose centre lies at or beyond the point.
+  const auto from = [](double point) { return static_cast<int>(std::ceil(point - 0.5)); };
+  const Spot first = target_of({0, 0}, framing);
+  const Spot last = target_of(to_spot(Point{image_.width(), image_.height()}), framing);
+  const Rect shown{from(first.x), from(first.y), from(last.x) - from(first.x), from(last.y) - from(first.y)};
+  return overlap(shown, {0, 0, screen.w, screen.h});
+}
+
+void HeldFrame::draw(Image& frame, Framing framing, Bands* bands) const {
+  const Rect shown = shown_in(frame.size(), framing);
+  if (shown.empty()) return;
+  std::vector<int> columns(static_cast<std::size_t>(shown.w));
+  for (int x = 0; x < shown.w; ++x) {
+    columns[static_cast<std::size_t>(x)] = nearest(source_of({shown.x + x + 0.5, 0}, framing).x, image_.width());
+  }
+  const auto scale = [&](Rect band) {
+    for (int y = band.y; y < band.bottom(); ++y) {
+      const Color* source = image_.row(nearest(source_of({0, y + 0.5}, framing).y, image_.height()));
+      Color* target = frame.row(y) + shown.x;
+      for (int x = 0; x < shown.w; ++x) target[x] = source[columns[static_cast<std::size_t>(x)]];
+    }
+  };
+  if (bands) return bands->draw(shown, scale);
+  scale(shown);
+}
+
+Spot HeldFrame::source_of(Spot pixel, Framing framing) const {
+  return to_spot(framing_.origin) + (pixel - to_spot(framing.origin)) * ratio(framing);
+}
+
+Spot HeldFrame::target_of(Spot held, Framing framing) const {
+  return to_spot(framing.origin) + (held - to_spot(framing_.origin)) * (1 / ratio(framing));
+}
+
+}  // namespace tarnwick
