@@ -251,17 +251,27 @@ class MapView::Painter {
   }
 
   std::optional<std::int64_t> next_change() const {
-    if (zooming_) return zoomed_at_ + zoom_settles_after_ms;
+    // Fingers that pinched change nothing until they move or lift.
+    if (zooming_) return pinched_ ? std::nullopt : std::optional{zoomed_at_ + zoom_settles_after_ms};
     if (shading_.fading() || ground_.rough()) return now_ + fade_frame_ms;
     if (loop_shown_ && now_ < loops_rest_at_) return (now_ / loop_frame_ms + 1) * loop_frame_ms;
     return std::nullopt;
   }
 
  private:
+  /// A zoom settles once it has rested for a while, or, when fingers pinch it, once they lift: fingers that rest a
+  /// moment at the greatest zoom may yet pinch on, and the first sharp frame takes many frames' time.
   void note_zoom(std::int64_t now, Sharpening sharpening) {
-    if (camera_.pixel_step() != step_ && step_ != 0) zoomed_at_ = now;
+    if (camera_.pixel_step() != step_ && step_ != 0) {
+      zoomed_at_ = now;
+      pinched_ = pinched_ || zoom_expected_;
+    }
     step_ = camera_.pixel_step();
-    zooming_ = sharpening == Sharpening::OverFrames && now < zoomed_at_ + zoom_settles_after_ms;
+    if (pinched_ && !zoom_expected_) {
+      pinched_ = false;
+      zoomed_at_ = now - zoom_settles_after_ms;
+    }
+    zooming_ = sharpening == Sharpening::OverFrames && (pinched_ || now < zoomed_at_ + zoom_settles_after_ms);
   }
 
   void begin_frame(const Canvas& canvas, std::int64_t now, Sharpening sharpening) {
@@ -599,6 +609,8 @@ class MapView::Painter {
   /// While the zoom changes, the frame that was drawn as it began, or before it when a zoom was expected.
   HeldFrame held_;
   bool zoom_expected_ = false;
+  /// Whether the fingers expected to zoom have done so.
+  bool pinched_ = false;
   std::vector<Point> cells_;
   std::vector<Point> laid_;
   std::vector<Point> ahead_;

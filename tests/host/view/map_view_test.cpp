@@ -141,14 +141,67 @@ TEST(MapView, APinchShowsTheFrameBeforeItScaledAboutTheFingersAndDrawsOnlyWhatIt
     }
   }
 
-  // Once the fingers rest, the map is drawn afresh and sharpened, with all that came meanwhile.
+  // Once the fingers lift, which draws a frame, the map is drawn afresh and sharpened, with all that came meanwhile.
   pinched.view.expect_zoom(false);
-  for (now += 150; pinched.view.next_change();) frame();
+  now += 150;
+  do frame();
+  while (pinched.view.next_change());
   Woods afresh{{}};
   for (const double zoom : zooms) afresh.camera.zoom_by(zoom, fingers);
   add_bat(afresh);
   afresh.view.draw(afresh.canvas(2), 0);
   EXPECT_EQ(pinched.screen, afresh.screen);
+}
+
+TEST(MapView, FingersThatPinchedAndRestHoldTheFrameScaledUntilTheyLift) {
+  constexpr Color bat_color = rgb(0xff00ff);
+  const auto add_bat = [](Woods& woods) {
+    woods.put(Stage::middle + Point{1, 0}, Layer::Creature,
+              woods.save("creatures/bat", standing_block({20, 30}, bat_color)));
+  };
+  const auto shows = [](const Image& screen, Color color) {
+    for (const Color pixel : screen) {
+      if (pixel == color) return true;
+    }
+    return false;
+  };
+  Woods pinched{{}};
+  Bands bands{3};
+  Milliseconds now = 0;
+  const auto frame = [&](bool fingers) {
+    pinched.view.expect_zoom(fingers);
+    pinched.view.draw(pinched.canvas(), now += 16, MapView::Sharpening::OverFrames, &bands);
+  };
+  frame(true);
+  add_bat(pinched);
+  pinched.camera.zoom_by(1.1, Point{320, 200});
+  frame(true);
+  const Image scaled = pinched.screen;
+  // Long after the last step, the fingers still rest: nothing is drawn anew, nor wanted.
+  now += 400;
+  frame(true);
+  EXPECT_EQ(pinched.screen, scaled);
+  EXPECT_FALSE(shows(pinched.screen, bat_color));
+  EXPECT_EQ(pinched.view.next_change(), std::nullopt);
+  // They lift at once after a step, and the map is drawn afresh, at once and in the frames after.
+  pinched.camera.zoom_by(1 / 1.1, Point{320, 200});
+  frame(true);
+  frame(false);
+  EXPECT_TRUE(shows(pinched.screen, bat_color));
+  for (int frames = 0; pinched.view.next_change() && frames < 100; ++frames) frame(false);
+  Woods afresh{{1.1, 1 / 1.1}};
+  add_bat(afresh);
+  afresh.view.draw(afresh.canvas(), 0);
+  EXPECT_EQ(pinched.screen, afresh.screen);
+
+  // Two fingers that drag and never zoom show the map as it is.
+  constexpr Color rat_color = rgb(0xffff00);
+  pinched.put(Stage::middle + Point{0, 1}, Layer::Creature,
+              pinched.save("creatures/rat", standing_block({20, 20}, rat_color)));
+  pinched.camera.center_on(Stage::middle + Point{1, 1});
+  now += 400;
+  frame(true);
+  EXPECT_TRUE(shows(pinched.screen, rat_color));
 }
 
 /// The woods by torchlight, still fading in, on a screen of that size.
