@@ -567,7 +567,8 @@ class MapView::Painter {
     for (const Figure& figure : figures_) {
       if (!figure.entity || figure.rock.height > 0) continue;
       const bool stands = sprites_->stands(figure.sprite);
-      const bool outlined = figure.entity->outline != Outline::None && shading_.cell(figure.cell).in_sight;
+      const bool outlined =
+          figure.entity->outline != Outline::None && shading_.cell(seen_from(*figure.entity, figure.cell)).in_sight;
       wanted_.push_back({figure.sprite, camera_.pixels_per_unit() * (stands ? 1 : ground_item_size),
                          stands ? Anchor::Ground : Anchor::Centre, outlined});
     }
