@@ -741,10 +741,12 @@ void GroundPictures::prepaint(const std::vector<Point>& cells, Sprites& sprites,
       continue;
     }
     if (!is_new && kept.surroundings == (kept.step == step ? around : surroundings(cell, kept.step))) {
-      // Either at hand, or to be scaled roughly or repainted as the frame's share allows, which picture() decides.
+      // Either at hand, or scaled roughly unless the frame's share of repainting reaches it, as picture() would have
+      // it: after a zoom, the cells that it repaints are many.
       const Surroundings& old = kept.surroundings;
       const auto same_faces = [&](int (*drop)(const Surroundings&)) { return (drop(old) > 0) == (drop(around) > 0); };
-      if (kept.step == step || (same_faces(left_drop) && same_faces(right_drop))) continue;
+      if (kept.step == step) continue;
+      if (same_faces(left_drop) && same_faces(right_drop) && !repaints(8 * step * step)) continue;
     }
     jobs.push_back({&kept, cell, around});
   }
@@ -825,18 +827,32 @@ void GroundPictures::prepaint_rocks(const std::vector<std::pair<Point, RockSize>
     Point cell;
     RockSize size;
   };
+  const int step = camera_.pixel_step();
   std::vector<Job> jobs;
   for (const auto& [cell, size] : rocks) {
     const auto [entry, is_new] = rocks_.try_emplace(key(cell));
-    // Rock of the same size kept at another step is scaled roughly or painted as the frame's share allows, which
-    // rock() decides.
-    if (!is_new && entry->second.size == size) continue;
+    // Rock of the same size kept at another step is scaled roughly unless the frame's share of repainting reaches
+    // it, as rock() would have it.
+    const KeptRock& kept = entry->second;
+    if (!is_new && kept.size == size &&
+        (kept.step == step || !repaints(4 * step * (RockPixels{size, step}.height + 2 * step)))) {
+      continue;
+    }
     jobs.push_back({&entry->second, cell, size});
   }
   if (jobs.empty()) return;
-  // What comes from the pictures is fetched here, so that the painting may be done on any thread.
-  const int step = camera_.pixel_step();
-  const Image& stone = sprites.pattern(sprites.wall_set(static_cast<int>(WallSet::Stone)), pixels_per_unit(step));
+  // What comes from the pictures is fetched here, so that the painting may be done on any thread. At a new zoom, the
+  // stone and the noise are made on two of them first.
+  const SpriteId stone_sprite = sprites.wall_set(static_cast<int>(WallSet::Stone));
+  std::optional<Image> fresh_noise;
+  const auto make_noise_too = [&] { fresh_noise = make_noise(step); };
+  sprites.make_patterns({stone_sprite}, pixels_per_unit(step), bands,
+                        noise_step_ == step ? std::function<void()>{} : make_noise_too);
+  if (fresh_noise) {
+    noise_ = std::move(*fresh_noise);
+    noise_step_ = step;
+  }
+  const Image& stone = sprites.pattern(stone_sprite, pixels_per_unit(step));
   const Texture noise_texture{noise(), {0, 0}};
   bands.share(static_cast<int>(jobs.size()), [&](int index) {
     const Job& job = jobs[static_cast<std::size_t>(index)];

@@ -79,13 +79,15 @@ class GroundPictures {
   void begin_frame(Repainting repainting);
   /// The cell must have ground. Valid until the next frame begins.
   ShownGround picture(Point cell, Sprites& sprites);
-  /// Paints, on all the threads of `bands`, those of the cells whose pictures picture() would have to paint afresh.
+  /// Paints, on all the threads of `bands`, those of the cells whose pictures picture() would have to paint afresh in
+  /// this frame.
   void prepaint(const std::vector<Point>& cells, Sprites& sprites, Bands& bands);
   /// Paints ahead, likewise, some of the cells that are not shown yet but may soon be, at most `pixels` of them, so
   /// that no later frame has to paint many at once. A cell painted ahead is shown exactly as it would have been
   /// painted then; what is not wanted by the next frame that paints ahead is let go.
   void paint_ahead(const std::vector<Point>& cells, Sprites& sprites, Bands& bands, int pixels);
-  /// Paints, on all the threads of `bands`, those of the masses of rock that rock() would have to paint afresh.
+  /// Paints, on all the threads of `bands`, those of the masses of rock that rock() would have to paint afresh in this
+  /// frame. In the order that they are drawn, which decides those that this frame's share repaints.
   void prepaint_rocks(const std::vector<std::pair<Point, RockSize>>& rocks, Sprites& sprites, Bands& bands);
   /// Of a top painted at `step`, onto the diamond of the camera's step.
   Stretch stretch(int step) const;

@@ -208,7 +208,11 @@ class MapView::Painter {
       }
       collect_figures(cell);
     }
+    std::stable_sort(figures_.begin(), figures_.end(),
+                     [](const Figure& a, const Figure& b) { return a.order() < b.order(); });
     if (bands) {
+      // In the order that they are drawn, so that the rocks repainted in this frame's share are those that one thread
+      // would repaint.
       rocks_.clear();
       for (const Figure& figure : figures_) {
         if (figure.rock.height > 0) rocks_.emplace_back(figure.cell, figure.rock);
@@ -216,8 +220,6 @@ class MapView::Painter {
       ground_.prepaint_rocks(rocks_, *sprites_, *bands);
       if (!zooming_) make_pictures(*bands);
     }
-    std::stable_sort(figures_.begin(), figures_.end(),
-                     [](const Figure& a, const Figure& b) { return a.order() < b.order(); });
     for (const Figure& figure : figures_) draw_figure(surface, figure);
     animations_.draw_over_map(canvas);
     for (const Figure& creature : creatures_) draw_meters_over(surface, creature);
@@ -567,7 +569,8 @@ class MapView::Painter {
     for (const Figure& figure : figures_) {
       if (!figure.entity || figure.rock.height > 0) continue;
       const bool stands = sprites_->stands(figure.sprite);
-      const bool outlined = figure.entity->outline != Outline::None && shading_.cell(figure.cell).in_sight;
+      const bool outlined =
+          figure.entity->outline != Outline::None && shading_.cell(seen_from(*figure.entity, figure.cell)).in_sight;
       wanted_.push_back({figure.sprite, camera_.pixels_per_unit() * (stands ? 1 : ground_item_size),
                          stands ? Anchor::Ground : Anchor::Centre, outlined});
     }

@@ -68,12 +68,13 @@ struct Sprites::Entry {
     return {};
   }
 
-  Scaled& at_scale(double scale, Anchor anchor) {
+  Scaled& at_scale(double scale, Anchor anchor, std::int64_t& made) {
     const auto known = find(scale, anchor);
     if (known != scaled.end()) {
       scaled.splice(scaled.begin(), scaled, known);
     } else {
       keep({scale, anchor, make(scale, anchor)});
+      ++made;
     }
     return scaled.front();
   }
@@ -116,9 +117,9 @@ struct Sprites::Entry {
     return found;
   }
 
-  Scaled& roughly_at(double scale, Anchor anchor) {
+  Scaled& roughly_at(double scale, Anchor anchor, std::int64_t& made) {
     Scaled* const from = nearest(scale, anchor);
-    if (!from) return at_scale(scale, anchor);
+    if (!from) return at_scale(scale, anchor, made);
     if (from->scale == scale) return *from;
     if (!rough || rough->scale != scale || rough->anchor != anchor || rough_from != from->scale) {
       rough = Scaled{scale, anchor, from->picture.roughly_scaled(scale / from->scale)};
@@ -134,8 +135,11 @@ Picture outline_around(const Picture& picture, double scale) {
   return picture.outline(std::max(1.0, outline_width * scale), shadow_alpha);
 }
 
-const Picture& outline_of(Scaled& scaled) {
-  if (!scaled.outline) scaled.outline = outline_around(scaled.picture, scaled.scale);
+const Picture& outline_of(Scaled& scaled, std::int64_t& made) {
+  if (!scaled.outline) {
+    scaled.outline = outline_around(scaled.picture, scaled.scale);
+    ++made;
+  }
   return *scaled.outline;
 }
 
@@ -236,24 +240,24 @@ SpriteId Sprites::frame(SpriteId sprite, std::int64_t index) const {
 }
 
 const Picture& Sprites::picture(SpriteId sprite, double scale, Anchor anchor) {
-  return decoded(sprite).at_scale(scale, anchor).picture;
+  return decoded(sprite).at_scale(scale, anchor, made_one_by_one_).picture;
 }
 
 const Picture& Sprites::outline(SpriteId sprite, double scale, Anchor anchor) {
-  return outline_of(decoded(sprite).at_scale(scale, anchor));
+  return outline_of(decoded(sprite).at_scale(scale, anchor, made_one_by_one_), made_one_by_one_);
 }
 
 const Picture& Sprites::rough_picture(SpriteId sprite, double scale, Anchor anchor) {
-  return decoded(sprite).roughly_at(scale, anchor).picture;
+  return decoded(sprite).roughly_at(scale, anchor, made_one_by_one_).picture;
 }
 
 const Picture& Sprites::rough_outline(SpriteId sprite, double scale, Anchor anchor) {
   Entry& entry = decoded(sprite);
-  Scaled& shown = entry.roughly_at(scale, anchor);
-  if (!entry.rough || &shown != &*entry.rough) return outline_of(shown);
+  Scaled& shown = entry.roughly_at(scale, anchor, made_one_by_one_);
+  if (!entry.rough || &shown != &*entry.rough) return outline_of(shown, made_one_by_one_);
   if (!shown.outline) {
     Scaled& from = *entry.nearest(scale, anchor);
-    shown.outline = outline_of(from).roughly_scaled(scale / from.scale);
+    shown.outline = outline_of(from, made_one_by_one_).roughly_scaled(scale / from.scale);
   }
   return *shown.outline;
 }
@@ -264,6 +268,8 @@ void Sprites::make(const std::vector<Wanted>& pictures, Bands& bands) {
     double scale;
     Anchor anchor;
     bool outlined;
+    /// A picture at hand, which may yet want its outline.
+    Scaled* known;
     std::optional<Picture> made;
     std::optional<Picture> outline;
   };
@@ -275,21 +281,34 @@ void Sprites::make(const std::vector<Wanted>& pictures, Bands& bands) {
     };
     if (const auto job = std::find_if(jobs.begin(), jobs.end(), same); job != jobs.end()) {
       job->outlined = job->outlined || wanted.outlined;
-    } else if (entry.find(wanted.scale, wanted.anchor) == entry.scaled.end()) {
-      jobs.push_back({&entry, wanted.scale, wanted.anchor, wanted.outlined, std::nullopt, std::nullopt});
+      continue;
     }
+    // A picture drawn or tapped earlier at this scale, without its outline, is often at hand already.
+    const auto known = entry.find(wanted.scale, wanted.anchor);
+    Scaled* const at_hand = known == entry.scaled.end() ? nullptr : &*known;
+    jobs.push_back({&entry, wanted.scale, wanted.anchor, wanted.outlined, at_hand, std::nullopt, std::nullopt});
   }
+  std::erase_if(jobs, [](const Job& job) { return job.known && (job.known->outline || !job.outlined); });
   bands.share(static_cast<int>(jobs.size()), [&](int index) {
     Job& job = jobs[static_cast<std::size_t>(index)];
-    job.made = job.entry->make(job.scale, job.anchor);
-    if (job.outlined) job.outline = outline_around(*job.made, job.scale);
+    if (!job.known) job.made = job.entry->make(job.scale, job.anchor);
+    if (job.outlined) job.outline = outline_around(job.known ? job.known->picture : *job.made, job.scale);
   });
-  for (Job& job : jobs) job.entry->keep({job.scale, job.anchor, std::move(*job.made), std::move(job.outline)});
+  // Outlines first, since keeping a new picture of a sprite may let go of an old one.
+  for (Job& job : jobs) {
+    if (job.known) job.known->outline = std::move(job.outline);
+  }
+  for (Job& job : jobs) {
+    if (!job.known) job.entry->keep({job.scale, job.anchor, std::move(*job.made), std::move(job.outline)});
+  }
 }
 
 const Image& Sprites::pattern(SpriteId sprite, double scale) {
   Entry& texture = decoded(sprite);
-  if (texture.pattern_scale != scale) texture.keep_pattern(texture.make_pattern(scale), scale);
+  if (texture.pattern_scale != scale) {
+    texture.keep_pattern(texture.make_pattern(scale), scale);
+    ++made_one_by_one_;
+  }
   return texture.pattern;
 }
 

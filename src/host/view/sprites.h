@@ -98,6 +98,9 @@ class Sprites {
                      const std::function<void()>& also = {});
   /// The whole of an opaque, repeating image at `scale`. Valid until this sprite is next asked for.
   const Image& pattern(SpriteId sprite, double scale);
+  /// How many sharp pictures, outlines and patterns have been made one at a time as they were asked for, rather than
+  /// by make() and make_patterns(): each holds up the frame that asks for it.
+  std::int64_t made_one_by_one() const { return made_one_by_one_; }
 
  private:
   struct Entry;
@@ -115,6 +118,7 @@ class Sprites {
   std::unordered_map<std::string, SpriteId> images_;
   std::unordered_map<std::string, SpriteId> animations_;
   std::vector<std::string> reported_;
+  std::int64_t made_one_by_one_ = 0;
 };
 
 }  // namespace tarnwick

@@ -204,6 +204,25 @@ TEST(MapView, FingersThatPinchedAndRestHoldTheFrameScaledUntilTheyLift) {
   EXPECT_TRUE(shows(pinched.screen, rat_color));
 }
 
+TEST(MapView, OnceFingersThatPinchedLiftEverythingSharpIsMadeOnAllTheThreads) {
+  Woods pinched{{}};
+  Bands bands{3};
+  Milliseconds now = 0;
+  const auto frame = [&](bool fingers) {
+    pinched.view.expect_zoom(fingers);
+    pinched.view.draw(pinched.canvas(), now += 16, MapView::Sharpening::OverFrames, &bands);
+  };
+  frame(true);
+  pinched.camera.zoom_by(1.1, Point{320, 200});
+  frame(true);
+  // A tap by the outlined imp makes its picture at the new scale, but not its outline.
+  pinched.cell_tapped({320, 180});
+  const std::int64_t made = pinched.sprites.made_one_by_one();
+  frame(false);
+  for (int frames = 0; pinched.view.next_change() && frames < 100; ++frames) frame(false);
+  EXPECT_EQ(pinched.sprites.made_one_by_one(), made);
+}
+
 /// The woods by torchlight, still fading in, on a screen of that size.
 struct LitWoods : Woods {
   explicit LitWoods(Size size) : Woods{{}} {
