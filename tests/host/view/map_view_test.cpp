@@ -153,6 +153,17 @@ TEST(MapView, APinchShowsTheFrameBeforeItScaledAboutTheFingersAndDrawsOnlyWhatIt
   EXPECT_EQ(pinched.screen, afresh.screen);
 }
 
+/// The woods drawn a frame at a time on three threads, with two fingers on the screen or not.
+struct Pinching : Woods {
+  Pinching() : Woods{{}} {}
+  void frame(bool fingers) {
+    view.expect_zoom(fingers);
+    view.draw(canvas(), now += 16, MapView::Sharpening::OverFrames, &bands);
+  }
+  Bands bands{3};
+  Milliseconds now = 0;
+};
+
 TEST(MapView, FingersThatPinchedAndRestHoldTheFrameScaledUntilTheyLift) {
   constexpr Color bat_color = rgb(0xff00ff);
   const auto add_bat = [](Woods& woods) {
@@ -165,30 +176,24 @@ TEST(MapView, FingersThatPinchedAndRestHoldTheFrameScaledUntilTheyLift) {
     }
     return false;
   };
-  Woods pinched{{}};
-  Bands bands{3};
-  Milliseconds now = 0;
-  const auto frame = [&](bool fingers) {
-    pinched.view.expect_zoom(fingers);
-    pinched.view.draw(pinched.canvas(), now += 16, MapView::Sharpening::OverFrames, &bands);
-  };
-  frame(true);
+  Pinching pinched;
+  pinched.frame(true);
   add_bat(pinched);
   pinched.camera.zoom_by(1.1, Point{320, 200});
-  frame(true);
+  pinched.frame(true);
   const Image scaled = pinched.screen;
   // Long after the last step, the fingers still rest: nothing is drawn anew, nor wanted.
-  now += 400;
-  frame(true);
+  pinched.now += 400;
+  pinched.frame(true);
   EXPECT_EQ(pinched.screen, scaled);
   EXPECT_FALSE(shows(pinched.screen, bat_color));
   EXPECT_EQ(pinched.view.next_change(), std::nullopt);
   // They lift at once after a step, and the map is drawn afresh, at once and in the frames after.
   pinched.camera.zoom_by(1 / 1.1, Point{320, 200});
-  frame(true);
-  frame(false);
+  pinched.frame(true);
+  pinched.frame(false);
   EXPECT_TRUE(shows(pinched.screen, bat_color));
-  for (int frames = 0; pinched.view.next_change() && frames < 100; ++frames) frame(false);
+  for (int frames = 0; pinched.view.next_change() && frames < 100; ++frames) pinched.frame(false);
   Woods afresh{{1.1, 1 / 1.1}};
   add_bat(afresh);
   afresh.view.draw(afresh.canvas(), 0);
@@ -199,27 +204,21 @@ TEST(MapView, FingersThatPinchedAndRestHoldTheFrameScaledUntilTheyLift) {
   pinched.put(Stage::middle + Point{0, 1}, Layer::Creature,
               pinched.save("creatures/rat", standing_block({20, 20}, rat_color)));
   pinched.camera.center_on(Stage::middle + Point{1, 1});
-  now += 400;
-  frame(true);
+  pinched.now += 400;
+  pinched.frame(true);
   EXPECT_TRUE(shows(pinched.screen, rat_color));
 }
 
 TEST(MapView, OnceFingersThatPinchedLiftEverythingSharpIsMadeOnAllTheThreads) {
-  Woods pinched{{}};
-  Bands bands{3};
-  Milliseconds now = 0;
-  const auto frame = [&](bool fingers) {
-    pinched.view.expect_zoom(fingers);
-    pinched.view.draw(pinched.canvas(), now += 16, MapView::Sharpening::OverFrames, &bands);
-  };
-  frame(true);
+  Pinching pinched;
+  pinched.frame(true);
   pinched.camera.zoom_by(1.1, Point{320, 200});
-  frame(true);
+  pinched.frame(true);
   // A tap by the outlined imp makes its picture at the new scale, but not its outline.
   pinched.cell_tapped({320, 180});
   const std::int64_t made = pinched.sprites.made_one_by_one();
-  frame(false);
-  for (int frames = 0; pinched.view.next_change() && frames < 100; ++frames) frame(false);
+  pinched.frame(false);
+  for (int frames = 0; pinched.view.next_change() && frames < 100; ++frames) pinched.frame(false);
   EXPECT_EQ(pinched.sprites.made_one_by_one(), made);
 }
 
