@@ -55,6 +55,9 @@ int FrameLoop::step() {
   }
   if (services_.sound.is_sounding()) bring_forward(wake, now_ + audio_refill_ms);
   if (services_.files.watching()) bring_forward(wake, next_watch_);
+  // While a finger is down, every refresh is awaited, changed or not: a browser hands over a finger's moves just
+  // before a refresh, so the frame that shows them is drawn within that refresh rather than at the next.
+  refresh_awaited_ = frame_wanted_ || gestures_.touching();
   return static_cast<int>(std::max<Milliseconds>(0, *wake - services_.backend->now()));
 }
 
@@ -62,7 +65,7 @@ void FrameLoop::run() {
   while (true) {
     const int rest = step();
     if (quitting_) return;
-    if (frame_wanted_) {
+    if (refresh_awaited_) {
       frame_ready_ = services_.backend->await_frame(rest);
     } else {
       services_.backend->sleep(rest);

@@ -77,6 +77,7 @@ class FrameLoop {
   /// Whether the display is ready for a frame, or something else is awaited before the next.
   bool frame_ready_ = false;
   bool frame_wanted_ = false;
+  bool refresh_awaited_ = false;
   Milliseconds next_watch_ = 0;
   std::uint64_t world_revision_ = 0;
   bool changed_ = true;

@@ -132,6 +132,74 @@ TEST(FrameLoop, DrawsAtEachRefreshOfADisplayThatAsksForFramesOrAtOnceWhenDrawing
   }
 }
 
+/// Two fingers that land on the map and pinch it, a little at each refresh of a display that hands over their moves
+/// just before it asks for a frame, as a browser does. A sleep ends at the refresh that brings a move.
+class PinchedDisplay final : public Backend {
+ public:
+  static constexpr double refresh_ms = 1000.0 / 60;
+  static constexpr int moves = 30;
+
+  Size display_size() const override { return TestRig::screen; }
+  void present(const Image&) override {
+    shown_at.push_back(now_);
+    now_ += 5;
+  }
+  std::optional<DeviceEvent> poll() override {
+    using Kind = DeviceEvent::Kind;
+    if (landed_ < 2) return DeviceEvent{.kind = Kind::FingerDown, .point = finger(landed_), .id = landed_++};
+    // The moves of each refresh come in together, both fingers' as one.
+    if (moved_ < std::min(moves, refreshes_passed())) {
+      ++moved_;
+      return DeviceEvent{.kind = Kind::FingerMove, .point = finger(1), .id = 1};
+    }
+    if (moved_ < moves || std::exchange(closed_, true)) return std::nullopt;
+    return DeviceEvent{.kind = Kind::Quit};
+  }
+  std::int64_t now() const override { return std::lround(now_); }
+  void sleep(int milliseconds) override {
+    const double next_move = moved_ < moves ? (moved_ + 1) * refresh_ms : now_ + milliseconds;
+    now_ = std::max(now_, std::min(now_ + milliseconds, next_move));
+  }
+  bool await_frame(int milliseconds) override {
+    const double refresh = std::floor(now_ / refresh_ms + 1) * refresh_ms;
+    if (refresh > now_ + milliseconds) {
+      sleep(milliseconds);
+      return false;
+    }
+    now_ = refresh;
+    return true;
+  }
+  bool paces_frames() const override { return true; }
+
+  /// When each frame was drawn, and when each move was handed over.
+  std::vector<double> shown_at;
+
+ private:
+  int refreshes_passed() const { return static_cast<int>(std::floor(now_ / refresh_ms + 1e-9)); }
+  /// The second finger moves away from the first.
+  Point finger(std::int64_t id) const { return {id == 0 ? 300 : 400 + 2 * moved_, 300}; }
+
+  double now_ = 0;
+  std::int64_t landed_ = 0;
+  int moved_ = 0;
+  bool closed_ = false;
+};
+
+TEST(FrameLoop, DrawsEachMoveOfTheFingersAtTheRefreshThatBringsIt) {
+  auto display = std::make_unique<PinchedDisplay>();
+  const std::vector<double>& shown_at = display->shown_at;
+  Host host{{}, std::move(display)};
+  host.run();
+  std::vector<double> pinched;
+  for (const double time : shown_at) {
+    if (time >= PinchedDisplay::refresh_ms) pinched.push_back(time);
+  }
+  ASSERT_EQ(pinched.size(), static_cast<std::size_t>(PinchedDisplay::moves));
+  for (std::size_t move = 0; move < pinched.size(); ++move) {
+    EXPECT_DOUBLE_EQ(pinched[move], static_cast<double>(move + 1) * PinchedDisplay::refresh_ms) << "move " << move;
+  }
+}
+
 TEST(Viewport, ChoosesAScreenThatHoldsThePanes) {
   const std::pair<Size, Size> cases[] = {{{1280, 800}, {854, 534}},
                                          {{1920, 1080}, {960, 540}},

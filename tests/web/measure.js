@@ -56,8 +56,8 @@ function describe({frames, median, worst, long, busy, settling}) {
 
 // The frames drawn from the first move to the last of two fingers that move as a phone tells of them, each from its
 // point in `from` to that in `to`, in `moves` steps a refresh apart, and the longest wait for a frame in the second
-// after they lift, while the picture is sharpened. A frame comes no sooner than the move that changes it, which may
-// reach the page later than it was sent: the time that the page's own thread was busy, over as many frames, tells
+// after they lift, while the picture is sharpened. Each move is sent on time, as a phone's screen tells of it whether
+// or not the page has taken the one before; the time that the page's own thread was busy, over as many frames, tells
 // how much of a frame the drawing takes.
 async function twoFingers(browser, from, to, moves) {
   const touch = (type, touchPoints) => browser.send('Input.dispatchTouchEvent', {type, touchPoints});
@@ -69,10 +69,12 @@ async function twoFingers(browser, from, to, moves) {
   await browser.evaluate('Module.frameTimes.length = 0');
   const busyBefore = await busyMs(browser);
   const start = Date.now();
+  const sent = [];
   for (let move = 1; move <= moves; move++) {
     await sleep(start + move * touchEveryMs - Date.now());
-    await touch('touchMove', at(move));
+    sent.push(touch('touchMove', at(move)));
   }
+  await Promise.all(sent);
   const busy = await busyMs(browser) - busyBefore;
   const moving = await browser.evaluate('Module.frameTimes.map(({time}) => time)');
   await touch('touchEnd', []);

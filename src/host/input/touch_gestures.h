@@ -18,6 +18,8 @@ class TouchGestures {
   void finger_up(std::int64_t id, Point point);
   /// Whether two fingers are on the map, and may pinch it at any moment.
   bool two_fingers() const { return phase_ == Phase::TwoFingers; }
+  /// Whether any finger is on the screen, and may move at any moment.
+  bool touching() const { return !fingers_.empty(); }
 
  private:
   enum class Phase {

@@ -34,12 +34,16 @@ mergeInto(LibraryManager.library, {
           clearTimeout(timer);
           cancelAnimationFrame(frame);
         };
-        Input.wake = () => {
+        const wake = () => {
           stop();
           channel.port2.postMessage(null);
         };
-        if (milliseconds <= 0 || Input.events.length > 0) return Input.wake();
-        timer = setTimeout(Input.wake, milliseconds);
+        if (milliseconds <= 0 || Input.events.length > 0) return wake();
+        timer = setTimeout(wake, milliseconds);
+        // An event that comes while a frame is awaited waits for it: the browser hands over a finger's or the
+        // mouse's moves just before the display's refresh, so the frame is drawn within that refresh, and waking at
+        // once would draw it after, to be shown at the next.
+        if (!untilFrame) Input.wake = wake;
         // Drawn within the browser's own frame, the picture is shown at the next refresh of the display.
         if (untilFrame) {
           frame = requestAnimationFrame(() => {
