@@ -130,6 +130,47 @@ void ForestFrameWhileZooming(benchmark::State& state) {
   draw_frames(state, [](Camera& camera, int frames) { camera.zoom_by(frames % 10 < 5 ? 1.08 : 1 / 1.08, {}); });
 }
 
+/// Two fingers on a phone's screen that spread or close, a little at each refresh, as a pinch from 60 to 260 pixels
+/// apart does in 40 steps, from a settled frame at the other end of the zoom: the frame held as the fingers landed is
+/// shown scaled, and a zoom out draws what it brings in beyond it.
+void pinch_on_a_phone(benchmark::State& state, double spread) {
+  constexpr int steps = 40;
+  constexpr Point middle_of_screen{585, 1266};
+  const double factor = std::pow(spread, 1.0 / steps);
+  Forest forest{{1170, 2532}, static_cast<int>(state.range(0))};
+  int frames = 0;
+  double worst = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    if (frames++ % steps == 0) {
+      state.PauseTiming();
+      forest.view.expect_zoom(false);
+      forest.camera.zoom_by(spread > 1 ? 0.01 : 100, middle_of_screen);
+      forest.now += 1000;
+      forest.draw();
+      forest.view.expect_zoom(true);
+      forest.draw();
+      state.ResumeTiming();
+    }
+    const auto start = std::chrono::steady_clock::now();
+    forest.camera.zoom_by(factor, middle_of_screen);
+    forest.draw();
+    worst =
+        std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  state.counters["worst_ms"] = worst;
+}
+
+void PhonePinchIn(benchmark::State& state) { pinch_on_a_phone(state, 260.0 / 60); }
+void PhonePinchOut(benchmark::State& state) { pinch_on_a_phone(state, 60.0 / 260); }
+
+/// By one thread and by all.
+void phone_threads(benchmark::internal::Benchmark* benchmark) {
+  benchmark->ArgNames({"threads"})->Arg(1)->Arg(Bands::most_threads())->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+BENCHMARK(PhonePinchIn)->Apply(phone_threads);
+BENCHMARK(PhonePinchOut)->Apply(phone_threads);
+
 /// The frames after a wheel notch, once the zoom has settled, which paint the ground anew a share at a time.
 void ForestFrameWhileSharpening(benchmark::State& state) {
   constexpr Milliseconds settling_ms = 200;

@@ -59,6 +59,11 @@ Picture diamond(Image image, int step) { return {std::move(image), diamond_bound
 int left_drop(const Surroundings& around) { return -around[{0, 1}].rise; }
 int right_drop(const Surroundings& around) { return -around[{1, 0}].rise; }
 
+/// Whether each of the two faces is there in both, or in neither.
+bool same_faces(const Surroundings& one, const Surroundings& other) {
+  return (left_drop(one) > 0) == (left_drop(other) > 0) && (right_drop(one) > 0) == (right_drop(other) > 0);
+}
+
 Image make_noise(int step) {
   struct Octave {
     int knots;
@@ -690,6 +695,12 @@ void GroundPictures::begin_frame(Repainting repainting) {
     std::erase_if(kept_, [this](const auto& entry) { return entry.second.frame != frame_; });
     std::erase_if(rocks_, [this](const auto& entry) { return entry.second.frame != frame_; });
   }
+  // While the zoom changes, what is painted is painted at one step for as long as the camera's stays within a quarter
+  // of it.
+  const int step = camera_.pixel_step();
+  if (repainting != Repainting::Least || 4 * painting_step_ > 5 * step || 4 * step > 5 * painting_step_) {
+    painting_step_ = step;
+  }
   repainting_ = repainting;
   pixels_left_ = repainted_pixels_per_frame;
   rough_ = false;
@@ -711,15 +722,14 @@ ShownGround GroundPictures::picture(Point cell, Sprites& sprites) {
   kept.frame = frame_;
 
   const Surroundings& old = kept.surroundings;
-  const auto same_faces = [&](int (*drop)(const Surroundings&)) { return (drop(old) > 0) == (drop(around) > 0); };
-  const bool scalable = !is_new && kept.step != step && old == surroundings(cell, kept.step) && same_faces(left_drop) &&
-                        same_faces(right_drop);
+  const bool scalable = !is_new && kept.step != step && old == surroundings(cell, kept.step) && same_faces(old, around);
   if (!scalable || repaints(8 * step * step)) {
-    const CellPainter painter{cell, around, step, sprites, noise()};
-    static_cast<Kept<GroundPicture>&>(kept) = {{painter.top(), painter.cliff()}, step};
-    kept.surroundings = around;
+    const Painting painting = painting_of(cell, around);
+    const CellPainter painter{cell, painting.around, painting.step, sprites, noise(painting.step)};
+    static_cast<Kept<GroundPicture>&>(kept) = {{painter.top(), painter.cliff()}, painting.step};
+    kept.surroundings = painting.around;
     kept.frame = frame_;
-    return {kept.picture.top, step, kept.picture.cliff};
+    if (painting.step == step) return {kept.picture.top, step, kept.picture.cliff};
   }
   // The top is stretched as it is drawn, which costs less than keeping another picture of it.
   const GroundPicture& faces = scaled(kept, step, [&](const GroundPicture& painted) {
@@ -730,7 +740,10 @@ ShownGround GroundPictures::picture(Point cell, Sprites& sprites) {
 
 void GroundPictures::prepaint(const std::vector<Point>& cells, Sprites& sprites, Bands& bands) {
   const int step = camera_.pixel_step();
+  const int painted_at = painting_step_;
   std::vector<Job> jobs;
+  // Those whose faces would not scale from the painting step.
+  std::vector<Job> at_camera_step;
   for (const Point cell : cells) {
     if (!map_.has_ground(cell)) continue;
     const Surroundings around = surroundings(cell, step);
@@ -743,14 +756,14 @@ void GroundPictures::prepaint(const std::vector<Point>& cells, Sprites& sprites,
     if (!is_new && kept.surroundings == (kept.step == step ? around : surroundings(cell, kept.step))) {
       // Either at hand, or scaled roughly unless the frame's share of repainting reaches it, as picture() would have
       // it: after a zoom, the cells that it repaints are many.
-      const Surroundings& old = kept.surroundings;
-      const auto same_faces = [&](int (*drop)(const Surroundings&)) { return (drop(old) > 0) == (drop(around) > 0); };
       if (kept.step == step) continue;
-      if (same_faces(left_drop) && same_faces(right_drop) && !repaints(8 * step * step)) continue;
+      if (same_faces(kept.surroundings, around) && !repaints(8 * step * step)) continue;
     }
-    jobs.push_back({&kept, cell, around});
+    const Painting painting = painting_of(cell, around);
+    (painting.step == painted_at ? jobs : at_camera_step).push_back({&kept, cell, painting.around});
   }
-  paint(jobs, sprites, bands);
+  paint(jobs, painted_at, sprites, bands);
+  paint(at_camera_step, step, sprites, bands);
 }
 
 void GroundPictures::paint_ahead(const std::vector<Point>& cells, Sprites& sprites, Bands& bands, int pixels) {
@@ -772,7 +785,7 @@ void GroundPictures::paint_ahead(const std::vector<Point>& cells, Sprites& sprit
       ahead_.erase(entry);
     }
   }
-  paint(jobs, sprites, bands);
+  paint(jobs, step, sprites, bands);
   std::erase_if(ahead_, [this](const auto& entry) { return entry.second.frame != frame_; });
 }
 
@@ -785,9 +798,8 @@ bool GroundPictures::take_ahead(Point cell, int step, const Surroundings& around
   return current;
 }
 
-void GroundPictures::paint(const std::vector<Job>& jobs, Sprites& sprites, Bands& bands) {
+void GroundPictures::paint(const std::vector<Job>& jobs, int step, Sprites& sprites, Bands& bands) {
   if (jobs.empty()) return;
-  const int step = camera_.pixel_step();
   // The painters are made here, since they fetch what they need from the pictures, and paint on every thread. At a
   // new zoom, the patterns that they fetch are made on every thread first.
   std::vector<SpriteId> textures;
@@ -806,7 +818,7 @@ void GroundPictures::paint(const std::vector<Job>& jobs, Sprites& sprites, Bands
   }
   std::vector<CellPainter> painters;
   painters.reserve(jobs.size());
-  for (const Job& job : jobs) painters.emplace_back(job.cell, job.around, step, sprites, noise());
+  for (const Job& job : jobs) painters.emplace_back(job.cell, job.around, step, sprites, noise(step));
   bands.share(static_cast<int>(jobs.size()), [&](int index) {
     const Job& job = jobs[static_cast<std::size_t>(index)];
     const CellPainter& painter = painters[static_cast<std::size_t>(index)];
@@ -828,6 +840,7 @@ void GroundPictures::prepaint_rocks(const std::vector<std::pair<Point, RockSize>
     RockSize size;
   };
   const int step = camera_.pixel_step();
+  const int painted_at = painting_step_;
   std::vector<Job> jobs;
   for (const auto& [cell, size] : rocks) {
     const auto [entry, is_new] = rocks_.try_emplace(key(cell));
@@ -845,20 +858,21 @@ void GroundPictures::prepaint_rocks(const std::vector<std::pair<Point, RockSize>
   // stone and the noise are made on two of them first.
   const SpriteId stone_sprite = sprites.wall_set(static_cast<int>(WallSet::Stone));
   std::optional<Image> fresh_noise;
-  const auto make_noise_too = [&] { fresh_noise = make_noise(step); };
-  sprites.make_patterns({stone_sprite}, pixels_per_unit(step), bands,
-                        noise_step_ == step ? std::function<void()>{} : make_noise_too);
+  const auto make_noise_too = [&] { fresh_noise = make_noise(painted_at); };
+  sprites.make_patterns({stone_sprite}, pixels_per_unit(painted_at), bands,
+                        noise_step_ == painted_at ? std::function<void()>{} : make_noise_too);
   if (fresh_noise) {
     noise_ = std::move(*fresh_noise);
-    noise_step_ = step;
+    noise_step_ = painted_at;
   }
-  const Image& stone = sprites.pattern(stone_sprite, pixels_per_unit(step));
-  const Texture noise_texture{noise(), {0, 0}};
+  const Image& stone = sprites.pattern(stone_sprite, pixels_per_unit(painted_at));
+  const Texture noise_texture{noise(painted_at), {0, 0}};
   bands.share(static_cast<int>(jobs.size()), [&](int index) {
     const Job& job = jobs[static_cast<std::size_t>(index)];
-    const Point flat{(job.cell.x - job.cell.y) * 2 * step, (job.cell.x + job.cell.y) * step};
+    const Point flat{(job.cell.x - job.cell.y) * 2 * painted_at, (job.cell.x + job.cell.y) * painted_at};
     const Texture rock{stone, {flat.x, 0}};
-    static_cast<Kept<Picture>&>(*job.kept) = {paint_rock(job.cell, {job.size, step}, step, rock, noise_texture), step};
+    static_cast<Kept<Picture>&>(*job.kept) = {
+        paint_rock(job.cell, {job.size, painted_at}, painted_at, rock, noise_texture), painted_at};
     job.kept->size = job.size;
     job.kept->frame = frame_;
   });
@@ -875,13 +889,15 @@ const Picture& GroundPictures::rock(Point cell, RockSize size, Sprites& sprites)
 
   const RockPixels pixels{size, step};
   if (!same || repaints(4 * step * (pixels.height + 2 * step))) {
-    const Point flat{(cell.x - cell.y) * 2 * step, (cell.x + cell.y) * step};
+    const int painted_at = painting_step_;
+    const Point flat{(cell.x - cell.y) * 2 * painted_at, (cell.x + cell.y) * painted_at};
     const SpriteId stone = sprites.wall_set(static_cast<int>(WallSet::Stone));
-    const Texture rock{sprites.pattern(stone, pixels_per_unit(step)), {flat.x, 0}};
-    static_cast<Kept<Picture>&>(kept) = {paint_rock(cell, pixels, step, rock, Texture{noise(), {0, 0}}), step};
+    const Texture rock{sprites.pattern(stone, pixels_per_unit(painted_at)), {flat.x, 0}};
+    static_cast<Kept<Picture>&>(kept) = {
+        paint_rock(cell, {size, painted_at}, painted_at, rock, Texture{noise(painted_at), {0, 0}}), painted_at};
     kept.size = size;
     kept.frame = frame_;
-    return kept.picture;
+    if (painted_at == step) return kept.picture;
   }
   return scaled(kept, step, [&](const Picture& painted) {
     return RoughScale{painted, kept.step, step}.rock({size, kept.step}, pixels);
@@ -910,13 +926,20 @@ const Painted& GroundPictures::scaled(Kept<Painted>& kept, int step, const auto&
   return kept.scaled;
 }
 
-const Image& GroundPictures::noise() {
-  const int step = camera_.pixel_step();
+const Image& GroundPictures::noise(int step) {
   if (noise_step_ != step) {
     noise_ = make_noise(step);
     noise_step_ = step;
   }
   return noise_;
+}
+
+GroundPictures::Painting GroundPictures::painting_of(Point cell, const Surroundings& around) const {
+  const int step = painting_step_;
+  if (step == camera_.pixel_step()) return {step, around};
+  Surroundings painted = surroundings(cell, step);
+  if (!same_faces(painted, around)) return {camera_.pixel_step(), around};
+  return {step, painted};
 }
 
 Surroundings GroundPictures::surroundings(Point cell, int step) const {

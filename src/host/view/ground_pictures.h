@@ -122,16 +122,26 @@ class GroundPictures {
     Surroundings around;
   };
 
+  /// A cell's picture as painted at a step.
+  struct Painting {
+    int step;
+    Surroundings around;
+  };
+
   int key(Point cell) const { return cell.y * map_.size().w + cell.x; }
   Surroundings surroundings(Point cell, int step) const;
+  /// How a cell whose ground is to be painted now is painted: at the painting step, unless its faces would come and
+  /// go between that step and the camera's, which no rough scaling could make up.
+  Painting painting_of(Point cell, const Surroundings& around) const;
   /// Moves the picture painted ahead for a cell that has none kept, if it is still what would be painted now.
   bool take_ahead(Point cell, int step, const Surroundings& around, KeptGround& kept);
-  void paint(const std::vector<Job>& jobs, Sprites& sprites, Bands& bands);
+  /// Paints them all at `step`, the one of their surroundings.
+  void paint(const std::vector<Job>& jobs, int step, Sprites& sprites, Bands& bands);
   /// Whether a picture that could be scaled roughly is painted instead, and if so counts its pixels.
   bool repaints(int pixels);
   template <class Painted>
   const Painted& scaled(Kept<Painted>& kept, int step, const auto& scale);
-  const Image& noise();
+  const Image& noise(int step);
 
   const Map& map_;
   const Camera& camera_;
@@ -147,6 +157,10 @@ class GroundPictures {
   std::vector<Picture::Row> diamond_;
   int diamond_step_ = 0;
   Repainting repainting_ = Repainting::All;
+  /// The step that what is painted in this frame is painted at: the camera's, but while the zoom changes, one that it
+  /// keeps for a while, so that the patterns and the noise, which each new step needs made anew, are made only when
+  /// the zoom has moved far; what is painted then is scaled as what was kept from before the zoom is.
+  int painting_step_ = 0;
   int pixels_left_ = 0;
   bool rough_ = false;
   std::uint32_t frame_ = 0;

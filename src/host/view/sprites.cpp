@@ -308,6 +308,7 @@ const Image& Sprites::pattern(SpriteId sprite, double scale) {
   if (texture.pattern_scale != scale) {
     texture.keep_pattern(texture.make_pattern(scale), scale);
     ++made_one_by_one_;
+    ++patterns_made_;
   }
   return texture.pattern;
 }
@@ -331,6 +332,7 @@ void Sprites::make_patterns(const std::vector<SpriteId>& sprites, double scale, 
     job.made = job.texture->make_pattern(scale);
   });
   for (Job& job : jobs) job.texture->keep_pattern(std::move(job.made), scale);
+  patterns_made_ += count;
 }
 
 Sprites::Entry& Sprites::entry(SpriteId sprite) const { return *entries_.at(static_cast<std::size_t>(sprite.index)); }

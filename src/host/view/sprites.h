@@ -101,6 +101,8 @@ class Sprites {
   /// How many sharp pictures, outlines and patterns have been made one at a time as they were asked for, rather than
   /// by make() and make_patterns(): each holds up the frame that asks for it.
   std::int64_t made_one_by_one() const { return made_one_by_one_; }
+  /// How many patterns have been made, either way.
+  std::int64_t patterns_made() const { return patterns_made_; }
 
  private:
   struct Entry;
@@ -119,6 +121,7 @@ class Sprites {
   std::unordered_map<std::string, SpriteId> animations_;
   std::vector<std::string> reported_;
   std::int64_t made_one_by_one_ = 0;
+  std::int64_t patterns_made_ = 0;
 };
 
 }  // namespace tarnwick

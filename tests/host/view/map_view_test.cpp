@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 #include "host/view/bands.h"
 #include "host/view/minimap_view.h"
@@ -220,6 +221,35 @@ TEST(MapView, OnceFingersThatPinchedLiftEverythingSharpIsMadeOnAllTheThreads) {
   pinched.frame(false);
   for (int frames = 0; pinched.view.next_change() && frames < 100; ++frames) pinched.frame(false);
   EXPECT_EQ(pinched.sprites.made_one_by_one(), made);
+}
+
+TEST(MapView, APinchOutPaintsTheGroundThatItBringsInAtAStepKeptUntilTheZoomHasMovedAQuarter) {
+  // From as close as the camera comes, and not so far out that the small map no longer fills the screen.
+  const std::vector<double> zooms{3,        1 / 1.03, 1 / 1.03, 1 / 1.03, 1 / 1.03, 1 / 1.03,
+                                  1 / 1.03, 1 / 1.03, 1 / 1.03, 1 / 1.03, 1 / 1.03, 1 / 1.03};
+  Pinching pinched;
+  pinched.camera.zoom_by(zooms.front(), Point{320, 200});
+  pinched.frame(true);
+  const std::int64_t patterns = pinched.sprites.patterns_made();
+  std::set<int> steps;
+  for (std::size_t zoom = 1; zoom < zooms.size(); ++zoom) {
+    pinched.camera.zoom_by(zooms[zoom], Point{320, 200});
+    steps.insert(pinched.camera.pixel_step());
+    pinched.frame(true);
+    // What it brings in is painted at another step, and stretched to this one without gaps.
+    for (const Color pixel : pinched.screen) ASSERT_GT(std::max({pixel.r, pixel.g, pixel.b}), 20);
+  }
+  // Each of those steps would have needed both of the ground's patterns made anew; it came within a quarter of the
+  // first step once.
+  ASSERT_GE(steps.size(), 8U);
+  EXPECT_EQ(pinched.sprites.patterns_made() - patterns, 2);
+
+  // Once the fingers lift, all of it is painted at the camera's step.
+  pinched.frame(false);
+  for (int frames = 0; pinched.view.next_change() && frames < 100; ++frames) pinched.frame(false);
+  Woods afresh{zooms};
+  afresh.view.draw(afresh.canvas(), 0);
+  EXPECT_EQ(pinched.screen, afresh.screen);
 }
 
 /// The woods by torchlight, still fading in, on a screen of that size.
