@@ -23,6 +23,8 @@ namespace tarnwick {
 namespace {
 
 using Surroundings = GroundPictures::Surroundings;
+/// Where the painters take a texture's pattern from.
+using PatternOf = std::function<const Image&(SpriteId)>;
 
 constexpr Rect neighbourhood{-1, -1, 3, 3};
 /// In cells: how far borders wander, how soft they are, and how far the marks of a rise or a drop reach.
@@ -64,12 +66,28 @@ bool same_faces(const Surroundings& one, const Surroundings& other) {
   return (left_drop(one) > 0) == (left_drop(other) > 0) && (right_drop(one) > 0) == (right_drop(other) > 0);
 }
 
+/// Each pixel the nearest of the repeating image's, so fast that a frame of a zoom can afford it.
+Image roughly_resized(const Image& image, Size size) {
+  std::vector<int> columns(static_cast<std::size_t>(size.w));
+  for (int x = 0; x < size.w; ++x) columns[static_cast<std::size_t>(x)] = x * image.width() / size.w;
+  Image result{size};
+  for (int y = 0; y < size.h; ++y) {
+    const Color* source = image.row(y * image.height() / size.h);
+    Color* target = result.row(y);
+    for (const int column : columns) *target++ = source[column];
+  }
+  return result;
+}
+
+/// Of the noise, which repeats as often as the patterns of the ground's textures.
+Size noise_size(int step) { return {16 * step, 8 * step}; }
+
 Image make_noise(int step) {
   struct Octave {
     int knots;
     int share;
   };
-  const Size size{16 * step, 8 * step};
+  const Size size = noise_size(step);
   Image noise{size};
   std::uint32_t seed = 1;
   const auto next = [&seed] { return static_cast<std::uint8_t>((seed = seed * 1664525U + 1013904223U) >> 24); };
@@ -246,7 +264,8 @@ class TextureRows {
 
 class CellPainter {
  public:
-  CellPainter(Point cell, const Surroundings& around, int step, Sprites& sprites, const Image& noise)
+  CellPainter(Point cell, const Surroundings& around, int step, Sprites& sprites, const PatternOf& pattern_of,
+              const Image& noise)
       : around_{around},
         sprites_{sprites},
         step_{step},
@@ -255,13 +274,13 @@ class CellPainter {
         noise_{noise, flat_} {
     for (const Point offset : neighbourhood) {
       const Tile& tile = runs_into(offset) ? around[offset].tile : own();
-      grounds_[offset.y + 1][offset.x + 1] = {texture_of(tile), is_water(tile.kind) ? 1.F : 0.F};
+      grounds_[offset.y + 1][offset.x + 1] = {texture_of(tile, pattern_of), is_water(tile.kind) ? 1.F : 0.F};
       mixed_ = mixed_ || tile != own();
       dry_ = dry_ && !is_water(tile.kind);
       if (around[offset].rise != 0) uneven_.push_back(slope(offset));
     }
     // Whatever comes from the pictures is fetched here, so that the painting may be done on any thread.
-    if (left_drop(around_) > 0 || right_drop(around_) > 0) rock_ = rock_texture();
+    if (left_drop(around_) > 0 || right_drop(around_) > 0) rock_ = rock_texture(pattern_of);
     plain_ = leaves_as_it_is(ground({0, 0}).wetness);
     natural_ = is_natural(own().kind);
   }
@@ -360,15 +379,15 @@ class CellPainter {
     return is_natural(own().kind) && is_natural(other.tile.kind) && std::abs(other.rise) <= greatest_rise;
   }
 
-  Texture texture_of(const Tile& tile) const {
-    const Image& image = sprites_.pattern(tile.sprite, scale_);
+  Texture texture_of(const Tile& tile, const PatternOf& pattern_of) const {
+    const Image& image = pattern_of(tile.sprite);
     const bool single_tile = image.width() <= 4 * step_;
     return {image, single_tile ? Point{2 * step_, step_} : flat_};
   }
 
-  Texture rock_texture() const {
+  Texture rock_texture(const PatternOf& pattern_of) const {
     const SpriteId rock = sprites_.wall_set(static_cast<int>(around_.wall));
-    return rock ? Texture{sprites_.pattern(rock, scale_), {flat_.x, 0}} : ground({0, 0}).texture;
+    return rock ? Texture{pattern_of(rock), {flat_.x, 0}} : ground({0, 0}).texture;
   }
 
   Slope slope(Point offset) const {
@@ -701,6 +720,10 @@ void GroundPictures::begin_frame(Repainting repainting) {
   if (repainting != Repainting::Least || 4 * painting_step_ > 5 * step || 4 * step > 5 * painting_step_) {
     painting_step_ = step;
   }
+  // Rough patterns serve only the steps that a zoom paints at.
+  std::erase_if(rough_patterns_, [&](const auto& entry) {
+    return repainting != Repainting::Least || (entry.first.second != painting_step_ && entry.first.second != step);
+  });
   repainting_ = repainting;
   pixels_left_ = repainted_pixels_per_frame;
   rough_ = false;
@@ -714,8 +737,9 @@ ShownGround GroundPictures::picture(Point cell, Sprites& sprites) {
   const auto [entry, is_new] = kept_.try_emplace(key(cell));
   KeptGround& kept = entry->second;
   ++used_;
+  // What was painted roughly is painted again as the repainting of a settled zoom reaches it.
   if ((is_new && take_ahead(cell, step, around, kept)) ||
-      (!is_new && kept.step == step && kept.surroundings == around)) {
+      (!is_new && kept.step == step && kept.surroundings == around && !(kept.rough && repaints(8 * step * step)))) {
     kept.frame = frame_;
     return {kept.picture.top, step, kept.picture.cliff};
   }
@@ -725,9 +749,13 @@ ShownGround GroundPictures::picture(Point cell, Sprites& sprites) {
   const bool scalable = !is_new && kept.step != step && old == surroundings(cell, kept.step) && same_faces(old, around);
   if (!scalable || repaints(8 * step * step)) {
     const Painting painting = painting_of(cell, around);
-    const CellPainter painter{cell, painting.around, painting.step, sprites, noise(painting.step)};
+    const PatternOf pattern_of = [&](SpriteId texture) -> const Image& {
+      return pattern(texture, painting.step, sprites);
+    };
+    const CellPainter painter{cell, painting.around, painting.step, sprites, pattern_of, noise(painting.step)};
     static_cast<Kept<GroundPicture>&>(kept) = {{painter.top(), painter.cliff()}, painting.step};
     kept.surroundings = painting.around;
+    kept.rough = paints_roughly(painting.step);
     kept.frame = frame_;
     if (painting.step == step) return {kept.picture.top, step, kept.picture.cliff};
   }
@@ -756,8 +784,10 @@ void GroundPictures::prepaint(const std::vector<Point>& cells, Sprites& sprites,
     if (!is_new && kept.surroundings == (kept.step == step ? around : surroundings(cell, kept.step))) {
       // Either at hand, or scaled roughly unless the frame's share of repainting reaches it, as picture() would have
       // it: after a zoom, the cells that it repaints are many.
-      if (kept.step == step) continue;
-      if (same_faces(kept.surroundings, around) && !repaints(8 * step * step)) continue;
+      if (kept.step == step ? !kept.rough || !repaints(8 * step * step)
+                            : same_faces(kept.surroundings, around) && !repaints(8 * step * step)) {
+        continue;
+      }
     }
     const Painting painting = painting_of(cell, around);
     (painting.step == painted_at ? jobs : at_camera_step).push_back({&kept, cell, painting.around});
@@ -808,24 +838,75 @@ void GroundPictures::paint(const std::vector<Job>& jobs, int step, Sprites& spri
     if (const SpriteId rock = sprites.wall_set(static_cast<int>(job.around.wall))) textures.push_back(rock);
   }
   // So is the noise, which at a new zoom takes as long as a pattern.
-  std::optional<Image> fresh_noise;
-  const auto make_noise_too = [&] { fresh_noise = make_noise(step); };
-  sprites.make_patterns(textures, pixels_per_unit(step), bands,
-                        noise_step_ == step ? std::function<void()>{} : make_noise_too);
-  if (fresh_noise) {
-    noise_ = std::move(*fresh_noise);
-    noise_step_ = step;
+  const bool rough = paints_roughly(step);
+  if (rough) {
+    make_rough_patterns(textures, step, sprites, bands);
+  } else {
+    std::optional<Image> fresh_noise;
+    const auto make_noise_too = [&] { fresh_noise = make_noise(step); };
+    sprites.make_patterns(textures, pixels_per_unit(step), bands,
+                          noise_step_ == step ? std::function<void()>{} : make_noise_too);
+    if (fresh_noise) {
+      noise_ = std::move(*fresh_noise);
+      noise_step_ = step;
+    }
+    sharp_step_ = step;
   }
+  const PatternOf pattern_of = [&](SpriteId texture) -> const Image& { return pattern(texture, step, sprites); };
   std::vector<CellPainter> painters;
   painters.reserve(jobs.size());
-  for (const Job& job : jobs) painters.emplace_back(job.cell, job.around, step, sprites, noise(step));
+  for (const Job& job : jobs) painters.emplace_back(job.cell, job.around, step, sprites, pattern_of, noise(step));
   bands.share(static_cast<int>(jobs.size()), [&](int index) {
     const Job& job = jobs[static_cast<std::size_t>(index)];
     const CellPainter& painter = painters[static_cast<std::size_t>(index)];
     static_cast<Kept<GroundPicture>&>(*job.kept) = {{painter.top(), painter.cliff()}, step};
     job.kept->surroundings = job.around;
+    job.kept->rough = rough;
     job.kept->frame = frame_;
   });
+}
+
+bool GroundPictures::paints_roughly(int step) const {
+  return repainting_ == Repainting::Least && sharp_step_ > 0 && step != sharp_step_;
+}
+
+void GroundPictures::make_rough_patterns(const std::vector<SpriteId>& textures, int step, Sprites& sprites,
+                                         Bands& bands) {
+  struct Job {
+    std::pair<int, int> key;
+    const Image* from;
+    Size size;
+    Image made;
+  };
+  std::vector<Job> jobs;
+  const auto wanted = [&](std::pair<int, int> key) {
+    return !rough_patterns_.contains(key) &&
+           std::none_of(jobs.begin(), jobs.end(), [&](const Job& job) { return job.key == key; });
+  };
+  // What they are scaled from is fetched here, and each is scaled on a thread of its own.
+  for (const SpriteId texture : textures) {
+    if (!wanted({texture.index, step})) continue;
+    jobs.push_back({{texture.index, step},
+                    &sprites.pattern(texture, pixels_per_unit(sharp_step_)),
+                    sprites.pattern_size(texture, pixels_per_unit(step)),
+                    {}});
+  }
+  if (wanted({-1, step})) jobs.push_back({{-1, step}, &noise(sharp_step_), noise_size(step), {}});
+  bands.share(static_cast<int>(jobs.size()), [&](int index) {
+    Job& job = jobs[static_cast<std::size_t>(index)];
+    job.made = roughly_resized(*job.from, job.size);
+  });
+  for (Job& job : jobs) rough_patterns_.emplace(job.key, std::move(job.made));
+}
+
+const Image& GroundPictures::pattern(SpriteId texture, int step, Sprites& sprites) {
+  if (!paints_roughly(step)) return sprites.pattern(texture, pixels_per_unit(step));
+  const auto [found, is_new] = rough_patterns_.try_emplace({texture.index, step});
+  if (is_new) {
+    found->second = roughly_resized(sprites.pattern(texture, pixels_per_unit(sharp_step_)),
+                                    sprites.pattern_size(texture, pixels_per_unit(step)));
+  }
+  return found->second;
 }
 
 Stretch GroundPictures::stretch(int step) const {
@@ -844,11 +925,11 @@ void GroundPictures::prepaint_rocks(const std::vector<std::pair<Point, RockSize>
   std::vector<Job> jobs;
   for (const auto& [cell, size] : rocks) {
     const auto [entry, is_new] = rocks_.try_emplace(key(cell));
-    // Rock of the same size kept at another step is scaled roughly unless the frame's share of repainting reaches
-    // it, as rock() would have it.
+    // Rock of the same size kept at another step, or painted roughly, is shown as it is unless the frame's share of
+    // repainting reaches it, as rock() would have it.
     const KeptRock& kept = entry->second;
     if (!is_new && kept.size == size &&
-        (kept.step == step || !repaints(4 * step * (RockPixels{size, step}.height + 2 * step)))) {
+        ((kept.step == step && !kept.rough) || !repaints(4 * step * (RockPixels{size, step}.height + 2 * step)))) {
       continue;
     }
     jobs.push_back({&entry->second, cell, size});
@@ -857,15 +938,21 @@ void GroundPictures::prepaint_rocks(const std::vector<std::pair<Point, RockSize>
   // What comes from the pictures is fetched here, so that the painting may be done on any thread. At a new zoom, the
   // stone and the noise are made on two of them first.
   const SpriteId stone_sprite = sprites.wall_set(static_cast<int>(WallSet::Stone));
-  std::optional<Image> fresh_noise;
-  const auto make_noise_too = [&] { fresh_noise = make_noise(painted_at); };
-  sprites.make_patterns({stone_sprite}, pixels_per_unit(painted_at), bands,
-                        noise_step_ == painted_at ? std::function<void()>{} : make_noise_too);
-  if (fresh_noise) {
-    noise_ = std::move(*fresh_noise);
-    noise_step_ = painted_at;
+  const bool rough = paints_roughly(painted_at);
+  if (rough) {
+    make_rough_patterns({stone_sprite}, painted_at, sprites, bands);
+  } else {
+    std::optional<Image> fresh_noise;
+    const auto make_noise_too = [&] { fresh_noise = make_noise(painted_at); };
+    sprites.make_patterns({stone_sprite}, pixels_per_unit(painted_at), bands,
+                          noise_step_ == painted_at ? std::function<void()>{} : make_noise_too);
+    if (fresh_noise) {
+      noise_ = std::move(*fresh_noise);
+      noise_step_ = painted_at;
+    }
+    sharp_step_ = painted_at;
   }
-  const Image& stone = sprites.pattern(stone_sprite, pixels_per_unit(painted_at));
+  const Image& stone = pattern(stone_sprite, painted_at, sprites);
   const Texture noise_texture{noise(painted_at), {0, 0}};
   bands.share(static_cast<int>(jobs.size()), [&](int index) {
     const Job& job = jobs[static_cast<std::size_t>(index)];
@@ -874,6 +961,7 @@ void GroundPictures::prepaint_rocks(const std::vector<std::pair<Point, RockSize>
     static_cast<Kept<Picture>&>(*job.kept) = {
         paint_rock(job.cell, {job.size, painted_at}, painted_at, rock, noise_texture), painted_at};
     job.kept->size = job.size;
+    job.kept->rough = rough;
     job.kept->frame = frame_;
   });
 }
@@ -885,17 +973,20 @@ const Picture& GroundPictures::rock(Point cell, RockSize size, Sprites& sprites)
   kept.frame = frame_;
   ++used_;
   const bool same = !is_new && kept.size == size;
-  if (same && kept.step == step) return kept.picture;
-
   const RockPixels pixels{size, step};
-  if (!same || repaints(4 * step * (pixels.height + 2 * step))) {
+  const int repainted = 4 * step * (pixels.height + 2 * step);
+  if (same && kept.step == step && (!kept.rough || !repaints(repainted))) return kept.picture;
+
+  // Rock painted roughly at this step is here only once the frame's share of repainting has reached it.
+  if (!same || kept.step == step || repaints(repainted)) {
     const int painted_at = painting_step_;
     const Point flat{(cell.x - cell.y) * 2 * painted_at, (cell.x + cell.y) * painted_at};
     const SpriteId stone = sprites.wall_set(static_cast<int>(WallSet::Stone));
-    const Texture rock{sprites.pattern(stone, pixels_per_unit(painted_at)), {flat.x, 0}};
+    const Texture rock{pattern(stone, painted_at, sprites), {flat.x, 0}};
     static_cast<Kept<Picture>&>(kept) = {
         paint_rock(cell, {size, painted_at}, painted_at, rock, Texture{noise(painted_at), {0, 0}}), painted_at};
     kept.size = size;
+    kept.rough = paints_roughly(painted_at);
     kept.frame = frame_;
     if (painted_at == step) return kept.picture;
   }
@@ -927,6 +1018,11 @@ const Painted& GroundPictures::scaled(Kept<Painted>& kept, int step, const auto&
 }
 
 const Image& GroundPictures::noise(int step) {
+  if (noise_step_ != step && paints_roughly(step)) {
+    const auto [found, is_new] = rough_patterns_.try_emplace({-1, step});
+    if (is_new) found->second = roughly_resized(noise(sharp_step_), noise_size(step));
+    return found->second;
+  }
   if (noise_step_ != step) {
     noise_ = make_noise(step);
     noise_step_ = step;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -105,6 +106,8 @@ class GroundPictures {
     Painted scaled;
     int scaled_step = 0;
     std::uint32_t frame = 0;
+    /// Painted from patterns scaled roughly while the zoom changed, and so painted again once it settles.
+    bool rough = false;
   };
 
   struct KeptGround : Kept<GroundPicture> {
@@ -137,6 +140,13 @@ class GroundPictures {
   bool take_ahead(Point cell, int step, const Surroundings& around, KeptGround& kept);
   /// Paints them all at `step`, the one of their surroundings.
   void paint(const std::vector<Job>& jobs, int step, Sprites& sprites, Bands& bands);
+  /// Whether what is painted at `step` now is painted from patterns and noise scaled roughly from those at hand, since
+  /// making them anew for a step that the zoom soon leaves would hold up a frame.
+  bool paints_roughly(int step) const;
+  /// Scales roughly, on all the threads, those of the patterns at `step` that are not at hand yet.
+  void make_rough_patterns(const std::vector<SpriteId>& textures, int step, Sprites& sprites, Bands& bands);
+  /// A texture's pattern at `step`, as the painters take it.
+  const Image& pattern(SpriteId texture, int step, Sprites& sprites);
   /// Whether a picture that could be scaled roughly is painted instead, and if so counts its pixels.
   bool repaints(int pixels);
   template <class Painted>
@@ -153,6 +163,10 @@ class GroundPictures {
   /// Smooth random values in each channel, repeating in step with the ground patterns.
   Image noise_;
   int noise_step_ = 0;
+  /// The step that the last sharp painting was at, whose patterns and noise are at hand.
+  int sharp_step_ = 0;
+  /// Scaled roughly from those at the sharp step, by the sprite's index and the step; the noise's index is -1.
+  std::map<std::pair<int, int>, Image> rough_patterns_;
   /// Of the diamond at the camera's step.
   std::vector<Picture::Row> diamond_;
   int diamond_step_ = 0;

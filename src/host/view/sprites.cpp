@@ -92,10 +92,14 @@ struct Sprites::Entry {
   /// Touches nothing but the source, likewise.
   Image make_pattern(double scale) const {
     const Rect visible = source->bounds();
-    const Size whole{std::max(1, file_size.w), std::max(1, file_size.h)};
+    const Size whole = whole_pattern();
+    return resized_pattern(source->pixels().cropped({-visible.x, -visible.y, whole.w, whole.h}), pattern_size(scale));
+  }
+
+  Size whole_pattern() const { return {std::max(1, file_size.w), std::max(1, file_size.h)}; }
+  Size pattern_size(double scale) const {
     const auto scaled = [&](int pixels) { return std::max(1, round_int(pixels * scale / sprite_density)); };
-    return resized_pattern(source->pixels().cropped({-visible.x, -visible.y, whole.w, whole.h}),
-                           {scaled(whole.w), scaled(whole.h)});
+    return {scaled(whole_pattern().w), scaled(whole_pattern().h)};
   }
 
   void keep_pattern(Image made, double scale) {
@@ -312,6 +316,8 @@ const Image& Sprites::pattern(SpriteId sprite, double scale) {
   }
   return texture.pattern;
 }
+
+Size Sprites::pattern_size(SpriteId sprite, double scale) { return decoded(sprite).pattern_size(scale); }
 
 void Sprites::make_patterns(const std::vector<SpriteId>& sprites, double scale, Bands& bands,
                             const std::function<void()>& also) {

@@ -98,6 +98,8 @@ class Sprites {
                      const std::function<void()>& also = {});
   /// The whole of an opaque, repeating image at `scale`. Valid until this sprite is next asked for.
   const Image& pattern(SpriteId sprite, double scale);
+  /// The size of that image.
+  Size pattern_size(SpriteId sprite, double scale);
   /// How many sharp pictures, outlines and patterns have been made one at a time as they were asked for, rather than
   /// by make() and make_patterns(): each holds up the frame that asks for it.
   std::int64_t made_one_by_one() const { return made_one_by_one_; }

@@ -223,33 +223,37 @@ TEST(MapView, OnceFingersThatPinchedLiftEverythingSharpIsMadeOnAllTheThreads) {
   EXPECT_EQ(pinched.sprites.made_one_by_one(), made);
 }
 
-TEST(MapView, APinchOutPaintsTheGroundThatItBringsInAtAStepKeptUntilTheZoomHasMovedAQuarter) {
-  // From as close as the camera comes, and not so far out that the small map no longer fills the screen.
-  const std::vector<double> zooms{3,        1 / 1.03, 1 / 1.03, 1 / 1.03, 1 / 1.03, 1 / 1.03,
-                                  1 / 1.03, 1 / 1.03, 1 / 1.03, 1 / 1.03, 1 / 1.03, 1 / 1.03};
-  Pinching pinched;
-  pinched.camera.zoom_by(zooms.front(), Point{320, 200});
-  pinched.frame(true);
-  const std::int64_t patterns = pinched.sprites.patterns_made();
-  std::set<int> steps;
-  for (std::size_t zoom = 1; zoom < zooms.size(); ++zoom) {
-    pinched.camera.zoom_by(zooms[zoom], Point{320, 200});
-    steps.insert(pinched.camera.pixel_step());
+TEST(MapView, APinchOutPaintsWhatItBringsInRoughlyAtAStepKeptForAWhileAndSharplyOnceTheFingersLift) {
+  // From as close as the camera comes, and not so far out that the small map no longer fills the screen. The pinch
+  // ends either where the step painted at first changes, so that what was painted roughly then is at the camera's
+  // step, or further on.
+  for (const bool to_the_first_change : {true, false}) {
+    Pinching pinched;
+    std::vector<double> zooms{3};
+    pinched.camera.zoom_by(zooms.front(), Point{320, 200});
     pinched.frame(true);
-    // What it brings in is painted at another step, and stretched to this one without gaps.
-    for (const Color pixel : pinched.screen) ASSERT_GT(std::max({pixel.r, pixel.g, pixel.b}), 20);
-  }
-  // Each of those steps would have needed both of the ground's patterns made anew; it came within a quarter of the
-  // first step once.
-  ASSERT_GE(steps.size(), 8U);
-  EXPECT_EQ(pinched.sprites.patterns_made() - patterns, 2);
+    const int first_step = pinched.camera.pixel_step();
+    const std::int64_t patterns = pinched.sprites.patterns_made();
+    std::set<int> steps;
+    while (zooms.size() < 12) {
+      zooms.push_back(1 / 1.03);
+      pinched.camera.zoom_by(zooms.back(), Point{320, 200});
+      steps.insert(pinched.camera.pixel_step());
+      pinched.frame(true);
+      // What it brings in is painted at another step, and stretched to this one without gaps.
+      for (const Color pixel : pinched.screen) ASSERT_GT(std::max({pixel.r, pixel.g, pixel.b}), 20);
+      if (to_the_first_change && 5 * pinched.camera.pixel_step() < 4 * first_step) break;
+    }
+    // Each of those steps would have needed both of the ground's patterns made anew.
+    ASSERT_GE(steps.size(), to_the_first_change ? 5U : 8U);
+    EXPECT_EQ(pinched.sprites.patterns_made(), patterns);
 
-  // Once the fingers lift, all of it is painted at the camera's step.
-  pinched.frame(false);
-  for (int frames = 0; pinched.view.next_change() && frames < 100; ++frames) pinched.frame(false);
-  Woods afresh{zooms};
-  afresh.view.draw(afresh.canvas(), 0);
-  EXPECT_EQ(pinched.screen, afresh.screen);
+    pinched.frame(false);
+    for (int frames = 0; pinched.view.next_change() && frames < 100; ++frames) pinched.frame(false);
+    Woods afresh{zooms};
+    afresh.view.draw(afresh.canvas(), 0);
+    EXPECT_EQ(pinched.screen, afresh.screen) << to_the_first_change;
+  }
 }
 
 /// The woods by torchlight, still fading in, on a screen of that size.
