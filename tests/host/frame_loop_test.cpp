@@ -171,7 +171,7 @@ class PinchedDisplay final : public Backend {
   }
   bool paces_frames() const override { return true; }
 
-  /// When each frame was drawn, and when each move was handed over.
+  /// When each frame was drawn.
   std::vector<double> shown_at;
 
  private:

@@ -60,8 +60,9 @@ class Backend {
   virtual std::int64_t now() const = 0;
   /// Returns after `milliseconds`, or as soon as there is an event to poll.
   virtual void sleep(int milliseconds) = 0;
-  /// Sleeps likewise, but also returns when the display is ready for the next frame, and answers whether it is. A
-  /// display that keeps no time of its own is never ready: its frames are paced by the clock.
+  /// Sleeps likewise, but also returns when the display is ready for the next frame, and answers whether it is; a
+  /// display that asks for frames may hold the events that come meanwhile until then. A display that keeps no time of
+  /// its own is never ready: its frames are paced by the clock.
   virtual bool await_frame(int milliseconds) {
     sleep(milliseconds);
     return false;

@@ -218,7 +218,7 @@ class MapView::Painter {
         if (figure.rock.height > 0) rocks_.emplace_back(figure.cell, figure.rock);
       }
       ground_.prepaint_rocks(rocks_, *sprites_, *bands);
-      if (!zooming_) make_pictures(*bands);
+      make_pictures(*bands);
     }
     for (const Figure& figure : figures_) draw_figure(surface, figure);
     animations_.draw_over_map(canvas);
@@ -574,6 +574,7 @@ class MapView::Painter {
       wanted_.push_back({figure.sprite, camera_.pixels_per_unit() * (stands ? 1 : ground_item_size),
                          stands ? Anchor::Ground : Anchor::Centre, outlined});
     }
+    if (zooming_) return sprites_->make_rough(wanted_, bands);
     sprites_->make(wanted_, bands);
   }
 

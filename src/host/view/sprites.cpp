@@ -128,6 +128,7 @@ struct Sprites::Entry {
     if (!rough || rough->scale != scale || rough->anchor != anchor || rough_from != from->scale) {
       rough = Scaled{scale, anchor, from->picture.roughly_scaled(scale / from->scale)};
       rough_from = from->scale;
+      ++made;
     }
     return *rough;
   }
@@ -262,6 +263,7 @@ const Picture& Sprites::rough_outline(SpriteId sprite, double scale, Anchor anch
   if (!shown.outline) {
     Scaled& from = *entry.nearest(scale, anchor);
     shown.outline = outline_of(from, made_one_by_one_).roughly_scaled(scale / from.scale);
+    ++made_one_by_one_;
   }
   return *shown.outline;
 }
@@ -315,6 +317,54 @@ const Image& Sprites::pattern(SpriteId sprite, double scale) {
     ++patterns_made_;
   }
   return texture.pattern;
+}
+
+void Sprites::make_rough(const std::vector<Wanted>& pictures, Bands& bands) {
+  struct Job {
+    Entry* entry;
+    double scale;
+    Anchor anchor;
+    const Scaled* from;
+    bool picture_wanted;
+    bool outline_wanted;
+    std::optional<Picture> made;
+    std::optional<Picture> outline;
+  };
+  std::vector<Job> jobs;
+  for (const Wanted& wanted : pictures) {
+    Entry& entry = decoded(wanted.sprite);
+    // A sprite keeps one rough picture: the first wanted of it is made here, and any other as it is drawn.
+    const auto same = [&](const Job& job) { return job.entry == &entry; };
+    if (const auto job = std::find_if(jobs.begin(), jobs.end(), same); job != jobs.end()) {
+      const bool alike = job->scale == wanted.scale && job->anchor == wanted.anchor;
+      // Unless the rough picture at hand has its outline already.
+      if (alike && wanted.outlined && job->from->outline && (job->picture_wanted || !entry.rough->outline)) {
+        job->outline_wanted = true;
+      }
+      continue;
+    }
+    // What has no picture to scale from, or one at this very scale, is left as it is drawn.
+    const Scaled* const from = entry.nearest(wanted.scale, wanted.anchor);
+    if (!from || from->scale == wanted.scale) continue;
+    const bool at_hand = entry.rough && entry.rough->scale == wanted.scale && entry.rough->anchor == wanted.anchor &&
+                         entry.rough_from == from->scale;
+    const bool outline_wanted = wanted.outlined && from->outline && !(at_hand && entry.rough->outline);
+    if (at_hand && !outline_wanted) continue;
+    jobs.push_back({&entry, wanted.scale, wanted.anchor, from, !at_hand, outline_wanted, std::nullopt, std::nullopt});
+  }
+  bands.share(static_cast<int>(jobs.size()), [&](int index) {
+    Job& job = jobs[static_cast<std::size_t>(index)];
+    const double factor = job.scale / job.from->scale;
+    if (job.picture_wanted) job.made = job.from->picture.roughly_scaled(factor);
+    if (job.outline_wanted) job.outline = job.from->outline->roughly_scaled(factor);
+  });
+  for (Job& job : jobs) {
+    if (job.picture_wanted) {
+      job.entry->rough = Scaled{job.scale, job.anchor, std::move(*job.made)};
+      job.entry->rough_from = job.from->scale;
+    }
+    if (job.outline_wanted) job.entry->rough->outline = std::move(job.outline);
+  }
 }
 
 Size Sprites::pattern_size(SpriteId sprite, double scale) { return decoded(sprite).pattern_size(scale); }

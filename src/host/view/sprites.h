@@ -92,6 +92,8 @@ class Sprites {
   };
   /// Makes those of the pictures that are not at hand, on all the threads of `bands`, so that picture() finds them.
   void make(const std::vector<Wanted>& pictures, Bands& bands);
+  /// Scales roughly those of them that rough_picture() and rough_outline() would scale, likewise.
+  void make_rough(const std::vector<Wanted>& pictures, Bands& bands);
   /// Makes those of the patterns at `scale` that are not at hand, likewise, so that pattern() finds them, and does
   /// `also` on one of the threads meanwhile.
   void make_patterns(const std::vector<SpriteId>& sprites, double scale, Bands& bands,
@@ -100,8 +102,8 @@ class Sprites {
   const Image& pattern(SpriteId sprite, double scale);
   /// The size of that image.
   Size pattern_size(SpriteId sprite, double scale);
-  /// How many sharp pictures, outlines and patterns have been made one at a time as they were asked for, rather than
-  /// by make() and make_patterns(): each holds up the frame that asks for it.
+  /// How many pictures, outlines and patterns, sharp or rough, have been made one at a time as they were asked for,
+  /// rather than by make(), make_rough() and make_patterns(): each holds up the frame that asks for it.
   std::int64_t made_one_by_one() const { return made_one_by_one_; }
   /// How many patterns have been made, either way.
   std::int64_t patterns_made() const { return patterns_made_; }

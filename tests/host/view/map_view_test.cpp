@@ -210,9 +210,16 @@ TEST(MapView, FingersThatPinchedAndRestHoldTheFrameScaledUntilTheyLift) {
   EXPECT_TRUE(shows(pinched.screen, rat_color));
 }
 
-TEST(MapView, OnceFingersThatPinchedLiftEverythingSharpIsMadeOnAllTheThreads) {
+TEST(MapView, WhatAPinchScalesRoughlyAndOnceTheFingersLiftEverythingSharpIsMadeOnAllTheThreads) {
   Pinching pinched;
   pinched.frame(true);
+  // Out, so that the trees and the outlined imp that it brings in are scaled roughly.
+  const std::int64_t before = pinched.sprites.made_one_by_one();
+  for (int frame = 0; frame < 3; ++frame) {
+    pinched.camera.zoom_by(1 / 1.04, Point{320, 200});
+    pinched.frame(true);
+  }
+  EXPECT_EQ(pinched.sprites.made_one_by_one(), before);
   pinched.camera.zoom_by(1.1, Point{320, 200});
   pinched.frame(true);
   // A tap by the outlined imp makes its picture at the new scale, but not its outline.
