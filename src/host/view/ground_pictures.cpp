@@ -741,6 +741,7 @@ ShownGround GroundPictures::picture(Point cell, Sprites& sprites) {
   if ((is_new && take_ahead(cell, step, around, kept)) ||
       (!is_new && kept.step == step && kept.surroundings == around && !(kept.rough && repaints(8 * step * step)))) {
     kept.frame = frame_;
+    rough_ = rough_ || kept.rough;
     return {kept.picture.top, step, kept.picture.cliff};
   }
   kept.frame = frame_;
@@ -756,6 +757,7 @@ ShownGround GroundPictures::picture(Point cell, Sprites& sprites) {
     static_cast<Kept<GroundPicture>&>(kept) = {{painter.top(), painter.cliff()}, painting.step};
     kept.surroundings = painting.around;
     kept.rough = paints_roughly(painting.step);
+    if (!kept.rough) sharp_step_ = painting.step;
     kept.frame = frame_;
     if (painting.step == step) return {kept.picture.top, step, kept.picture.cliff};
   }
@@ -887,11 +889,13 @@ void GroundPictures::make_rough_patterns(const std::vector<SpriteId>& textures, 
   for (const SpriteId texture : textures) {
     if (!wanted({texture.index, step})) continue;
     jobs.push_back({{texture.index, step},
-                    &sprites.pattern(texture, pixels_per_unit(sharp_step_)),
+                    &pattern_to_scale(texture, sprites),
                     sprites.pattern_size(texture, pixels_per_unit(step)),
                     {}});
   }
-  if (wanted({-1, step})) jobs.push_back({{-1, step}, &noise(sharp_step_), noise_size(step), {}});
+  if (noise_step_ != step && wanted({-1, step})) {
+    jobs.push_back({{-1, step}, &noise(sharp_step_), noise_size(step), {}});
+  }
   bands.share(static_cast<int>(jobs.size()), [&](int index) {
     Job& job = jobs[static_cast<std::size_t>(index)];
     job.made = roughly_resized(*job.from, job.size);
@@ -903,10 +907,16 @@ const Image& GroundPictures::pattern(SpriteId texture, int step, Sprites& sprite
   if (!paints_roughly(step)) return sprites.pattern(texture, pixels_per_unit(step));
   const auto [found, is_new] = rough_patterns_.try_emplace({texture.index, step});
   if (is_new) {
-    found->second = roughly_resized(sprites.pattern(texture, pixels_per_unit(sharp_step_)),
-                                    sprites.pattern_size(texture, pixels_per_unit(step)));
+    found->second =
+        roughly_resized(pattern_to_scale(texture, sprites), sprites.pattern_size(texture, pixels_per_unit(step)));
   }
   return found->second;
+}
+
+const Image& GroundPictures::pattern_to_scale(SpriteId texture, Sprites& sprites) {
+  // At whatever scale it is, so that only a pattern never made holds up the frame.
+  if (const Image* at_hand = sprites.pattern_at_hand(texture)) return *at_hand;
+  return sprites.pattern(texture, pixels_per_unit(sharp_step_));
 }
 
 Stretch GroundPictures::stretch(int step) const {
@@ -975,7 +985,10 @@ const Picture& GroundPictures::rock(Point cell, RockSize size, Sprites& sprites)
   const bool same = !is_new && kept.size == size;
   const RockPixels pixels{size, step};
   const int repainted = 4 * step * (pixels.height + 2 * step);
-  if (same && kept.step == step && (!kept.rough || !repaints(repainted))) return kept.picture;
+  if (same && kept.step == step && (!kept.rough || !repaints(repainted))) {
+    rough_ = rough_ || kept.rough;
+    return kept.picture;
+  }
 
   // Rock painted roughly at this step is here only once the frame's share of repainting has reached it.
   if (!same || kept.step == step || repaints(repainted)) {
@@ -987,6 +1000,7 @@ const Picture& GroundPictures::rock(Point cell, RockSize size, Sprites& sprites)
         paint_rock(cell, {size, painted_at}, painted_at, rock, Texture{noise(painted_at), {0, 0}}), painted_at};
     kept.size = size;
     kept.rough = paints_roughly(painted_at);
+    if (!kept.rough) sharp_step_ = painted_at;
     kept.frame = frame_;
     if (painted_at == step) return kept.picture;
   }

@@ -94,7 +94,7 @@ class GroundPictures {
   Stretch stretch(int step) const;
   /// A mass of rock on a cell without ground, drawn at the centre of its foot. Valid until the next frame begins.
   const Picture& rock(Point cell, RockSize size, Sprites& sprites);
-  /// Whether anything in this frame was scaled roughly.
+  /// Whether anything in this frame was scaled or painted roughly.
   bool rough() const { return rough_; }
 
  private:
@@ -147,6 +147,8 @@ class GroundPictures {
   void make_rough_patterns(const std::vector<SpriteId>& textures, int step, Sprites& sprites, Bands& bands);
   /// A texture's pattern at `step`, as the painters take it.
   const Image& pattern(SpriteId texture, int step, Sprites& sprites);
+  /// The one that a rough pattern is scaled from.
+  const Image& pattern_to_scale(SpriteId texture, Sprites& sprites);
   /// Whether a picture that could be scaled roughly is painted instead, and if so counts its pixels.
   bool repaints(int pixels);
   template <class Painted>

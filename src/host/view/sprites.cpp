@@ -331,9 +331,11 @@ void Sprites::make_rough(const std::vector<Wanted>& pictures, Bands& bands) {
     std::optional<Picture> outline;
   };
   std::vector<Job> jobs;
+  std::vector<const Entry*> taken;
   for (const Wanted& wanted : pictures) {
     Entry& entry = decoded(wanted.sprite);
-    // A sprite keeps one rough picture: the first wanted of it is made here, and any other as it is drawn.
+    // A sprite keeps one rough picture: that of the first wanted of it is made here, or left as it is, and any other
+    // as it is drawn.
     const auto same = [&](const Job& job) { return job.entry == &entry; };
     if (const auto job = std::find_if(jobs.begin(), jobs.end(), same); job != jobs.end()) {
       const bool alike = job->scale == wanted.scale && job->anchor == wanted.anchor;
@@ -343,6 +345,8 @@ void Sprites::make_rough(const std::vector<Wanted>& pictures, Bands& bands) {
       }
       continue;
     }
+    if (std::find(taken.begin(), taken.end(), &entry) != taken.end()) continue;
+    taken.push_back(&entry);
     // What has no picture to scale from, or one at this very scale, is left as it is drawn.
     const Scaled* const from = entry.nearest(wanted.scale, wanted.anchor);
     if (!from || from->scale == wanted.scale) continue;
@@ -368,6 +372,11 @@ void Sprites::make_rough(const std::vector<Wanted>& pictures, Bands& bands) {
 }
 
 Size Sprites::pattern_size(SpriteId sprite, double scale) { return decoded(sprite).pattern_size(scale); }
+
+const Image* Sprites::pattern_at_hand(SpriteId sprite) {
+  const Entry& texture = decoded(sprite);
+  return texture.pattern.empty() ? nullptr : &texture.pattern;
+}
 
 void Sprites::make_patterns(const std::vector<SpriteId>& sprites, double scale, Bands& bands,
                             const std::function<void()>& also) {

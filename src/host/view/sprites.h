@@ -102,7 +102,9 @@ class Sprites {
   const Image& pattern(SpriteId sprite, double scale);
   /// The size of that image.
   Size pattern_size(SpriteId sprite, double scale);
-  /// How many pictures, outlines and patterns, sharp or rough, have been made one at a time as they were asked for,
+  /// The pattern at hand at whatever scale, if any.
+  const Image* pattern_at_hand(SpriteId sprite);
+  /// How many pictures and outlines, sharp or rough, and patterns have been made one at a time as they were asked for,
   /// rather than by make(), make_rough() and make_patterns(): each holds up the frame that asks for it.
   std::int64_t made_one_by_one() const { return made_one_by_one_; }
   /// How many patterns have been made, either way.

@@ -234,7 +234,8 @@ TEST(MapView, APinchOutPaintsWhatItBringsInRoughlyAtAStepKeptForAWhileAndSharply
   // From as close as the camera comes, and not so far out that the small map no longer fills the screen. The pinch
   // ends either where the step painted at first changes, so that what was painted roughly then is at the camera's
   // step, or further on.
-  for (const bool to_the_first_change : {true, false}) {
+  enum class End { AtTheFirstChange, FurtherOn, PastItAndBack };
+  for (const End end : {End::AtTheFirstChange, End::FurtherOn, End::PastItAndBack}) {
     Pinching pinched;
     std::vector<double> zooms{3};
     pinched.camera.zoom_by(zooms.front(), Point{320, 200});
@@ -249,17 +250,29 @@ TEST(MapView, APinchOutPaintsWhatItBringsInRoughlyAtAStepKeptForAWhileAndSharply
       pinched.frame(true);
       // What it brings in is painted at another step, and stretched to this one without gaps.
       for (const Color pixel : pinched.screen) ASSERT_GT(std::max({pixel.r, pixel.g, pixel.b}), 20);
-      if (to_the_first_change && 5 * pinched.camera.pixel_step() < 4 * first_step) break;
+      if (end != End::FurtherOn && 5 * pinched.camera.pixel_step() < 4 * first_step) break;
     }
     // Each of those steps would have needed both of the ground's patterns made anew.
-    ASSERT_GE(steps.size(), to_the_first_change ? 5U : 8U);
+    ASSERT_GE(steps.size(), end == End::FurtherOn ? 8U : 5U);
+    if (end == End::PastItAndBack) {
+      for (int back = 0; back < 2; ++back) {
+        zooms.push_back(1 / 1.05);
+        pinched.camera.zoom_by(zooms.back(), Point{320, 200});
+        pinched.frame(true);
+      }
+      for (int back = 0; back < 2; ++back) {
+        zooms.push_back(1.05);
+        pinched.camera.zoom_by(zooms.back(), Point{320, 200});
+        pinched.frame(true);
+      }
+    }
     EXPECT_EQ(pinched.sprites.patterns_made(), patterns);
 
     pinched.frame(false);
     for (int frames = 0; pinched.view.next_change() && frames < 100; ++frames) pinched.frame(false);
     Woods afresh{zooms};
     afresh.view.draw(afresh.canvas(), 0);
-    EXPECT_EQ(pinched.screen, afresh.screen) << to_the_first_change;
+    EXPECT_EQ(pinched.screen, afresh.screen) << static_cast<int>(end);
   }
 }
 
@@ -296,6 +309,20 @@ TEST(MapView, BandsDrawTheFrameThatOneThreadDrawsWhileWalkingAndZooming) {
       }
       ASSERT_TRUE(alone.screen == banded.screen) << size.w << "x" << size.h << ", frame " << frame;
     }
+  }
+}
+
+TEST(MapView, BandsDrawWhatAZoomOutBringsInAsOneThreadDoes) {
+  Bands bands{3};
+  Woods alone{{3}};
+  Woods banded{{3}};
+  for (int frame = 0; frame < 6; ++frame) {
+    for (Woods* woods : {&alone, &banded}) {
+      if (frame > 0) woods->camera.zoom_by(1 / 1.1, {320, 200});
+      woods->view.draw(woods->canvas(), 16 * frame, MapView::Sharpening::OverFrames,
+                       woods == &banded ? &bands : nullptr);
+    }
+    ASSERT_TRUE(alone.screen == banded.screen) << "frame " << frame;
   }
 }
 
@@ -427,15 +454,27 @@ TEST(MapView, BandsDrawTheRockOfACaveThatOneThreadDrawsWhileWalkingAndZooming) {
   Stage banded;
   cave(alone);
   cave(banded);
-  for (int frame = 0; frame < 6; ++frame) {
+  // In and out, and then settled.
+  for (int frame = 0; frame < 30; ++frame) {
     for (Stage* stage : {&alone, &banded}) {
-      if (frame >= 3) stage->camera.zoom_by(1.2, {120, 80});
-      stage->camera.look_at(to_spot(flat_point(Stage::middle)) + to_spot(flat_point({1, 0})) * (frame * 0.6));
-      stage->view.draw(stage->canvas(), stage->now += 16, MapView::Sharpening::OverFrames,
+      if (frame >= 3 && frame < 9) stage->camera.zoom_by(frame < 6 ? 1.2 : 1 / 1.25, {120, 80});
+      if (frame < 9) {
+        stage->camera.look_at(to_spot(flat_point(Stage::middle)) + to_spot(flat_point({1, 0})) * (frame * 0.6));
+      }
+      stage->view.draw(stage->canvas(), stage->now += frame == 9 ? 200 : 16, MapView::Sharpening::OverFrames,
                        stage == &banded ? &bands : nullptr);
     }
     ASSERT_TRUE(alone.screen == banded.screen) << "frame " << frame;
   }
+  ASSERT_EQ(banded.view.next_change(), std::nullopt);
+  Stage afresh;
+  cave(afresh);
+  afresh.camera.look_at(banded.camera.focus());
+  for (int zoom = 0; zoom < 3; ++zoom) afresh.camera.zoom_by(1.2, {120, 80});
+  for (int zoom = 0; zoom < 3; ++zoom) afresh.camera.zoom_by(1 / 1.25, {120, 80});
+  afresh.camera.look_at(banded.camera.focus());
+  afresh.view.draw(afresh.canvas(), 0);
+  EXPECT_TRUE(afresh.screen == banded.screen);
 }
 
 TEST(MapView, ACreatureShowsThroughATreeButOnlyWhileInSight) {
