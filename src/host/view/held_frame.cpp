@@ -47,11 +47,45 @@ void HeldFrame::draw(Image& frame, Framing framing, Bands* bands) const {
   for (int x = 0; x < shown.w; ++x) {
     columns[static_cast<std::size_t>(x)] = nearest(source_of({shown.x + x + 0.5, 0}, framing).x, image_.width());
   }
+  // While the zoom shrinks what is held, most pixels of a row follow the one before it in the held row too: such runs
+  // are copied whole.
+  struct Run {
+    int target;
+    int source;
+    int length;
+  };
+  std::vector<Run> runs;
+  for (int x = 0; x < shown.w; ++x) {
+    const int column = columns[static_cast<std::size_t>(x)];
+    if (!runs.empty() && runs.back().source + runs.back().length == column) {
+      ++runs.back().length;
+    } else {
+      runs.push_back({x, column, 1});
+    }
+  }
+  constexpr int longest_gathered_run = 4;
+  const bool copies_runs = static_cast<int>(runs.size()) * longest_gathered_run < shown.w;
   const auto scale = [&](Rect band) {
+    int previous_source = -1;
+    const Color* previous_target = nullptr;
     for (int y = band.y; y < band.bottom(); ++y) {
-      const Color* source = image_.row(nearest(source_of({0, y + 0.5}, framing).y, image_.height()));
+      const int source_row = nearest(source_of({0, y + 0.5}, framing).y, image_.height());
       Color* target = frame.row(y) + shown.x;
-      for (int x = 0; x < shown.w; ++x) target[x] = source[columns[static_cast<std::size_t>(x)]];
+      // While it grows, rows repeat.
+      if (source_row == previous_source) {
+        std::memcpy(target, previous_target, static_cast<std::size_t>(shown.w) * sizeof(Color));
+        continue;
+      }
+      const Color* source = image_.row(source_row);
+      if (copies_runs) {
+        for (const Run& run : runs) {
+          std::memcpy(target + run.target, source + run.source, static_cast<std::size_t>(run.length) * sizeof(Color));
+        }
+      } else {
+        for (int x = 0; x < shown.w; ++x) target[x] = source[columns[static_cast<std::size_t>(x)]];
+      }
+      previous_source = source_row;
+      previous_target = target;
     }
   };
   if (bands) return bands->draw(shown, scale);
