@@ -167,7 +167,8 @@ class GroundPictures {
   int noise_step_ = 0;
   /// The step that the last sharp painting was at, whose patterns and noise are at hand.
   int sharp_step_ = 0;
-  /// Scaled roughly from those at the sharp step, by the sprite's index and the step; the noise's index is -1.
+  /// Scaled roughly from whatever pattern each texture has at hand, and the noise from that at the sharp step, by the
+  /// sprite's index and the step; the noise's index is -1.
   std::map<std::pair<int, int>, Image> rough_patterns_;
   /// Of the diamond at the camera's step.
   std::vector<Picture::Row> diamond_;

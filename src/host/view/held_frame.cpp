@@ -47,7 +47,7 @@ void HeldFrame::draw(Image& frame, Framing framing, Bands* bands) const {
   for (int x = 0; x < shown.w; ++x) {
     columns[static_cast<std::size_t>(x)] = nearest(source_of({shown.x + x + 0.5, 0}, framing).x, image_.width());
   }
-  // While the zoom shrinks what is held, most pixels of a row follow the one before it in the held row too: such runs
+  // While the zoom is near the held one, most pixels of a row follow the one before it in the held row too: such runs
   // are copied whole.
   struct Run {
     int target;
@@ -63,8 +63,8 @@ void HeldFrame::draw(Image& frame, Framing framing, Bands* bands) const {
       runs.push_back({x, column, 1});
     }
   }
-  constexpr int longest_gathered_run = 4;
-  const bool copies_runs = static_cast<int>(runs.size()) * longest_gathered_run < shown.w;
+  constexpr int shortest_copied_run = 4;
+  const bool copies_runs = static_cast<int>(runs.size()) * shortest_copied_run < shown.w;
   const auto scale = [&](Rect band) {
     int previous_source = -1;
     const Color* previous_target = nullptr;

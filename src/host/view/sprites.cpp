@@ -353,7 +353,7 @@ void Sprites::make_rough(const std::vector<Wanted>& pictures, Bands& bands) {
     const bool at_hand = entry.rough && entry.rough->scale == wanted.scale && entry.rough->anchor == wanted.anchor &&
                          entry.rough_from == from->scale;
     const bool outline_wanted = wanted.outlined && from->outline && !(at_hand && entry.rough->outline);
-    if (at_hand && !outline_wanted) continue;
+    // One with nothing to do yet is kept, for another wanted alike may want the outline.
     jobs.push_back({&entry, wanted.scale, wanted.anchor, from, !at_hand, outline_wanted, std::nullopt, std::nullopt});
   }
   bands.share(static_cast<int>(jobs.size()), [&](int index) {
