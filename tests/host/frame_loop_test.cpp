@@ -76,7 +76,7 @@ TEST_F(Frames, FramesComeSixtyTimesASecondEvenWhenEachWakingIsLate) {
 }
 
 /// A display that refreshes sixty times a second, and asks for a frame each time. Drawing takes the time given.
-class Display final : public Backend {
+class Display : public Backend {
  public:
   static constexpr double refresh_ms = 1000.0 / 60;
 
@@ -104,12 +104,15 @@ class Display final : public Backend {
   }
   bool paces_frames() const override { return true; }
 
+  /// When each frame was drawn.
   std::vector<double> shown_at;
+
+ protected:
+  double now_ = 0;
+  bool closed_ = false;
 
  private:
   double drawing_ms_;
-  double now_ = 0;
-  bool closed_ = false;
 };
 
 TEST(FrameLoop, DrawsAtEachRefreshOfADisplayThatAsksForFramesOrAtOnceWhenDrawingTakesLonger) {
@@ -134,16 +137,12 @@ TEST(FrameLoop, DrawsAtEachRefreshOfADisplayThatAsksForFramesOrAtOnceWhenDrawing
 
 /// Two fingers that land on the map and pinch it, a little at each refresh of a display that hands over their moves
 /// just before it asks for a frame, as a browser does. A sleep ends at the refresh that brings a move.
-class PinchedDisplay final : public Backend {
+class PinchedDisplay final : public Display {
  public:
-  static constexpr double refresh_ms = 1000.0 / 60;
   static constexpr int moves = 30;
 
-  Size display_size() const override { return TestRig::screen; }
-  void present(const Image&) override {
-    shown_at.push_back(now_);
-    now_ += 5;
-  }
+  PinchedDisplay() : Display{5} {}
+
   std::optional<DeviceEvent> poll() override {
     using Kind = DeviceEvent::Kind;
     if (landed_ < 2) return DeviceEvent{.kind = Kind::FingerDown, .point = finger(landed_), .id = landed_++};
@@ -155,34 +154,18 @@ class PinchedDisplay final : public Backend {
     if (moved_ < moves || std::exchange(closed_, true)) return std::nullopt;
     return DeviceEvent{.kind = Kind::Quit};
   }
-  std::int64_t now() const override { return std::lround(now_); }
   void sleep(int milliseconds) override {
     const double next_move = moved_ < moves ? (moved_ + 1) * refresh_ms : now_ + milliseconds;
     now_ = std::max(now_, std::min(now_ + milliseconds, next_move));
   }
-  bool await_frame(int milliseconds) override {
-    const double refresh = std::floor(now_ / refresh_ms + 1) * refresh_ms;
-    if (refresh > now_ + milliseconds) {
-      sleep(milliseconds);
-      return false;
-    }
-    now_ = refresh;
-    return true;
-  }
-  bool paces_frames() const override { return true; }
-
-  /// When each frame was drawn.
-  std::vector<double> shown_at;
 
  private:
   int refreshes_passed() const { return static_cast<int>(std::floor(now_ / refresh_ms + 1e-9)); }
   /// The second finger moves away from the first.
   Point finger(std::int64_t id) const { return {id == 0 ? 300 : 400 + 2 * moved_, 300}; }
 
-  double now_ = 0;
   std::int64_t landed_ = 0;
   int moved_ = 0;
-  bool closed_ = false;
 };
 
 TEST(FrameLoop, DrawsEachMoveOfTheFingersAtTheRefreshThatBringsIt) {
