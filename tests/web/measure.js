@@ -1,7 +1,7 @@
 // Prints how fast the game runs in the browser: a world generated, and frames drawn while the party walks, and, on a
-// phone, while two fingers drag the map and pinch it. It asserts nothing, since a loaded machine is slow;
-// scripts/web --measure runs it. It plays twice: on a page isolated from other sites, which draws on workers too, and
-// on one that is not.
+// phone, while two fingers drag the map and pinch it, in the first house and, at 390x844@3, out in the forest. It asserts
+// nothing, since a loaded machine is slow; scripts/web --measure runs it. It plays twice: on a page isolated from other
+// sites, which draws on workers too, and on one that is not.
 // A size with a pixel ratio, such as 390x844@3, is a phone's, played by touch.
 // Usage: node measure.js SITE_FOLDER [WIDTHxHEIGHT[@RATIO]]
 'use strict';
@@ -19,6 +19,11 @@ const touchEveryMs = 1000 / 60;
 const longGapMs = 250;
 // A frame of a walk that comes later than this is told of, with what the game wrote meanwhile.
 const hitchMs = 100;
+// Taps that lead the party of seed 1 out of its first house, by its west door, on a phone of that size.
+const leavingTheHouse = {
+  '390x844@3': [{x: 110, y: 441}, {x: 161, y: 419}, 'open', {x: 66, y: 470}, {x: 100, y: 600}, {x: 120, y: 700},
+              {x: 150, y: 700}],
+}[size];
 
 // The main thread's busy time in ms, as the browser counts it.
 async function busyMs(browser) {
@@ -85,12 +90,54 @@ async function twoFingers(browser, from, to, moves) {
   return {...summary(gapsOf(moving)), busy: busy / moving.length, settling};
 }
 
+// Until the party and the camera stand still.
+const settled = (player) => player.steady(async () => {
+  const {party, areas} = await player.report();
+  return [party, areas.map];
+});
+
+// A new game with the first four heroes, whose frames are timed from then on.
+async function enterTheWorld(browser, player) {
+  await player.tap('New Game');
+  const heading = await player.sees('fighters');
+  const names = (await player.report()).texts.filter(({y}) => y > heading.y + 10);
+  for (const name of names.slice(0, 4)) await player.press(name);
+  await player.tap('enter world');
+  await player.tap('skip');
+  await settled(player);
+  await browser.evaluate(`{
+    const shown = Module.onFrame;
+    Module.frameTimes = [];
+    Module.onFrame = (refreshed) => {
+      Module.frameTimes.push({time: performance.timeOrigin + performance.now(), refreshed});
+      shown();
+    };
+  }`);
+}
+
+// Two fingers that drag the map down and back, and pinch it out and in again, about the middle of the screen.
+async function useTwoFingers(browser, where) {
+  const middle = {x: width / 2, y: height / 2};
+  const apart = (spread) => [{x: middle.x - spread / 2, y: middle.y}, {x: middle.x + spread / 2, y: middle.y}];
+  const moved = (points, by) => points.map(({x, y}) => ({x: x + by.x, y: y + by.y}));
+  const gestures = {
+    'dragging': [[apart(90), moved(apart(90), {x: 0, y: 200})], [moved(apart(90), {x: 0, y: 200}), apart(90)]],
+    'pinching': [[apart(60), apart(260)], [apart(260), apart(60)]],
+  };
+  for (const [name, ways] of Object.entries(gestures)) {
+    const shown = [];
+    for (const [from, to] of ways) shown.push(describe(await twoFingers(browser, from, to, 40)));
+    console.log(`${where}${name}: ${shown.join('; ')}`);
+  }
+}
+
 async function measure(isolated) {
   const browser = new Browser();
   await browser.open();
   await browser.send('Performance.enable', {timeDomain: 'threadTicks'});
   const player = new Player(browser, screen);
-  await player.visit(`${await serve(site)}?seed=1${isolated ? '&isolated' : ''}`);
+  const address = `${await serve(site)}?seed=1${isolated ? '&isolated' : ''}`;
+  await player.visit(address);
 
   await player.tap('New World');
   await player.tap('Generate new world');
@@ -105,22 +152,7 @@ async function measure(isolated) {
   console.log(`${isolated ? 'isolated' : 'not isolated'}, ${await browser.evaluate('navigator.hardwareConcurrency')} cores: fetched ${distinct.join(', ')}`);
   console.log(`world: ${Date.now() - start} ms wall, ${Math.round(await busyMs(browser) - busyBefore)} ms busy`);
 
-  await player.tap('New Game');
-  const heading = await player.sees('fighters');
-  const names = (await player.report()).texts.filter(({y}) => y > heading.y + 10);
-  for (const name of names.slice(0, 4)) await player.press(name);
-  await player.tap('enter world');
-  await player.tap('skip');
-  await player.steady(async () => (await player.report()).party);
-
-  await browser.evaluate(`{
-    const shown = Module.onFrame;
-    Module.frameTimes = [];
-    Module.onFrame = (refreshed) => {
-      Module.frameTimes.push({time: performance.timeOrigin + performance.now(), refreshed});
-      shown();
-    };
-  }`);
+  await enterTheWorld(browser, player);
   // What the game wrote while a frame was long in coming tells what kept it.
   const logged = [];
   browser.on('Runtime.consoleAPICalled', ({args, timestamp}) => logged.push({time: timestamp, line: args[0]?.value}));
@@ -143,19 +175,16 @@ async function measure(isolated) {
   }
   console.log(`walking: ${describe(summary(walks))}`);
   for (const hitch of hitches) console.log(`  a frame after ${hitch}`);
-  if (screen.mobile) {
-    const middle = {x: width / 2, y: height / 2};
-    const apart = (spread) => [{x: middle.x - spread / 2, y: middle.y}, {x: middle.x + spread / 2, y: middle.y}];
-    const moved = (points, by) => points.map(({x, y}) => ({x: x + by.x, y: y + by.y}));
-    const gestures = {
-      'dragging': [[apart(90), moved(apart(90), {x: 0, y: 200})], [moved(apart(90), {x: 0, y: 200}), apart(90)]],
-      'pinching': [[apart(60), apart(260)], [apart(260), apart(60)]],
-    };
-    for (const [name, ways] of Object.entries(gestures)) {
-      const shown = [];
-      for (const [from, to] of ways) shown.push(describe(await twoFingers(browser, from, to, 40)));
-      console.log(`${name}: ${shown.join('; ')}`);
+  if (screen.mobile) await useTwoFingers(browser, '');
+  if (leavingTheHouse) {
+    // A game begun anew in the same world, which stays with the page.
+    await player.visit(address);
+    await enterTheWorld(browser, player);
+    for (const step of leavingTheHouse) {
+      await (typeof step === 'string' ? player.tap(step) : player.press(step));
+      await settled(player);
     }
+    await useTwoFingers(browser, 'in the forest, ');
   }
   if (player.errors.length) console.log(`errors: ${player.errors.join('\n')}`);
   await browser.close();

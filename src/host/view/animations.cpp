@@ -128,7 +128,7 @@ struct Animations::State {
     return offset;
   }
 
-  void draw_flights(const Canvas& canvas, bool over_panels) const {
+  void draw_flights(const Canvas& canvas, const Camera& drawn, bool over_panels) const {
     for (const Animation& animation : playing) {
       const auto* flight = std::get_if<Flight>(&animation.what);
       if (!flight || flight->over_panels != over_panels) continue;
@@ -139,8 +139,8 @@ struct Animations::State {
         canvas.sprite_centered(frame, rounded(between(flight->from, flight->to, smooth(t))));
       } else {
         const Anchor anchor = sprites.stands(frame) ? Anchor::Ground : Anchor::Centre;
-        canvas.surface().blit(sprites.picture(frame, camera.pixels_per_unit() * flight->size, anchor),
-                              camera.to_pixels(between(flight->from, flight->to, t)));
+        canvas.surface().blit(sprites.picture(frame, drawn.pixels_per_unit() * flight->size, anchor),
+                              drawn.to_pixels(between(flight->from, flight->to, t)));
       }
     }
   }
@@ -255,8 +255,10 @@ std::vector<Animations::Displacement> Animations::displacements() const {
   return all;
 }
 
-void Animations::draw_over_map(const Canvas& canvas) const { state_->draw_flights(canvas, false); }
+void Animations::draw_over_map(const Canvas& canvas, const Camera& camera) const {
+  state_->draw_flights(canvas, camera, false);
+}
 
-void Animations::draw_over_panels(const Canvas& canvas) const { state_->draw_flights(canvas, true); }
+void Animations::draw_over_panels(const Canvas& canvas) const { state_->draw_flights(canvas, state_->camera, true); }
 
 }  // namespace tarnwick

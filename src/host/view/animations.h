@@ -77,7 +77,8 @@ class Animations {
     Point towards;
   };
   std::vector<Displacement> displacements() const;
-  void draw_over_map(const Canvas& canvas) const;
+  /// As the map lies on the canvas through `camera`.
+  void draw_over_map(const Canvas& canvas, const Camera& camera) const;
   void draw_over_panels(const Canvas& canvas) const;
 
  private:

@@ -94,6 +94,17 @@ std::vector<Point> Camera::cells_in(Rect pixels) const {
   return cells;
 }
 
+Camera Camera::at_step(int step) const {
+  Camera camera = *this;
+  camera.step_ = std::max(least_step, step);
+  const double ratio = static_cast<double>(camera.step_) / step_;
+  camera.scale_ = scale_ * ratio;
+  // Two pixels more at either edge, for what rounding moves.
+  camera.viewport_ = {static_cast<int>(std::ceil(viewport_.w * ratio)) + 4,
+                      static_cast<int>(std::ceil(viewport_.h * ratio)) + 4};
+  return camera;
+}
+
 bool Camera::take_change() { return std::exchange(changed_, false); }
 
 void Camera::apply_zoom() {

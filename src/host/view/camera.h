@@ -59,6 +59,10 @@ class Camera {
   std::vector<Point> cells_in(Rect pixels) const;
   Size viewport() const { return viewport_; }
 
+  /// The same view at another pixel step, at least the least there is, on a viewport just large enough to show all
+  /// that this one shows.
+  Camera at_step(int step) const;
+
   /// Whether it moved or zoomed since the last call.
   bool take_change();
 

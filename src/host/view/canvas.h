@@ -79,6 +79,7 @@ class Canvas {
   /// For those who draw pixel by pixel.
   Surface surface() const;
   Sprites& sprites() const { return *sprites_; }
+  Font& font() const { return *font_; }
   Image& image() const { return *target_; }
   double scale() const { return scale_; }
   Point to_pixels(Spot point) const;

@@ -704,9 +704,10 @@ class RoughScale {
 
 }  // namespace
 
-void GroundPictures::begin_frame(Repainting repainting) {
-  if (diamond_step_ != camera_.pixel_step()) {
-    diamond_step_ = camera_.pixel_step();
+void GroundPictures::begin_frame(Repainting repainting, int step) {
+  step_ = step;
+  if (diamond_step_ != step) {
+    diamond_step_ = step;
     diamond_ = diamond_rows(diamond_step_);
   }
   // While zooming, the cells that go off the screen are soon wanted again.
@@ -716,7 +717,6 @@ void GroundPictures::begin_frame(Repainting repainting) {
   }
   // While the zoom changes, what is painted is painted at one step for as long as the camera's stays within a quarter
   // of it.
-  const int step = camera_.pixel_step();
   if (repainting != Repainting::Least || 4 * painting_step_ > 5 * step || 4 * step > 5 * painting_step_) {
     painting_step_ = step;
   }
@@ -732,7 +732,7 @@ void GroundPictures::begin_frame(Repainting repainting) {
 }
 
 ShownGround GroundPictures::picture(Point cell, Sprites& sprites) {
-  const int step = camera_.pixel_step();
+  const int step = step_;
   const Surroundings around = surroundings(cell, step);
   const auto [entry, is_new] = kept_.try_emplace(key(cell));
   KeptGround& kept = entry->second;
@@ -769,7 +769,7 @@ ShownGround GroundPictures::picture(Point cell, Sprites& sprites) {
 }
 
 void GroundPictures::prepaint(const std::vector<Point>& cells, Sprites& sprites, Bands& bands) {
-  const int step = camera_.pixel_step();
+  const int step = step_;
   const int painted_at = painting_step_;
   std::vector<Job> jobs;
   // Those whose faces would not scale from the painting step.
@@ -801,7 +801,7 @@ void GroundPictures::prepaint(const std::vector<Point>& cells, Sprites& sprites,
 void GroundPictures::paint_ahead(const std::vector<Point>& cells, Sprites& sprites, Bands& bands, int pixels) {
   // While the zoom changes, what is painted now is soon of no use.
   if (repainting_ == Repainting::Least) return;
-  const int step = camera_.pixel_step();
+  const int step = step_;
   std::vector<Job> jobs;
   for (const Point cell : cells) {
     if (!map_.has_ground(cell) || kept_.contains(key(cell))) continue;
@@ -930,7 +930,7 @@ void GroundPictures::prepaint_rocks(const std::vector<std::pair<Point, RockSize>
     Point cell;
     RockSize size;
   };
-  const int step = camera_.pixel_step();
+  const int step = step_;
   const int painted_at = painting_step_;
   std::vector<Job> jobs;
   for (const auto& [cell, size] : rocks) {
@@ -977,7 +977,7 @@ void GroundPictures::prepaint_rocks(const std::vector<std::pair<Point, RockSize>
 }
 
 const Picture& GroundPictures::rock(Point cell, RockSize size, Sprites& sprites) {
-  const int step = camera_.pixel_step();
+  const int step = step_;
   const auto [entry, is_new] = rocks_.try_emplace(key(cell));
   KeptRock& kept = entry->second;
   kept.frame = frame_;
@@ -1046,9 +1046,9 @@ const Image& GroundPictures::noise(int step) {
 
 GroundPictures::Painting GroundPictures::painting_of(Point cell, const Surroundings& around) const {
   const int step = painting_step_;
-  if (step == camera_.pixel_step()) return {step, around};
+  if (step == step_) return {step, around};
   Surroundings painted = surroundings(cell, step);
-  if (!same_faces(painted, around)) return {camera_.pixel_step(), around};
+  if (!same_faces(painted, around)) return {step_, around};
   return {step, painted};
 }
 

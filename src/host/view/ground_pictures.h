@@ -14,7 +14,6 @@
 namespace tarnwick {
 
 class Bands;
-class Camera;
 class Sprites;
 
 /// How far a mass of rock rises above its foot, in map units, and the levels of the highest and the lowest floor beside
@@ -75,9 +74,10 @@ class GroundPictures {
     friend bool operator==(const Surroundings&, const Surroundings&) = default;
   };
 
-  GroundPictures(const Map& map, const Camera& camera) : map_{map}, camera_{camera} {}
+  explicit GroundPictures(const Map& map) : map_{map} {}
 
-  void begin_frame(Repainting repainting);
+  /// `step` is the camera's pixel step, which the frame is drawn at.
+  void begin_frame(Repainting repainting, int step);
   /// The cell must have ground. Valid until the next frame begins.
   ShownGround picture(Point cell, Sprites& sprites);
   /// Paints, on all the threads of `bands`, those of the cells whose pictures picture() would have to paint afresh in
@@ -156,7 +156,8 @@ class GroundPictures {
   const Image& noise(int step);
 
   const Map& map_;
-  const Camera& camera_;
+  /// The camera's, in this frame.
+  int step_ = 0;
   std::unordered_map<int, KeptGround> kept_;
   std::unordered_map<int, KeptRock> rocks_;
   /// Painted ahead and not shown yet. They are kept apart, so that what is kept and scaled, and when it is let go,

@@ -30,6 +30,12 @@ void HeldFrame::hold(const Image& frame, Framing framing, Bands* bands) {
   framing_ = framing;
 }
 
+Image& HeldFrame::hold_in_place(Size size, Framing framing) {
+  if (image_.size() != size) image_ = Image{size};
+  framing_ = framing;
+  return image_;
+}
+
 Rect HeldFrame::shown_in(Size screen, Framing framing) const {
   if (image_.empty() || framing.step <= 0) return {};
   // The first pixel whose centre lies at or beyond the point.
@@ -40,8 +46,17 @@ Rect HeldFrame::shown_in(Size screen, Framing framing) const {
   return overlap(shown, {0, 0, screen.w, screen.h});
 }
 
-void HeldFrame::draw(Image& frame, Framing framing, Bands* bands) const {
-  const Rect shown = shown_in(frame.size(), framing);
+Rect HeldFrame::read_for(Rect pixels, Framing framing) const {
+  const Rect shown = overlap(pixels, shown_in({pixels.right(), pixels.bottom()}, framing));
+  if (shown.empty()) return {};
+  const Spot first = source_of({shown.x + 0.5, shown.y + 0.5}, framing);
+  const Spot last = source_of({shown.right() - 0.5, shown.bottom() - 0.5}, framing);
+  const Point from{nearest(first.x, image_.width()), nearest(first.y, image_.height())};
+  return {from.x, from.y, nearest(last.x, image_.width()) + 1 - from.x, nearest(last.y, image_.height()) + 1 - from.y};
+}
+
+void HeldFrame::draw(Image& frame, Framing framing, Bands* bands, Rect area) const {
+  const Rect shown = overlap(area, shown_in(frame.size(), framing));
   if (shown.empty()) return;
   std::vector<int> columns(static_cast<std::size_t>(shown.w));
   for (int x = 0; x < shown.w; ++x) {

@@ -21,13 +21,18 @@ class HeldFrame {
  public:
   /// Keeps the whole of `frame`, which was drawn so.
   void hold(const Image& frame, Framing framing, Bands* bands);
+  /// Its own image, of that size, for the map to be drawn on where it lies so. What is not drawn over stays as held.
+  Image& hold_in_place(Size size, Framing framing);
   void forget() { image_ = {}; }
 
   /// The pixels of a screen that it shows when the map lies so on the screen: those whose centres fall on it. Empty
   /// when nothing is held.
   Rect shown_in(Size screen, Framing framing) const;
-  /// Draws those pixels of `frame`, as the map would lie on it so, each the nearest held one.
-  void draw(Image& frame, Framing framing, Bands* bands) const;
+  /// The held pixels that draw() reads for those of a screen on which the map lies so.
+  Rect read_for(Rect pixels, Framing framing) const;
+  /// Draws those pixels of `frame` that lie within `area`, as the map would lie on it so, each the nearest held one.
+  void draw(Image& frame, Framing framing, Bands* bands, Rect area) const;
+  void draw(Image& frame, Framing framing, Bands* bands) const { draw(frame, framing, bands, frame.bounds()); }
 
  private:
   /// How many held pixels span one of the screen's.

@@ -43,6 +43,8 @@ constexpr Rect neighbourhood{-1, -1, 3, 3};
 constexpr float preview_opacity = 0.65F;
 /// At most a sixteenth of the screen's pixels is painted ahead in a frame.
 constexpr int ahead_share = 16;
+/// How many times coarser the pixel step is that a pinch draws what it brings in at.
+constexpr int coarse_ratio = 2;
 
 Color outline_color(Outline outline) {
   switch (outline) {
@@ -149,9 +151,10 @@ class MapView::Painter {
       : map_{map},
         light_{light},
         camera_{camera},
+        drawn_{&camera},
         animations_{animations},
         shading_{map, light},
-        ground_{map, camera} {}
+        ground_{map} {}
 
   void draw(const Canvas& canvas, std::int64_t now, Sharpening sharpening, Bands* bands) {
     note_zoom(now, sharpening);
@@ -163,24 +166,55 @@ class MapView::Painter {
     // A zoom out or a drag during a pinch brings in a little more of the map at each step, which alone is drawn.
     const std::vector<Rect> rest = outside(screen, held);
     if (rest.empty()) return;
-    begin_frame(canvas, now, sharpening);
-    if (!bands) {
-      for (const Rect area : rest) paint(canvas.clipped_to_pixels(area), nullptr);
+    const Camera coarse = camera_.at_step(camera_.pixel_step() / coarse_ratio);
+    if (pinched_ && !held.empty() && coarse.pixel_step() < camera_.pixel_step()) {
+      draw_coarsely(canvas, coarse, framing, rest, sharpening, bands);
     } else {
-      recording_.clear();
-      const Canvas recording = canvas.recording_into(recording_);
-      for (const Rect area : rest) paint(recording.clipped_to_pixels(area), bands);
-      bands->play(recording_, canvas.image());
-      recording_.clear();
+      begin_frame(canvas, now, sharpening);
+      paint_all(canvas, rest, bands);
     }
     if (zooming_ || zoom_expected_) {
       held_.hold(canvas.image(), framing, bands);
     } else {
       held_.forget();
+      coarse_.forget();
     }
   }
 
   void expect_zoom(bool expected) { zoom_expected_ = expected; }
+
+  void paint_all(const Canvas& canvas, const std::vector<Rect>& areas, Bands* bands) {
+    if (!bands) {
+      for (const Rect area : areas) paint(canvas.clipped_to_pixels(area), nullptr);
+      return;
+    }
+    recording_.clear();
+    const Canvas recording = canvas.recording_into(recording_);
+    for (const Rect area : areas) paint(recording.clipped_to_pixels(area), bands);
+    bands->play(recording_, canvas.image());
+    recording_.clear();
+  }
+
+  /// While fingers pinch, what a zoom out brings in is drawn at a coarser step and scaled up, for a quarter of the
+  /// pixels: it is seen only for the moment that the fingers move it, and drawn sharp once they lift.
+  void draw_coarsely(const Canvas& canvas, const Camera& coarse, Framing framing, const std::vector<Rect>& areas,
+                     Sharpening sharpening, Bands* bands) {
+    const Framing coarse_framing{coarse.to_pixels({}), coarse.pixel_step()};
+    Image& image = coarse_.hold_in_place(coarse.viewport(), coarse_framing);
+    std::vector<Rect> coarse_areas;
+    for (const Rect area : areas) {
+      const Rect read = coarse_.read_for(area, framing);
+      if (!read.empty()) coarse_areas.push_back(read);
+    }
+    {
+      const Canvas coarse_canvas{image, canvas.scale() * coarse.pixel_step() / camera_.pixel_step(), canvas.sprites(),
+                                 canvas.font()};
+      const DrawnThrough through{*this, coarse};
+      begin_frame(coarse_canvas, now_, sharpening);
+      paint_all(coarse_canvas, coarse_areas, bands);
+    }
+    for (const Rect area : areas) coarse_.draw(canvas.image(), framing, bands, area);
+  }
 
   void paint(const Canvas& canvas, Bands* bands) {
     figures_.clear();
@@ -188,7 +222,7 @@ class MapView::Painter {
     const Surface surface = canvas.surface();
     surface.fill(surface.clip(), darkness);
     cells_.clear();
-    for (const Point cell : camera_.cells_in(reach_of(surface.clip()))) cells_.push_back(cell);
+    for (const Point cell : drawn_->cells_in(reach_of(surface.clip()))) cells_.push_back(cell);
     if (bands) {
       // The very ground that is laid below, so that the pictures kept are those that one thread would keep.
       laid_.clear();
@@ -221,7 +255,7 @@ class MapView::Painter {
       make_pictures(*bands);
     }
     for (const Figure& figure : figures_) draw_figure(surface, figure);
-    animations_.draw_over_map(canvas);
+    animations_.draw_over_map(canvas, *drawn_);
     for (const Figure& creature : creatures_) draw_meters_over(surface, creature);
   }
 
@@ -253,9 +287,11 @@ class MapView::Painter {
   }
 
   std::optional<std::int64_t> next_change() const {
-    // Fingers that pinched change nothing until they move or lift.
-    if (zooming_) return pinched_ ? std::nullopt : std::optional{zoomed_at_ + zoom_settles_after_ms};
-    if (shading_.fading() || ground_.rough()) return now_ + fade_frame_ms;
+    // Fingers that pinched change nothing until they move, and once they lift the zoom has settled.
+    if (zooming_ && pinched_) return zoom_expected_ ? std::nullopt : std::optional{now_};
+    if (zooming_) return zoomed_at_ + zoom_settles_after_ms;
+    // Ground left rough is sharpened once the fingers that may zoom it again have lifted.
+    if (shading_.fading() || (ground_.rough() && !zoom_expected_)) return now_ + fade_frame_ms;
     if (loop_shown_ && now_ < loops_rest_at_) return (now_ / loop_frame_ms + 1) * loop_frame_ms;
     return std::nullopt;
   }
@@ -283,14 +319,16 @@ class MapView::Painter {
     now_ = now;
     sprites_ = &canvas.sprites();
     shading_.begin_frame(now);
-    ground_.begin_frame(zooming_                               ? Repainting::Least
-                        : sharpening == Sharpening::OverFrames ? Repainting::Gradual
-                                                               : Repainting::All);
+    const bool over_frames = sharpening == Sharpening::OverFrames;
+    ground_.begin_frame(zooming_ || (zoom_expected_ && over_frames) ? Repainting::Least
+                        : over_frames                               ? Repainting::Gradual
+                                                                    : Repainting::All,
+                        drawn_->pixel_step());
     displacements_ = animations_.displacements();
     loop_shown_ = false;
   }
 
-  int pixels(double units) const { return round_int(units * camera_.pixels_per_unit()); }
+  int pixels(double units) const { return round_int(units * drawn_->pixels_per_unit()); }
 
   Rect reach_of(Rect screen) const {
     return {screen.x - pixels(reach_sideways), screen.y - pixels(reach_down), screen.w + 2 * pixels(reach_sideways),
@@ -301,10 +339,10 @@ class MapView::Painter {
   /// screen's edges it comes into view a row at a time, and most of it would be painted in vain.
   void paint_ahead(const Surface& surface, Bands& bands) {
     const Rect screen = surface.clip();
-    const int step = camera_.pixel_step();
+    const int step = drawn_->pixel_step();
     ahead_.clear();
     for (const Point cell : cells_) {
-      const Point at = camera_.cell_pixel(cell);
+      const Point at = drawn_->cell_pixel(cell);
       const Rect diamond{at.x - 2 * step, at.y - step, 4 * step, 2 * step};
       if (shading_.cell(cell).presence <= 0 && !overlap(diamond, screen).empty()) ahead_.push_back(cell);
     }
@@ -312,11 +350,11 @@ class MapView::Painter {
   }
 
   bool is_above_bottom(const Surface& surface, Point cell) const {
-    return camera_.cell_pixel(cell).y - camera_.pixel_step() < surface.clip().bottom();
+    return drawn_->cell_pixel(cell).y - drawn_->pixel_step() < surface.clip().bottom();
   }
 
   void lay_ground(const Surface& surface, Point cell) {
-    const Point at = camera_.cell_pixel(cell);
+    const Point at = drawn_->cell_pixel(cell);
     if (!is_above_bottom(surface, cell)) return;
     draw_ground(surface, cell, at);
     const auto towers_over = [&](Point behind) {
@@ -331,7 +369,7 @@ class MapView::Painter {
   void draw_ground(const Surface& surface, Point cell, Point at) {
     const ShownGround picture = ground_.picture(cell, *sprites_);
     const CellTints tints = shading_.ground_tints(cell);
-    const int step = camera_.pixel_step();
+    const int step = drawn_->pixel_step();
     const auto beside = [&](int side) { return side < 0 ? tints.left : tints.right; };
     const Quarters light{{2 * step, step},
                          {gradient(tints.centre, tints.left, tints.top, {-2 * step, -step}),
@@ -374,8 +412,8 @@ class MapView::Painter {
       floor_behind =
           floor_behind || (offset != Point{0, 0} && is_cave_floor(map_, behind) && shading_.cell(behind).presence > 0);
     }
-    const Point foot = camera_.cell_pixel(cell) +
-                       Point{0, camera_.height_in_pixels(map_.level(cell)) - camera_.height_in_pixels(*base)};
+    const Point foot = drawn_->cell_pixel(cell) +
+                       Point{0, drawn_->height_in_pixels(map_.level(cell)) - drawn_->height_in_pixels(*base)};
     const RockSize size{floor_behind ? rock_lip_height : rock_units(cell), *base, *lowest};
     figures_.push_back({depth_of(cell), nullptr, cell, foot, {}, size});
   }
@@ -399,11 +437,11 @@ class MapView::Painter {
   /// Where the entity stands in this frame, when it is shown: a creature on its way to a cell is seen from either.
   template <typename Shown>
   std::optional<Figure> placed(const MapEntity& entity, Shown is_shown) const {
-    Figure figure{depth_of(entity.cell()), &entity, entity.cell(), camera_.cell_pixel(entity.cell())};
+    Figure figure{depth_of(entity.cell()), &entity, entity.cell(), drawn_->cell_pixel(entity.cell())};
     bool shown = is_shown(figure.cell);
     for (const Animations::Displacement& moved : displacements_) {
       if (moved.entity != &entity) continue;
-      figure.pixel = figure.pixel + rounded(moved.offset * camera_.pixels_per_unit());
+      figure.pixel = figure.pixel + rounded(moved.offset * drawn_->pixels_per_unit());
       figure.depth = std::max(figure.depth, depth_of(moved.towards));
       shown = shown || (is_creature(entity) && is_shown(moved.towards));
     }
@@ -428,7 +466,7 @@ class MapView::Painter {
   bool is_see_through(const Figure& figure, const Picture& picture) const {
     if (!may_hide(*figure.entity, picture, pixels(least_hiding_height))) return false;
     const Rect covered = picture.bounds().moved(figure.pixel);
-    for (const Point cell : camera_.cells_in(reach_of(covered))) {
+    for (const Point cell : drawn_->cells_in(reach_of(covered))) {
       for (const MapEntity& entity : map_.entities(cell)) {
         if (!is_creature(entity) || entity.is_marker()) continue;
         const auto creature = placed(entity, [&](Point seen) { return is_shown_now(entity, seen); });
@@ -447,7 +485,7 @@ class MapView::Painter {
   /// Standing pictures are drawn at full size on their cell, anything else smaller and centred on it.
   const Picture& picture_of(SpriteId sprite, Sprites& sprites) const {
     const bool stands = sprites.stands(sprite);
-    return sprites.picture(sprite, camera_.pixels_per_unit() * (stands ? 1 : ground_item_size),
+    return sprites.picture(sprite, drawn_->pixels_per_unit() * (stands ? 1 : ground_item_size),
                            stands ? Anchor::Ground : Anchor::Centre);
   }
 
@@ -456,7 +494,7 @@ class MapView::Painter {
     if (!figure.entity) return draw_ground(surface, figure.cell, figure.pixel);
     const MapEntity& entity = *figure.entity;
     const bool stands = sprites_->stands(figure.sprite);
-    const double scale = camera_.pixels_per_unit() * (stands ? 1 : ground_item_size);
+    const double scale = drawn_->pixels_per_unit() * (stands ? 1 : ground_item_size);
     const Anchor anchor = stands ? Anchor::Ground : Anchor::Centre;
     if (entity.outline != Outline::None && shading_.cell(seen_from(entity, figure.cell)).in_sight) {
       const Picture& outline = zooming_ ? sprites_->rough_outline(figure.sprite, scale, anchor)
@@ -523,7 +561,7 @@ class MapView::Painter {
 
   /// The light runs on from one piece of a wall to the next. Pieces meet a quarter of a tile from their centres.
   void draw_masonry(const Surface& surface, const Figure& figure, const Picture& picture, float opacity) {
-    const int step = camera_.pixel_step();
+    const int step = drawn_->pixel_step();
     const Rect whole = picture.bounds().moved(figure.pixel);
     const auto columns = [&](int from, int to) { return surface.clipped({from, whole.y, to - from, whole.h}); };
     const Tint centre = shading_.object_tint(figure.cell) * opacity;
@@ -571,7 +609,7 @@ class MapView::Painter {
       const bool stands = sprites_->stands(figure.sprite);
       const bool outlined =
           figure.entity->outline != Outline::None && shading_.cell(seen_from(*figure.entity, figure.cell)).in_sight;
-      wanted_.push_back({figure.sprite, camera_.pixels_per_unit() * (stands ? 1 : ground_item_size),
+      wanted_.push_back({figure.sprite, drawn_->pixels_per_unit() * (stands ? 1 : ground_item_size),
                          stands ? Anchor::Ground : Anchor::Centre, outlined});
     }
     if (zooming_) return sprites_->make_rough(wanted_, bands);
@@ -585,13 +623,28 @@ class MapView::Painter {
 
   void draw_meters_over(const Surface& surface, const Figure& creature) {
     if (!creature.entity->meters_shown) return;
-    const int top = drawn_picture(creature.sprite, camera_.pixels_per_unit(), Anchor::Ground).bounds().y;
-    draw_meters(surface, creature.entity->meters(), creature.pixel + Point{0, top}, camera_.pixels_per_unit());
+    const int top = drawn_picture(creature.sprite, drawn_->pixels_per_unit(), Anchor::Ground).bounds().y;
+    draw_meters(surface, creature.entity->meters(), creature.pixel + Point{0, top}, drawn_->pixels_per_unit());
   }
+
+  /// Draws through another camera for as long as it lives.
+  class DrawnThrough {
+   public:
+    DrawnThrough(Painter& painter, const Camera& camera) : painter_{painter} { painter_.drawn_ = &camera; }
+    DrawnThrough(const DrawnThrough&) = delete;
+    DrawnThrough& operator=(const DrawnThrough&) = delete;
+    ~DrawnThrough() { painter_.drawn_ = &painter_.camera_; }
+
+   private:
+    Painter& painter_;
+  };
 
   const Map& map_;
   const Light& light_;
+  /// The player's, which taps and the zoom are reckoned by.
   const Camera& camera_;
+  /// The one that the map is drawn through: the player's, or one at a coarser step while fingers pinch.
+  const Camera* drawn_;
   const Animations& animations_;
   Shading shading_;
   GroundPictures ground_;
@@ -612,6 +665,8 @@ class MapView::Painter {
   Recording recording_;
   /// While the zoom changes, the frame that was drawn as it began, or before it when a zoom was expected.
   HeldFrame held_;
+  /// What was last drawn coarsely.
+  HeldFrame coarse_;
   bool zoom_expected_ = false;
   /// Whether the fingers expected to zoom have done so.
   bool pinched_ = false;

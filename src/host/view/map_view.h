@@ -50,7 +50,8 @@ class MapView {
   std::optional<std::int64_t> next_change() const;
 
   /// While a zoom may begin at any moment, as when two fingers rest on the screen, each frame is kept, so that the
-  /// zoom's first frame is already one that scales a frame drawn before it.
+  /// zoom's first frame is already one that scales a frame drawn before it, and what an earlier zoom left rough is
+  /// sharpened only once no zoom is expected. What a pinch brings in is drawn coarsely.
   void expect_zoom(bool expected);
 
  private:

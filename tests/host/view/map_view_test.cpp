@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <set>
 
@@ -274,6 +275,93 @@ TEST(MapView, APinchOutPaintsWhatItBringsInRoughlyAtAStepKeptForAWhileAndSharply
     afresh.view.draw(afresh.canvas(), 0);
     EXPECT_EQ(pinched.screen, afresh.screen) << static_cast<int>(end);
   }
+}
+
+/// Whether the pixel, or one within `reach` of it, has that colour.
+bool shows_within(const Image& image, Point pixel, Color color, int reach) {
+  for (const Point offset : Rect{-reach, -reach, 2 * reach + 1, 2 * reach + 1}) {
+    if (image.bounds().contains(pixel + offset) && image[pixel + offset] == color) return true;
+  }
+  return false;
+}
+
+TEST(MapView, WhatAPinchOutBringsInIsDrawnCoarselyInItsPlaceAndWhatAWheelBringsInSharply) {
+  constexpr double out = 1 / 1.1;
+  for (const bool fingers : {true, false}) {
+    Pinching zoomed;
+    zoomed.camera.zoom_by(2, Point{320, 200});
+    zoomed.frame(fingers);
+    std::vector<double> zooms{2};
+    for (int frame = 0; frame < 3; ++frame) {
+      zooms.push_back(out);
+      zoomed.camera.zoom_by(out, Point{320, 200});
+      zoomed.frame(fingers);
+    }
+    Woods afresh{zooms};
+    afresh.view.draw(afresh.canvas(), 0);
+    // As the shading tints them, halfway up a trunk.
+    Color tree_color;
+    for (const Point cell : afresh.map.bounds()) {
+      const Point trunk = afresh.camera.to_pixels(afresh.camera.world_point(cell) - Spot{0, 30});
+      if ((cell.x * 3 + cell.y) % 11 == 0 && afresh.screen.bounds().contains(trunk)) tree_color = afresh.screen[trunk];
+    }
+    // What lies beyond the frame held as the zoom began was brought in, a band at each step.
+    const double shrunk = std::pow(out, 3);
+    const Rect held{static_cast<int>(std::ceil(320 * (1 - shrunk))), static_cast<int>(std::ceil(200 * (1 - shrunk))),
+                    static_cast<int>(640 * shrunk) - 1, static_cast<int>(400 * shrunk) - 1};
+    int brought = 0;
+    int repeated = 0;
+    int trees = 0;
+    for (const Point pixel : zoomed.screen.bounds()) {
+      if (held.contains(pixel) || pixel.x == 0) continue;
+      ++brought;
+      repeated += zoomed.screen[pixel] == zoomed.screen[pixel - Point{1, 0}] ? 1 : 0;
+      // The trees stand where they would be drawn afresh, scaled again by a step or two since: what is drawn
+      // coarsely lies within a coarse pixel of its place.
+      const bool tree_drawn = zoomed.screen[pixel] == tree_color;
+      const bool tree_afresh = afresh.screen[pixel] == tree_color;
+      trees += tree_afresh ? 1 : 0;
+      if (tree_drawn) ASSERT_TRUE(shows_within(afresh.screen, pixel, tree_color, 3)) << pixel.x << "," << pixel.y;
+      if (tree_afresh) ASSERT_TRUE(shows_within(zoomed.screen, pixel, tree_color, 3)) << pixel.x << "," << pixel.y;
+    }
+    ASSERT_GT(trees, 500);
+    // At half the step, about every other pixel repeats the one before it.
+    const double share = static_cast<double>(repeated) / brought;
+    if (fingers) {
+      EXPECT_GT(share, 0.4);
+    } else {
+      EXPECT_LT(share, 0.3);
+    }
+  }
+}
+
+TEST(MapView, WhatAZoomLeftRoughIsSharpenedOnlyWhileNoFingersRestThatMayZoomAgain) {
+  Pinching pinched;
+  pinched.frame(true);
+  pinched.camera.zoom_by(1.2, Point{320, 200});
+  pinched.frame(true);
+  // Once they lift, the zoom has settled, before a frame is drawn.
+  pinched.view.expect_zoom(false);
+  EXPECT_EQ(pinched.view.next_change(), pinched.now);
+  pinched.frame(false);
+  pinched.frame(false);
+  ASSERT_NE(pinched.view.next_change(), std::nullopt);
+  // Two fingers land again and rest: nothing is sharpened, nor is any frame wanted for it.
+  pinched.frame(true);
+  const Image resting = pinched.screen;
+  EXPECT_EQ(pinched.view.next_change(), std::nullopt);
+  pinched.now += 400;
+  pinched.frame(true);
+  EXPECT_EQ(pinched.screen, resting);
+  // They lift, and frames are wanted again until the map is as if drawn afresh.
+  pinched.view.expect_zoom(false);
+  EXPECT_NE(pinched.view.next_change(), std::nullopt);
+  int frames = 0;
+  for (; pinched.view.next_change() && frames < 100; ++frames) pinched.frame(false);
+  EXPECT_GT(frames, 1);
+  Woods afresh{{1.2}};
+  afresh.view.draw(afresh.canvas(), 0);
+  EXPECT_EQ(pinched.screen, afresh.screen);
 }
 
 /// The woods by torchlight, still fading in, on a screen of that size.
