@@ -38,8 +38,6 @@ FrameLoop::FrameLoop(Host& host, Services& services) : services_{services}, rout
 
 int FrameLoop::step() {
   advance();
-  // Before the next change is asked for, which waits while fingers that may zoom rest on the map.
-  services_.map_view.expect_zoom(gestures_.two_fingers());
   feed_audio();
   if (frame_due()) {
     guarded("drawing", [this] { services_.backend->present(draw(MapView::Sharpening::OverFrames)); });
@@ -232,6 +230,7 @@ Rect FrameLoop::minimap_screen(Rect screen) {
 
 void FrameLoop::draw_world(const Canvas& canvas, MapView::Sharpening sharpening) {
   const Rect screen = services_.panels.screen_rect();
+  services_.map_view.expect_zoom(gestures_.two_fingers());
   services_.map_view.draw(canvas, now_, sharpening, &bands_);
   services_.floating_text.draw(canvas);
   for (const FloatingText::Line& line : services_.floating_text.lines()) {

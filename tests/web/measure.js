@@ -19,10 +19,14 @@ const touchEveryMs = 1000 / 60;
 const longGapMs = 250;
 // A frame of a walk that comes later than this is told of, with what the game wrote meanwhile.
 const hitchMs = 100;
-// Taps that lead the party of seed 1 out of its first house, by its west door, on a phone of that size.
+// Taps that lead the party of seed 1 out of its first house, by its west door, on a phone of that size, and the cell
+// that its leader then stands on.
 const leavingTheHouse = {
-  '390x844@3': [{x: 110, y: 441}, {x: 161, y: 419}, 'open', {x: 66, y: 470}, {x: 100, y: 600}, {x: 120, y: 700},
-              {x: 150, y: 700}],
+  '390x844@3': {
+    taps: [{x: 110, y: 441}, {x: 161, y: 419}, 'open', {x: 66, y: 470}, {x: 100, y: 600}, {x: 120, y: 700},
+           {x: 150, y: 700}],
+    leader: {x: 131, y: 144},
+  },
 }[size];
 
 // The main thread's busy time in ms, as the browser counts it.
@@ -180,11 +184,16 @@ async function measure(isolated) {
     // A game begun anew in the same world, which stays with the page.
     await player.visit(address);
     await enterTheWorld(browser, player);
-    for (const step of leavingTheHouse) {
+    for (const step of leavingTheHouse.taps) {
       await (typeof step === 'string' ? player.tap(step) : player.press(step));
       await settled(player);
     }
-    await useTwoFingers(browser, 'in the forest, ');
+    const [leader] = (await player.report()).party;
+    if (leader.x === leavingTheHouse.leader.x && leader.y === leavingTheHouse.leader.y) {
+      await useTwoFingers(browser, 'in the forest, ');
+    } else {
+      console.log(`the taps left the party at ${leader.x}, ${leader.y}, not in the forest: the world is not what they suit`);
+    }
   }
   if (player.errors.length) console.log(`errors: ${player.errors.join('\n')}`);
   await browser.close();

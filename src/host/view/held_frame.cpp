@@ -31,7 +31,9 @@ void HeldFrame::hold(const Image& frame, Framing framing, Bands* bands) {
 }
 
 Image& HeldFrame::hold_in_place(Size size, Framing framing) {
-  if (image_.size() != size) image_ = Image{size};
+  if (image_.width() < size.w || image_.height() < size.h) {
+    image_ = Image{{std::max(image_.width(), size.w), std::max(image_.height(), size.h)}};
+  }
   framing_ = framing;
   return image_;
 }

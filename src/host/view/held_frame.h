@@ -21,7 +21,8 @@ class HeldFrame {
  public:
   /// Keeps the whole of `frame`, which was drawn so.
   void hold(const Image& frame, Framing framing, Bands* bands);
-  /// Its own image, of that size, for the map to be drawn on where it lies so. What is not drawn over stays as held.
+  /// Its own image, of at least that size, for the map to be drawn on where it lies so: only what is drawn on it from
+  /// then on is held. An image large enough is kept, since the size wanted changes with most steps of a zoom.
   Image& hold_in_place(Size size, Framing framing);
   void forget() { image_ = {}; }
 

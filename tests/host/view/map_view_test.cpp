@@ -231,49 +231,46 @@ TEST(MapView, WhatAPinchScalesRoughlyAndOnceTheFingersLiftEverythingSharpIsMadeO
   EXPECT_EQ(pinched.sprites.made_one_by_one(), made);
 }
 
-TEST(MapView, APinchOutPaintsWhatItBringsInRoughlyAtAStepKeptForAWhileAndSharplyOnceTheFingersLift) {
-  // From as close as the camera comes, and not so far out that the small map no longer fills the screen. The pinch
-  // ends either where the step painted at first changes, so that what was painted roughly then is at the camera's
-  // step, or further on.
+TEST(MapView, AZoomOutPaintsWhatItBringsInRoughlyAtAStepKeptForAWhileAndSharplyOnceItSettles) {
+  // From as close as the camera comes, and not so far out that the small map no longer fills the screen, by fingers
+  // or by a wheel. A wheel's zoom ends either where the step painted at first changes, so that what was painted
+  // roughly then is at the camera's step, or further on; a pinch draws what it brings in at a coarser step.
   enum class End { AtTheFirstChange, FurtherOn, PastItAndBack };
-  for (const End end : {End::AtTheFirstChange, End::FurtherOn, End::PastItAndBack}) {
-    Pinching pinched;
-    std::vector<double> zooms{3};
-    pinched.camera.zoom_by(zooms.front(), Point{320, 200});
-    pinched.frame(true);
-    const int first_step = pinched.camera.pixel_step();
-    const std::int64_t patterns = pinched.sprites.patterns_made();
-    std::set<int> steps;
-    while (zooms.size() < 12) {
-      zooms.push_back(1 / 1.03);
-      pinched.camera.zoom_by(zooms.back(), Point{320, 200});
-      steps.insert(pinched.camera.pixel_step());
-      pinched.frame(true);
-      // What it brings in is painted at another step, and stretched to this one without gaps.
-      for (const Color pixel : pinched.screen) ASSERT_GT(std::max({pixel.r, pixel.g, pixel.b}), 20);
-      if (end != End::FurtherOn && 5 * pinched.camera.pixel_step() < 4 * first_step) break;
-    }
-    // Each of those steps would have needed both of the ground's patterns made anew.
-    ASSERT_GE(steps.size(), end == End::FurtherOn ? 8U : 5U);
-    if (end == End::PastItAndBack) {
-      for (int back = 0; back < 2; ++back) {
-        zooms.push_back(1 / 1.05);
-        pinched.camera.zoom_by(zooms.back(), Point{320, 200});
-        pinched.frame(true);
+  for (const bool fingers : {true, false}) {
+    for (const End end : {End::AtTheFirstChange, End::FurtherOn, End::PastItAndBack}) {
+      Pinching zoomed;
+      std::vector<double> zooms{3};
+      const auto zoom = [&](double factor) {
+        zooms.push_back(factor);
+        zoomed.camera.zoom_by(factor, Point{320, 200});
+        zoomed.frame(fingers);
+      };
+      zoomed.camera.zoom_by(zooms.front(), Point{320, 200});
+      zoomed.frame(fingers);
+      const int first_step = zoomed.camera.pixel_step();
+      const std::int64_t patterns = zoomed.sprites.patterns_made();
+      std::set<int> steps;
+      while (zooms.size() < 12) {
+        zoom(1 / 1.03);
+        steps.insert(zoomed.camera.pixel_step());
+        // What it brings in is painted at another step, and stretched to this one without gaps.
+        for (const Color pixel : zoomed.screen) ASSERT_GT(std::max({pixel.r, pixel.g, pixel.b}), 20);
+        if (end != End::FurtherOn && 5 * zoomed.camera.pixel_step() < 4 * first_step) break;
       }
-      for (int back = 0; back < 2; ++back) {
-        zooms.push_back(1.05);
-        pinched.camera.zoom_by(zooms.back(), Point{320, 200});
-        pinched.frame(true);
+      // Each of those steps would have needed both of the ground's patterns made anew.
+      ASSERT_GE(steps.size(), end == End::FurtherOn ? 8U : 5U);
+      if (end == End::PastItAndBack) {
+        for (const double factor : {1 / 1.05, 1 / 1.05, 1.05, 1.05}) zoom(factor);
       }
-    }
-    EXPECT_EQ(pinched.sprites.patterns_made(), patterns);
+      EXPECT_EQ(zoomed.sprites.patterns_made(), patterns);
 
-    pinched.frame(false);
-    for (int frames = 0; pinched.view.next_change() && frames < 100; ++frames) pinched.frame(false);
-    Woods afresh{zooms};
-    afresh.view.draw(afresh.canvas(), 0);
-    EXPECT_EQ(pinched.screen, afresh.screen) << static_cast<int>(end);
+      if (!fingers) zoomed.now += 150;
+      zoomed.frame(false);
+      for (int frames = 0; zoomed.view.next_change() && frames < 100; ++frames) zoomed.frame(false);
+      Woods afresh{zooms};
+      afresh.view.draw(afresh.canvas(), 0);
+      EXPECT_EQ(zoomed.screen, afresh.screen) << fingers << " " << static_cast<int>(end);
+    }
   }
 }
 
@@ -321,8 +318,8 @@ TEST(MapView, WhatAPinchOutBringsInIsDrawnCoarselyInItsPlaceAndWhatAWheelBringsI
       const bool tree_drawn = zoomed.screen[pixel] == tree_color;
       const bool tree_afresh = afresh.screen[pixel] == tree_color;
       trees += tree_afresh ? 1 : 0;
-      if (tree_drawn) ASSERT_TRUE(shows_within(afresh.screen, pixel, tree_color, 3)) << pixel.x << "," << pixel.y;
-      if (tree_afresh) ASSERT_TRUE(shows_within(zoomed.screen, pixel, tree_color, 3)) << pixel.x << "," << pixel.y;
+      ASSERT_TRUE(!tree_drawn || shows_within(afresh.screen, pixel, tree_color, 3)) << pixel.x << "," << pixel.y;
+      ASSERT_TRUE(!tree_afresh || shows_within(zoomed.screen, pixel, tree_color, 3)) << pixel.x << "," << pixel.y;
     }
     ASSERT_GT(trees, 500);
     // At half the step, about every other pixel repeats the one before it.
