@@ -135,6 +135,23 @@ async function useTwoFingers(browser, where) {
   }
 }
 
+// Plays the taps that lead out of the house, and answers nothing once they have, or else the leader's cell, as soon
+// as a step goes astray.
+async function leaveTheHouse(player) {
+  for (const step of leavingTheHouse.taps) {
+    if (typeof step === 'string') {
+      const {texts, party: [leader]} = await player.report();
+      if (!texts.some(({text}) => text.trim() === step)) return leader;
+      await player.tap(step);
+    } else {
+      await player.press(step);
+    }
+    await settled(player);
+  }
+  const [leader] = (await player.report()).party;
+  return leader.x === leavingTheHouse.leader.x && leader.y === leavingTheHouse.leader.y ? null : leader;
+}
+
 async function measure(isolated) {
   const browser = new Browser();
   await browser.open();
@@ -184,15 +201,11 @@ async function measure(isolated) {
     // A game begun anew in the same world, which stays with the page.
     await player.visit(address);
     await enterTheWorld(browser, player);
-    for (const step of leavingTheHouse.taps) {
-      await (typeof step === 'string' ? player.tap(step) : player.press(step));
-      await settled(player);
-    }
-    const [leader] = (await player.report()).party;
-    if (leader.x === leavingTheHouse.leader.x && leader.y === leavingTheHouse.leader.y) {
-      await useTwoFingers(browser, 'in the forest, ');
+    const where = await leaveTheHouse(player);
+    if (where) {
+      console.log(`the taps left the party's leader at ${where.x}, ${where.y}, not where they lead in the world they suit`);
     } else {
-      console.log(`the taps left the party at ${leader.x}, ${leader.y}, not in the forest: the world is not what they suit`);
+      await useTwoFingers(browser, 'in the forest, ');
     }
   }
   if (player.errors.length) console.log(`errors: ${player.errors.join('\n')}`);

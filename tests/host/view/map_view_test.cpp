@@ -233,11 +233,13 @@ TEST(MapView, WhatAPinchScalesRoughlyAndOnceTheFingersLiftEverythingSharpIsMadeO
 
 TEST(MapView, AZoomOutPaintsWhatItBringsInRoughlyAtAStepKeptForAWhileAndSharplyOnceItSettles) {
   // From as close as the camera comes, and not so far out that the small map no longer fills the screen, by fingers
-  // or by a wheel. A wheel's zoom ends either where the step painted at first changes, so that what was painted
-  // roughly then is at the camera's step, or further on; a pinch draws what it brings in at a coarser step.
+  // or by a wheel. A wheel's zoom ends where the step painted at first changes, so that what was painted roughly then
+  // is at the camera's step, or further on, or past it and back. A pinch draws what it brings in at a coarser step,
+  // whose painting step changes elsewhere: for fingers, these are a short pinch, a long one and one that turns back.
   enum class End { AtTheFirstChange, FurtherOn, PastItAndBack };
   for (const bool fingers : {true, false}) {
     for (const End end : {End::AtTheFirstChange, End::FurtherOn, End::PastItAndBack}) {
+      SCOPED_TRACE(testing::Message() << (fingers ? "fingers, " : "a wheel, ") << static_cast<int>(end));
       Pinching zoomed;
       std::vector<double> zooms{3};
       const auto zoom = [&](double factor) {
@@ -264,12 +266,13 @@ TEST(MapView, AZoomOutPaintsWhatItBringsInRoughlyAtAStepKeptForAWhileAndSharplyO
       }
       EXPECT_EQ(zoomed.sprites.patterns_made(), patterns);
 
+      // A wheel's zoom settles once it has rested a while, a pinch's once the fingers lift.
       if (!fingers) zoomed.now += 150;
       zoomed.frame(false);
       for (int frames = 0; zoomed.view.next_change() && frames < 100; ++frames) zoomed.frame(false);
       Woods afresh{zooms};
       afresh.view.draw(afresh.canvas(), 0);
-      EXPECT_EQ(zoomed.screen, afresh.screen) << fingers << " " << static_cast<int>(end);
+      EXPECT_EQ(zoomed.screen, afresh.screen);
     }
   }
 }
@@ -282,7 +285,7 @@ bool shows_within(const Image& image, Point pixel, Color color, int reach) {
   return false;
 }
 
-TEST(MapView, WhatAPinchOutBringsInIsDrawnCoarselyInItsPlaceAndWhatAWheelBringsInSharply) {
+TEST(MapView, WhatAPinchOutBringsInIsDrawnCoarselyInItsPlaceAndWhatAWheelBringsInAtTheCamerasStep) {
   constexpr double out = 1 / 1.1;
   for (const bool fingers : {true, false}) {
     Pinching zoomed;
