@@ -76,7 +76,7 @@ class GroundPictures {
 
   explicit GroundPictures(const Map& map) : map_{map} {}
 
-  /// `step` is the camera's pixel step, which the frame is drawn at.
+  /// `step` is the pixel step that the frame is drawn at: the camera's, or a coarser one while fingers pinch.
   void begin_frame(Repainting repainting, int step);
   /// The cell must have ground. Valid until the next frame begins.
   ShownGround picture(Point cell, Sprites& sprites);
@@ -156,7 +156,7 @@ class GroundPictures {
   const Image& noise(int step);
 
   const Map& map_;
-  /// The camera's, in this frame.
+  /// The one that this frame is drawn at.
   int step_ = 0;
   std::unordered_map<int, KeptGround> kept_;
   std::unordered_map<int, KeptRock> rocks_;
