@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/base/startup.h"
+#include "game/persistence/load_game.h"
 #include "host/backend/backend.h"
 #include "host/queue/action_queue.h"
 #include "host/sound/sound.h"
@@ -16,6 +17,9 @@ App::App(Platform platform, std::unique_ptr<Backend> backend, Log::Sink console)
   host.log.set_sink(std::move(console));
   load_content(
       game, {.panes_and_input = [this] { load_interface_plugins(ui); }, .editor = [this] { load_editor_plugins(ui); }});
+  // Once, before the screens ask what there is to load and before any save of this run. What it has to tell waits
+  // for the main menu.
+  recover_saves(game);
   build_screens(ui);
   enter_rules(game);
   enter_interface(ui);

@@ -95,6 +95,23 @@ void remove_party_from_world(Game& game, Party& party) {
   }
 }
 
+/// Finishes a save that was cut off, and sweeps away what it left. What fails here is told once and leaves the menu
+/// usable: the folder then stays as it was. Never while a save may be under way, whose new folder it would take for
+/// a leftover.
+void recover(Game& game, const std::string& folder) {
+  std::optional<std::string> problem;
+  try {
+    problem = recover_folder(folder);
+  } catch (const Error& error) {
+    problem = fmt::format("Unable to finish the last save.\n\n{}", error.what());
+  }
+  // A load and a reload look again, and may meet the same.
+  if (problem && game.archiver.told_problems.insert(*problem).second) {
+    game.log.fault("{}", *problem);
+    tell_problem(game, *problem);
+  }
+}
+
 /// Reads the files of a save. The load and the reload differ in which of them they read.
 class Loader : public ProgressTask {
  protected:
@@ -374,6 +391,8 @@ class ReloadAction : public Loader {
  private:
   /// Reads every file before it changes anything, so that a reload that fails leaves the game as it was.
   void work() override {
+    // A save of this run may have been cut off while it moved its files in; the reload waited for it in the queue.
+    recover(game(), root_);
     const PartyRef saved = read_main_party();
     const GameStatus status = read_game_status();
     const std::string minimap = read_minimap();
@@ -500,32 +519,20 @@ class ReloadAction : public Loader {
   }
 };
 
-/// Finishes a save that was cut off. What fails here is told once and leaves the menu usable: the folder then stays
-/// as it was.
-bool is_there(Game& game, const std::string& folder) {
-  std::optional<std::string> problem;
-  try {
-    problem = recover_folder(folder);
-  } catch (const Error& error) {
-    problem = fmt::format("Unable to finish the last save.\n\n{}", error.what());
-  }
-  // Every refresh of the main menu asks again.
-  if (problem && game.archiver.told_problems.insert(*problem).second) {
-    game.log.fault("{}", *problem);
-    tell_problem(game, *problem);
-  }
-  return folder_exists(folder);
-}
-
 }  // namespace
 
-bool has_saved_game(Game& game) { return is_there(game, game_folder(game)); }
+void recover_saves(Game& game) {
+  recover(game, game_folder(game));
+  recover(game, world_folder(game));
+}
 
-bool has_saved_world(Game& game) { return is_there(game, world_folder(game)); }
+bool has_saved_game(Game& game) { return folder_exists(game_folder(game)); }
+
+bool has_saved_world(Game& game) { return folder_exists(world_folder(game)); }
 
 void LoadGame(Game& game) {
   game.log.line("Loading game from {}", game_folder(game));
-  is_there(game, game_folder(game));
+  recover(game, game_folder(game));
   queue_first(game, std::make_shared<LoadAction>(game, game_folder(game)));
 }
 

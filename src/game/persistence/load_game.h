@@ -8,7 +8,11 @@
 
 namespace tarnwick {
 
-/// Both finish a save that was cut off; a failure to is shown once, and the folder is left as it was.
+/// At the start, before anything is saved: finishes or undoes the saves of the game and of the world that the last
+/// run was cut off in, and sweeps away what they left. A failure to is shown once, and the folder is left as it was.
+void recover_saves(Game& game);
+
+/// Only look: a save may be under way.
 bool has_saved_game(Game& game);
 /// The player's own; one that came with the program does not count.
 bool has_saved_world(Game& game);

@@ -29,7 +29,8 @@ std::string sibling(const std::string& folder, std::string_view ending) {
 constexpr std::string_view fresh_ending = "_new";
 constexpr std::string_view old_ending = "_old";
 
-/// Lists what an update still has to do, a line for each file.
+/// Lists what an update still has to do, a line for each file. In the new folder of a replace, where it lists nothing,
+/// it tells that every file is on the disk.
 constexpr std::string_view moves_file = "moves.save";
 /// A void list is kept under its name with this ending once it has been told, so that it is told only once and can
 /// still be looked at. Each is kept under a name of its own, numbered after the first.
@@ -94,6 +95,9 @@ bool finish_moves(const std::string& folder) {
   return true;
 }
 
+/// Only a new folder marked whole may take the folder's place: one without the mark may lack any of its files.
+bool is_whole(const std::string& fresh) { return file_exists(as_folder(fresh) + std::string{moves_file}); }
+
 /// Only a list of moves kept aside can name files. Whatever else stood in its place named none.
 bool has_void_list(const std::string& folder) {
   const std::string kept = std::string{moves_file}.append(void_ending);
@@ -133,6 +137,7 @@ void StagedFiles::update_folder() const {
   // The list goes once its moves are on the disk. Were it kept, a later save cut off after it had written some of its
   // files under their temporary names would have them moved in by this list, mixed with this save's.
   require(finish_moves(folder_), "The list of moves is damaged.");
+  sweep_leftovers(folder_);
 }
 
 void StagedFiles::replace_folder() const {
@@ -145,21 +150,37 @@ void StagedFiles::replace_folder() const {
   for (const auto& [name, text] : files_) staged.emplace_back(as_folder(fresh) + name, text);
   write_files(staged);
   sync_folder(fresh);
+  // Once marked, the new folder is the save: should the moves below be cut off, the next run finishes them. So its
+  // files must be on the disk before the mark.
+  write_file(as_folder(fresh) + std::string{moves_file}, "");
+  sync_folder(fresh);
 
-  // The new folder is the save once it has the folder's name; until then the old one is, under either name.
   if (folder_exists(folder_)) move_file(sibling(folder_, ""), old);
   move_file(fresh, sibling(folder_, ""));
   sync_folder(as_folder(fs_parent(folder_)));
   delete_folder(old);
+  // It has nothing left to do. Were the deletion lost, the next run's recovery would find it so and delete it.
+  delete_file(folder_ + std::string{moves_file});
 }
 
 std::optional<std::string> recover_folder(const std::string& folder) {
   const std::string fresh = sibling(folder, fresh_ending);
   const std::string old = sibling(folder, old_ending);
-  if (!folder_exists(folder) && folder_exists(old)) move_file(old, sibling(folder, ""));
+  const std::string name = sibling(folder, "");
+  if (is_whole(fresh)) {
+    // A replace cut off once its new folder was whole: whatever stands under the folder's name is older.
+    if (folder_exists(folder)) {
+      delete_folder(old);
+      move_file(name, old);
+    }
+    move_file(fresh, name);
+  } else if (!folder_exists(folder) && folder_exists(old)) {
+    // Cut off before the new folder was known to be whole, the replace never happened.
+    move_file(old, name);
+  }
   // The folder, if there is one, is now the finished save. What a replace cut off at any point left beside it is of
-  // use to no load: the new folder before it took the folder's name, the old one after. The name must be on the disk
-  // before they go.
+  // use to no load: a new folder that was not whole, the old one once the new one had its name. The name must be on
+  // the disk before they go.
   if (anything_at(fresh) || anything_at(old)) {
     sync_folder(as_folder(fs_parent(folder)));
     delete_folder(fresh);

@@ -342,6 +342,7 @@ TEST(Saves, AListOfMovesThatNamesAnythingButTheSavesOwnFilesIsVoidAndTheMenuStay
     Files expected = saved.files();
     expected.erase("moves.save");
     expected["moves.save.void"] = list;
+    recover_saves(saved.game);
     EXPECT_TRUE(has_saved_game(saved.game)) << line;
     EXPECT_THAT(saved.frontend.error_shown, testing::HasSubstr("moves.save is damaged")) << line;
     EXPECT_THAT(saved.frontend.error_shown, testing::HasSubstr("set aside as moves.save.void")) << line;
@@ -349,10 +350,10 @@ TEST(Saves, AListOfMovesThatNamesAnythingButTheSavesOwnFilesIsVoidAndTheMenuStay
     EXPECT_TRUE(saved.files() == expected) << line;
     saved.take_fault();
 
-    // It is told once, and not again at the next look, which finds nothing else to do either.
+    // It is told once, and not again at the next recovery, which finds nothing else to do either.
     saved.frontend.error_shown.clear();
     saved.game.archiver.told_problems.clear();
-    EXPECT_TRUE(has_saved_game(saved.game)) << line;
+    recover_saves(saved.game);
     EXPECT_EQ(saved.frontend.error_shown, "") << line;
     EXPECT_TRUE(saved.files() == expected) << line;
   }
@@ -365,7 +366,7 @@ TEST(Saves, AListOfMovesThatNamesAnythingButTheSavesOwnFilesIsVoidAndTheMenuStay
   for (const auto& intrude : intruders) {
     SavedGame saved;
     intrude(saved.folder() + "moves.save");
-    EXPECT_TRUE(has_saved_game(saved.game));
+    recover_saves(saved.game);
     EXPECT_THAT(saved.frontend.error_shown, testing::HasSubstr("set aside as moves.save.void"));
     saved.take_fault();
     EXPECT_FALSE(anything_at(saved.folder() + "moves.save"));
@@ -382,7 +383,7 @@ TEST(Saves, AListOfMovesThatNamesAnythingButTheSavesOwnFilesIsVoidAndTheMenuStay
   SavedGame saved;
   create_folder(saved.folder() + "enemy9.save/in_the_way");
   write_file(saved.folder() + "moves.save", "delete enemy9.save\n");
-  EXPECT_TRUE(has_saved_game(saved.game));
+  recover_saves(saved.game);
   EXPECT_THAT(saved.frontend.error_shown, testing::StartsWith("Unable to finish the last save."));
   saved.take_fault();
   delete_folder(saved.folder() + "enemy9.save");
@@ -406,7 +407,7 @@ TEST(Saves, EveryVoidListOfMovesAndWhateverStoodInItsPlaceIsKeptUnderANameOfItsO
   for (std::size_t at = 0; at < std::size(intruders); ++at) {
     intruders[at]();
     saved.frontend.error_shown.clear();
-    EXPECT_TRUE(has_saved_game(saved.game)) << asides[at];
+    recover_saves(saved.game);
     EXPECT_THAT(saved.frontend.error_shown, testing::HasSubstr("set aside as "s + asides[at] + ".")) << asides[at];
     saved.take_fault();
     EXPECT_FALSE(anything_at(list)) << asides[at];
@@ -423,9 +424,9 @@ TEST(Saves, EveryVoidListOfMovesAndWhateverStoodInItsPlaceIsKeptUnderANameOfItsO
   EXPECT_NE(read_file(saved.folder() + "party.save"), party);
 }
 
-TEST(Saves, WhatAReplaceOfTheFolderLeftBesideItIsSweptOnceTheFinishedSaveIsKnown) {
-  // The folder is replaced by a new one written beside it: the old one steps aside, and then the new one takes its
-  // name. Until that second move the old one is the save, under either name; after it the new one.
+TEST(Saves, AReplaceOfTheFolderCutOffIsFinishedAtTheStartOnceItsNewFolderWasWhole) {
+  // The folder is replaced by a new one written beside it and then marked whole: the old one steps aside, and then
+  // the new one takes its name. Until the mark the old one is the save, under either name; after it the new one.
   SavedGame saved;
   Game& game = saved.game;
   const std::string data = game.host.platform.data_folder;
@@ -438,6 +439,9 @@ TEST(Saves, WhatAReplaceOfTheFolderLeftBesideItIsSweptOnceTheFinishedSaveIsKnown
   SaveGame(game, true);
   saved.settle();
   copy(data + "game", copies.path() + "newer");
+  ASSERT_FALSE(anything_at(copies.path() + "newer/moves.save"));
+  copy(data + "game", copies.path() + "whole");
+  write_file(copies.path() + "whole/moves.save", "");
   const auto half_written = [&](const std::string& folder) {
     create_folder(folder);
     write_file(folder + "/world.save", read_file(copies.path() + "newer/world.save"));
@@ -451,52 +455,95 @@ TEST(Saves, WhatAReplaceOfTheFolderLeftBesideItIsSweptOnceTheFinishedSaveIsKnown
     /// Where the hero stands in the save that loads, if one does.
     std::optional<Point> hero;
   };
+  const Point older{1, 1};
+  const Point newer{1, 3};
   const Case cases[] = {
       {"killed while it wrote the new folder",
        [&] {
          put("older", "game");
          half_written(data + "game_new");
        },
-       Point{1, 1}},
-      {"killed once it had written it",
+       older},
+      {"killed once it had written it, before the mark",
        [&] {
          put("older", "game");
          put("newer", "game_new");
        },
-       Point{1, 1}},
+       older},
+      {"killed once it had marked it whole",
+       [&] {
+         put("older", "game");
+         put("whole", "game_new");
+       },
+       newer},
       {"killed between the two moves",
+       [&] {
+         put("older", "game_old");
+         put("whole", "game_new");
+       },
+       newer},
+      {"cut off between the two moves with a new folder not known to be whole",
        [&] {
          put("older", "game_old");
          put("newer", "game_new");
        },
-       Point{1, 1}},
+       older},
       {"killed before it deleted the old folder",
        [&] {
-         put("newer", "game");
+         put("whole", "game");
          put("older", "game_old");
        },
-       Point{1, 3}},
+       newer},
       {"killed while it deleted the old folder",
        [&] {
-         put("newer", "game");
+         put("whole", "game");
          half_written(data + "game_old");
        },
-       Point{1, 3}},
+       newer},
+      {"killed before it deleted the mark", [&] { put("whole", "game"); }, newer},
       {"killed while it wrote the first folder of all", [&] { half_written(data + "game_new"); }, std::nullopt},
+      {"killed once the first folder of all was whole", [&] { put("whole", "game_new"); }, newer},
   };
   for (const Case& each : cases) {
     for (const char* name : {"game", "game_new", "game_old"}) delete_folder(data + name);
     each.leave();
     saved.frontend.error_shown.clear();
+    recover_saves(game);
     EXPECT_EQ(has_saved_game(game), each.hero.has_value()) << each.state;
     EXPECT_EQ(list_folders(data), each.hero ? std::vector<std::string>{"game"} : std::vector<std::string>{})
         << each.state;
+    EXPECT_EQ(list_files(data + "game", "moves"), std::vector<std::string>{}) << each.state;
     EXPECT_EQ(saved.frontend.error_shown, "") << each.state;
     if (!each.hero) continue;
     saved.load();
     ASSERT_EQ(game.main_party.size(), 2) << each.state;
     EXPECT_EQ(game.env.actor->cell(), *each.hero) << each.state;
   }
+}
+
+TEST(Saves, TheQuestionsWhetherThereIsASaveLeaveWhatACutOffSaveLeftForTheStartOrTheNextSave) {
+  // A save may be under way while they are asked, from the options pane or the menu: what stands beside the folders
+  // may be its own.
+  SavedGame saved;
+  Game& game = saved.game;
+  const std::string data = game.host.platform.data_folder;
+  const std::vector<std::string> beside = {"game_new/world.save", "game_old/world.save", "world_new/world.save",
+                                           "world_old/world.save"};
+  for (const char* folder : {"world", "game_new", "game_old", "world_new", "world_old"}) create_folder(data + folder);
+  for (const std::string& path : beside) write_file(data + path, "");
+  const std::vector<std::string> within = {"game/enemy7_temp.save", "game/.writing-4242-1"};
+  for (const std::string& path : within) write_file(data + path, "");
+
+  EXPECT_TRUE(has_saved_game(game));
+  EXPECT_TRUE(has_saved_world(game));
+  for (const std::string& path : combined_arrays(beside, within)) EXPECT_TRUE(anything_at(data + path)) << path;
+
+  // A save that finishes sweeps its folder.
+  place(game, saved.hero().ref(), {1, 3});
+  SaveGame(game);
+  saved.settle();
+  for (const std::string& path : within) EXPECT_FALSE(anything_at(data + path)) << path;
+  EXPECT_TRUE(anything_at(data + "world_new/world.save"));
 }
 
 TEST(Saves, ASaveKilledBeforeItsListOfMovesIsInPlaceLeavesTheLastSaveWhole) {
