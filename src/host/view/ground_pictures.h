@@ -44,10 +44,10 @@ struct GroundPicture {
 
 /// The ground of a cell as this frame shows it.
 struct ShownGround {
-  /// Painted at `step`. While that is not the camera's, it is stretched over the camera's diamond.
+  /// Painted at `step`. While that is not the frame's, it is stretched over the frame's diamond.
   const Picture& top;
   int step;
-  /// At the camera's step.
+  /// At the frame's step.
   const Picture& cliff;
 };
 
@@ -90,7 +90,7 @@ class GroundPictures {
   /// Paints, on all the threads of `bands`, those of the masses of rock that rock() would have to paint afresh in this
   /// frame. In the order that they are drawn, which decides those that this frame's share repaints.
   void prepaint_rocks(const std::vector<std::pair<Point, RockSize>>& rocks, Sprites& sprites, Bands& bands);
-  /// Of a top painted at `step`, onto the diamond of the camera's step.
+  /// Of a top painted at `step`, onto the diamond of the frame's step.
   Stretch stretch(int step) const;
   /// A mass of rock on a cell without ground, drawn at the centre of its foot. Valid until the next frame begins.
   const Picture& rock(Point cell, RockSize size, Sprites& sprites);
@@ -134,7 +134,7 @@ class GroundPictures {
   int key(Point cell) const { return cell.y * map_.size().w + cell.x; }
   Surroundings surroundings(Point cell, int step) const;
   /// How a cell whose ground is to be painted now is painted: at the painting step, unless its faces would come and
-  /// go between that step and the camera's, which no rough scaling could make up.
+  /// go between that step and the frame's, which no rough scaling could make up.
   Painting painting_of(Point cell, const Surroundings& around) const;
   /// Moves the picture painted ahead for a cell that has none kept, if it is still what would be painted now.
   bool take_ahead(Point cell, int step, const Surroundings& around, KeptGround& kept);
@@ -171,11 +171,11 @@ class GroundPictures {
   /// Scaled roughly from whatever pattern each texture has at hand, and the noise from that at the sharp step, by the
   /// sprite's index and the step; the noise's index is -1.
   std::map<std::pair<int, int>, Image> rough_patterns_;
-  /// Of the diamond at the camera's step.
+  /// Of the diamond at the frame's step.
   std::vector<Picture::Row> diamond_;
   int diamond_step_ = 0;
   Repainting repainting_ = Repainting::All;
-  /// The step that what is painted in this frame is painted at: the camera's, but while the zoom changes, one that it
+  /// The step that what is painted in this frame is painted at: the frame's, but while the zoom changes, one that it
   /// keeps for a while, so that the patterns and the noise, which each new step needs made anew, are made only when
   /// the zoom has moved far; what is painted then is scaled as what was kept from before the zoom is.
   int painting_step_ = 0;

@@ -25,7 +25,8 @@ constexpr int gap = 10;
 constexpr int notice_height = 40;
 constexpr int link_height = 22;
 constexpr int menu_height = logo_size.h + 5 * gap + 3 * button_size.h + notice_height + link_height;
-/// A browser's stored files arrive some time after the start.
+/// In a browser the buttons are set only this long after the menu is made, though the page has put the stored files
+/// in place before the program starts; until then both stay enabled.
 constexpr int web_storage_delay_ms = 2500;
 
 }  // namespace
