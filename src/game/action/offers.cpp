@@ -58,6 +58,26 @@ std::vector<Offer> in_menu_order(std::vector<Offer> offers) {
 
 std::span<const std::string_view> StandardActions() { return standard_actions; }
 
+std::vector<ActionRef> CandidateActions(Game& game, Entity& actor, Entity& target) {
+  return candidates(game, actor, target);
+}
+
+std::optional<std::string> WhyNoneOffered(const std::vector<ActionRef>& deeds, double distance) {
+  const Action* quickest = nullptr;
+  bool out_of_reach = false;
+  for (const ActionRef& deed : deeds) {
+    if (!deed->validate().offered()) continue;
+    if (!can_act(deed->game(), deed->actor(), deed->duration())) {
+      if (!quickest || deed->duration() < quickest->duration()) quickest = deed.get();
+    } else if (deed->range() < distance) {
+      out_of_reach = true;
+    }
+  }
+  if (quickest) return no_time_for(quickest->actor(), quickest->duration());
+  if (out_of_reach) return "out of reach";
+  return std::nullopt;
+}
+
 std::vector<Offer> ValidActions(Game& game, Entity& actor, Entity& target) {
   const double distance = Distance(actor, target);
   std::vector<Offer> offers;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,6 +20,12 @@ std::span<const std::string_view> StandardActions();
 /// The texts first, then combos, then the other actions from the quickest.
 std::vector<Offer> ValidActions(Game& game, Entity& actor, Entity& target);
 std::vector<Offer> ValidItemActions(Game& game, Entity& actor, Entity& item);
+/// Every deed that ValidActions() tries, valid or not.
+std::vector<ActionRef> CandidateActions(Game& game, Entity& actor, Entity& target);
+
+/// Why none of the deeds is offered to an actor that far off although one would be, later or from nearer: the words
+/// of the quickest that there is no time left for, else "out of reach". Nothing when none of them would be.
+std::optional<std::string> WhyNoneOffered(const std::vector<ActionRef>& deeds, double distance);
 
 /// An action that says so in the menu when only its range is in the way.
 class BowShot {

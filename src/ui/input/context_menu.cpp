@@ -44,6 +44,7 @@ class MenuFiller {
       : ui_{ui}, game_{ui.game}, menu_{menu}, actor_{game_.env.current_actor()}, cell_{cell} {}
 
   void add(Entity& entity) {
+    listed_.push_back(&entity);
     const double rise = std::abs(game_.map.level(cell_) - game_.map.level(actor_.cell()));
     if (distance() < within_reach && rise <= highest_reach) {
       generate_near(entity);
@@ -51,6 +52,20 @@ class MenuFiller {
       generate_far(entity);
     }
     generate_skills(entity);
+  }
+
+  /// A menu of names that do nothing says why nothing more is offered, as the greyed spells do, when a deed would be
+  /// offered later in the round or from nearer.
+  void say_why_if_empty() {
+    if (menu_.child_count() == 0 || menu_.child_count() > bare_ || ui_.targeting->selecting()) return;
+    for (Entity* entity : listed_) {
+      std::vector<ActionRef> deeds = CandidateActions(game_, actor_, *entity);
+      for (const std::string& key : game_.skills.keys()) deeds.push_back(game_.skills.make(key, actor_.ref(), *entity));
+      if (const auto why = WhyNoneOffered(deeds, distance())) {
+        menu_.insert_dud(*why);
+        return;
+      }
+    }
   }
 
  private:
@@ -81,7 +96,10 @@ class MenuFiller {
     });
   }
 
-  void insert_short_info(const Entity& entity) { menu_.insert_text(short_info(game_, entity).value_or("?")); }
+  void insert_short_info(const Entity& entity) {
+    menu_.insert_text(short_info(game_, entity).value_or("?"));
+    ++bare_;
+  }
 
   void insert_if_valid(std::string_view key, Entity& entity) {
     const ActionRef deed = game_.actions.make(key, actor_.ref(), entity);
@@ -103,13 +121,17 @@ class MenuFiller {
       };
       const bool standing_there = cell_ == actor_.cell();
       const bool can_step = !standing_there && CheckPassable(game_, cell_, &actor_);
+      const int before = menu_.child_count();
       insert_name(shown_name(entity), entity,
                   can_step         ? step_on
                   : standing_there ? std::function<void()>{}
                                    : turn_down);
+      if (!can_step) bare_ += menu_.child_count() - before;
     } else if (ui_.help_enabled) {
       // A player who asks about the hero in control means him as much as any other.
+      const int before = menu_.child_count();
       insert_name(entity.name, entity, {});
+      bare_ += menu_.child_count() - before;
     }
     if (entity.show_info) insert_short_info(entity);
     if (entity.container) show_contents(entity);
@@ -192,6 +214,9 @@ class MenuFiller {
   Menu& menu_;
   Entity& actor_;
   Point cell_;
+  std::vector<Entity*> listed_;
+  /// How many entries of the menu only name or describe what is listed.
+  int bare_ = 0;
 };
 
 /// What was examined is not searched for, or pointed at, again.
@@ -237,6 +262,7 @@ void generate(Ui& ui, Menu& menu, Entity& entity) {
       if (below && below.get() != &entity) filler.add(*below);
     }
   }
+  filler.say_why_if_empty();
   place_beside(ui, menu, entity);
 }
 

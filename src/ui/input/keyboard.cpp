@@ -28,7 +28,7 @@ void cycle_char(Ui& ui) {
   Game& game = ui.game;
   if (ui.help_enabled) return ui.message_pane->show_info("Sets the next member of your party as leader.");
   if (!game.IsInGame || game.queue.input_locked()) return;
-  if (game.env.combat) return float_refusal(game, "not in a fight");
+  if (game.env.combat) return float_refusal(game, "not during a fight");
   if (game.main_party.size() < 2) return float_refusal(game, "nobody to lead but you");
   game.env.set_actor(*game.main_party.members[1]);
 }

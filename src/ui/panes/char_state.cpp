@@ -68,7 +68,7 @@ void CharState::click_member(Entity& member, Point screen) {
   } else if (!game().env.combat) {
     set_character(member);
   } else if (&member != character_.get()) {
-    turned_down_ = "not in a fight";
+    turned_down_ = "not during a fight";
     redraw();
   }
 }

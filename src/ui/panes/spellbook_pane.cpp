@@ -131,7 +131,7 @@ Spellbook::Spellbook(Ui& ui) : TouchPane{ui} {
       "<", [&ui] { ui.touch->queue_swipe(Direction::Left); }, close_frame);
   party_ = add<PartyRow>(party_frame, [this](Entity& member, Point) {
     if (!game().env.combat) return set_character(member);
-    if (&member != caster_.get()) turn_down("not in a fight");
+    if (&member != caster_.get()) turn_down("not during a fight");
   });
   recipe_ = add<Collection>(Size{length(strip_colors), 1});
   recipe_->set_origin({stock_frame.right() - recipe_->frame().w, stock_frame.y});
@@ -230,7 +230,7 @@ void Spellbook::click_prepared(const Spell& spell) {
     return ui().message_pane->show_info(
         "Tap this button to @unprepare@ a spell and free up it's mushrooms for other spells.");
   }
-  if (game().env.combat) return turn_down("not in a fight");
+  if (game().env.combat) return turn_down("not during a fight");
   if (int& copies = caster_->character->spellbook[spell.ident]; copies > 0) {
     --copies;
     for (const auto& [color, count] : spell.ingredients) game().mushrooms.stock[color] += count;
@@ -247,7 +247,7 @@ void Spellbook::click_queued(const Spell& spell) {
         "Tap this button to @unqueue@ a spell, it will @not@ be automatically prepared the next time you find "
         "sufficient mushrooms.");
   }
-  if (game().env.combat) return turn_down("not in a fight");
+  if (game().env.combat) return turn_down("not during a fight");
   int& copies = caster_->character->queued_spells[spell.ident];
   copies = std::max(copies - 1, 0);
   caster_->changed();

@@ -87,6 +87,22 @@ TEST(StandingUp, WaitsUntilNobodyStandsOnTheCell) {
   }
 }
 
+// A creature of the rules tries to rise every round: it stays down in silence, where a hero is told why.
+TEST(StandingUp, OnlyTheHeroesSayThatThereIsNoRoom) {
+  Scene scene{"@1", "ee"};
+  Game& game = scene.game;
+  for (Entity* lying : {&scene.hero(1), &scene.enemy(1)}) {
+    Entity& above = lying == &scene.hero(1) ? scene.hero() : scene.enemy();
+    scene.act([&] { set_prone(game, *lying, true); });
+    place(game, above.ref(), lying->cell());
+    scene.floated();
+    scene.run("get_up", *lying, *lying);
+    EXPECT_TRUE(lying->character->prone) << lying->name;
+    EXPECT_EQ(scene.floated(), in_main_party(*lying) ? std::vector<std::string>{"no room"} : std::vector<std::string>{})
+        << lying->name;
+  }
+}
+
 TEST(PartyOrders, AfterSoloTheLeaderWalksAloneUntilSomebodyIsCalled) {
   Scene scene{"1@....."};
   scene.run("gosolo", scene.hero(), scene.hero());

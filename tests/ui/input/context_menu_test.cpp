@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/base/loaders.h"
 #include "game/base/prototypes.h"
 #include "game/character/containers.h"
 #include "ui/panes/pane_rig.h"
@@ -56,6 +57,37 @@ TEST_F(ContextMenu, TheHeroInControlHasANameEntryOnlyInHelpMode) {
   EXPECT_THAT(shown_for(*ada), testing::Not(testing::Contains(testing::StartsWith("Ada"))));
   ui.help_enabled = true;
   EXPECT_THAT(shown_for(*ada), testing::Contains("Ada info"));
+}
+
+// A menu that would hold only a name says why nothing more is offered, in a greyed line that a tap does not choose.
+TEST_F(ContextMenu, ACreatureWithNothingOfferedNowSaysWhy) {
+  const EntityRef kobold = LoadCharacter(game, "kobold", {.hp = {8, 8}, .stats = {{10, 10, 10, 10, 10}}}, {});
+  place(game, kobold, {2, 3});
+  struct Case {
+    const char* what;
+    bool fighting;
+    bool attacked;
+    bool offers_attack;
+  };
+  const Case cases[] = {
+      {"outside a fight", false, false, true},
+      {"in a fight before the attack", true, false, true},
+      {"in a fight once the attack is spent", true, true, false},
+  };
+  for (const auto& [what, fighting, attacked, offers_attack] : cases) {
+    game.env.combat = fighting;
+    ada->character->partial = attacked;
+    const std::vector<std::string> shown = shown_for(*kobold);
+    EXPECT_THAT(shown, testing::Contains("kobold")) << what;
+    EXPECT_EQ(testing::Value(shown, testing::Contains("attack")), offers_attack) << what;
+    EXPECT_EQ(testing::Value(shown, testing::Contains("no action left this round")), !offers_attack) << what;
+  }
+
+  tap_text("no action left this round");
+  host.run_until_idle();
+  EXPECT_TRUE(ui.menu->visible());
+  EXPECT_TRUE(ada->character->partial);
+  EXPECT_THAT(texts(), testing::IsSupersetOf({"kobold", "no action left this round"}));
 }
 
 TEST_F(ContextMenu, ApproachingACellThatNoPathReachesFails) {

@@ -200,7 +200,7 @@ TEST_F(Keys, AKeyThatTheRulesTurnDownSaysWhy) {
       {"spells without a spell", Key::P, {}, false, false, "knows no spells"},
       {"spells with none prepared", Key::P, {{"fireball", 0}}, false, false, "no spells prepared"},
       {"spells with no time left", Key::P, {{"fireball", 1}}, true, false, "no time left this round"},
-      {"the next leader in a fight", Key::Q, {}, true, false, "not in a fight"},
+      {"the next leader in a fight", Key::Q, {}, true, false, "not during a fight"},
       {"the next leader of one", Key::Q, {}, false, true, "nobody to lead but you"},
       {"gathering a party of one", Key::Space, {}, false, true, "nobody to gather"},
   };

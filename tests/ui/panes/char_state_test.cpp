@@ -66,9 +66,9 @@ TEST_F(CharacterPaneOnAPhone, ATapOnAnotherMemberInAFightSaysWhyOnThePane) {
   choose("pack");
   game.env.combat = true;
   tap_member(0);
-  EXPECT_THAT(texts(), Not(Contains("not in a fight")));
+  EXPECT_THAT(texts(), Not(Contains("not during a fight")));
   tap_member(1);
-  EXPECT_THAT(texts(), Contains("not in a fight"));
+  EXPECT_THAT(texts(), Contains("not during a fight"));
   EXPECT_EQ(game.env.actor, ada);
 }
 

@@ -104,8 +104,8 @@ TEST_F(SpellPanes, ATapThatTheSpellbookTurnsDownSaysWhy) {
   const Case cases[] = {
       {"a seventh copy", 6, 0, false, -1, "level 2 is full"},
       {"a copy queued beyond six", 2, 4, false, -1, "level 2 is full"},
-      {"unpreparing in a fight", 1, 0, true, 1, "not in a fight"},
-      {"unqueueing in a fight", 1, 1, true, 2, "not in a fight"},
+      {"unpreparing in a fight", 1, 0, true, 1, "not during a fight"},
+      {"unqueueing in a fight", 1, 1, true, 2, "not during a fight"},
   };
   for (const auto& [what, prepared, in_queue, fighting, slip, why] : cases) {
     copies = prepared;

@@ -2,6 +2,7 @@
 #include "game/action/commands/commands.h"
 #include "game/base/feedback.h"
 #include "game/character/health.h"
+#include "game/character/party.h"
 
 namespace tarnwick {
 namespace {
@@ -16,7 +17,8 @@ class GetUp : public Action {
 
   Outcome perform() override {
     if (!has_room_to_stand(game(), actor())) {
-      float_if_seen(game(), actor(), "no room", palette::red);
+      // A creature of the rules tries again every round: only the player's own are told why they stay down.
+      if (in_main_party(actor())) float_if_seen(game(), actor(), "no room", palette::red);
       return cancel;
     }
     set_prone(game(), actor(), false);
