@@ -30,6 +30,7 @@
 #include "host/panels/text_panes.h"
 #include "host/sound/sound.h"
 #include "host/view/camera.h"
+#include "host/view/floating_text.h"
 #include "util/lists.h"
 #include "util/text.h"
 
@@ -217,6 +218,9 @@ class Loader : public ProgressTask {
   }
 
   void become_main_party(Party& saved) {
+    // The party that leaves takes its view along: from where it stood, the next change of the light would explore
+    // again what it saw since the save, after the minimap is read back.
+    game().host.light.forget_view();
     Party& party = game().main_party;
     remove_party_from_world(game(), party);
     party.remove_all();
@@ -243,8 +247,10 @@ class Loader : public ProgressTask {
   }
 
   void hand_control_to_leader() {
-    game().host.light.reset();
+    Light& light = game().host.light;
+    light.reset();
     if (const EntityRef leader = game().main_party.leader()) {
+      light.set_view_point(leader->cell());
       game().env.set_actor(*leader);
     } else {
       game().host.camera.center_on({0, 0});
@@ -409,11 +415,16 @@ class ReloadAction : public Loader {
 
     Env& env = game().env;
     game().host.minimap.shown = false;
+    // Nothing that the lost run put on the screen stays: no line it told, no word floating over where it was.
     game().host.text_panes.hide_story();
+    game().host.text_panes.hide_prompt();
+    game().host.floating_text.clear();
+    env.forget_spotted();
     // Whatever was still queued when the reload was asked for may have started a fight.
     if (env.combat) env.end_combat();
     pause();
     env.actor = nullptr;
+    if (Cursor* cursor = std::exchange(env.actor_cursor, nullptr)) cursor->unset();
     env.step_frac = 0;
     const std::vector<EntityRef> former_heroes =
         combined_arrays(game().main_party.members, game().main_party.left_since_save);

@@ -103,6 +103,14 @@ void Light::set_view_point(Point cell) {
   update_view();
 }
 
+void Light::forget_view() {
+  for (const Point cell : view_) cells_[cell].in_view = false;
+  view_.clear();
+  view_point_.reset();
+  view_seen_.reset();
+  ++revision_;
+}
+
 bool Light::player_can_see(Point cell, int least_level) const {
   if (!cells_.contains(cell)) return false;
   return !enabled_ || (cells_[cell].in_view && level_for_player(cell) >= least_level);

@@ -85,6 +85,8 @@ class Light {
   std::optional<Point> view_point() const { return view_point_; }
   /// The view follows at once; the light does not.
   void set_view_point(Point cell);
+  /// Until the next view point the player sees nothing, and nothing more is explored.
+  void forget_view();
   bool player_can_see(Point cell, int least_level = least_visible_level) const;
   /// How brightly to draw the cell; nothing when it is out of the player's sight.
   std::optional<int> displayed_level(Point cell) const;

@@ -20,6 +20,7 @@
 #include "game/character/hostility.h"
 #include "game/character/npc.h"
 #include "game/character/party.h"
+#include "game/character/pather.h"
 #include "game/magic/mushrooms.h"
 #include "game/magic/summoning.h"
 #include "game/persistence/archiver.h"
@@ -33,8 +34,10 @@
 #include "game/support/scene.h"
 #include "game/treasure/treasure.h"
 #include "host/files/disk.h"
+#include "host/light/light.h"
 #include "host/map/map.h"
 #include "host/map/minimap.h"
+#include "host/panels/text_panes.h"
 #include "util/lists.h"
 #include "util/save_text.h"
 #include "util/text.h"
@@ -1015,6 +1018,68 @@ TEST(Saves, NothingIsSavedFromTheDeathOfTheLastHeroUntilTheReloadBringsThePartyB
     EXPECT_FALSE(in_main_party(*orc));
     EXPECT_FALSE(game.host.minimap.markers().contains("cache"));
     EXPECT_FALSE(saving_refused(game));
+  }
+}
+
+TEST(Saves, AReloadKeepsNothingThatThePartySawSinceTheSaveAndTheNextSaveWritesTheSameMinimap) {
+  // Outdoors the sun sets on the walk, and the reload gives back the daylight of the save; indoors a lamp burns where
+  // the walk ends. Either way the light changes after the minimap is read again, and the view must have left by then.
+  struct Case {
+    bool indoors;
+    bool falls;
+  };
+  for (const Case each : {Case{false, true}, Case{true, true}, Case{false, false}}) {
+    SCOPED_TRACE(testing::Message() << each.indoors << each.falls);
+    SavedScene scene{{"@.......................................e"}};
+    Game& game = scene.game;
+    std::shared_ptr<LightSource> lamp;
+    if (each.indoors) {
+      for (const Point cell : game.map.bounds()) game.map.set_environment(cell, Environment::Indoors);
+      lamp = game.host.light.add_source({38, 1}, 6);
+      lamp->lit = true;
+    } else {
+      game.pather.steps_taken = 240;
+    }
+    const EntityRef watcher = generate_creature(game, "imp01");
+    game.npc.new_party()->insert_member(watcher);
+    place(game, watcher, {38, 1});
+    game.host.minimap.reset(game.map.size());
+    game.host.light.update();
+    scene.save();
+    const std::string saved = read_file(game_folder(game) + "minimap.save");
+
+    scene.plan_walk({35, 1});
+    scene.settle();
+    scene.act([&] {
+      scene.dice({20, 1});
+      game.env.update_awareness();
+      if (each.falls) receive_damage(game, scene.hero(), &scene.enemy(), Damage(1000));
+    });
+    scene.settle();
+    ASSERT_TRUE(game.host.minimap.explored({36, 1}));
+    ASSERT_NE(watcher->outline, Outline::None);
+    ASSERT_TRUE(watcher->meters_shown);
+    // The fall takes the prompt away by itself.
+    ASSERT_EQ(game.host.text_panes.prompt().empty(), each.indoors || each.falls);
+
+    ReloadGame(game);
+    scene.settle();
+    scene.floated();
+    Minimap as_saved{game.map.size()};
+    as_saved.load(saved);
+    const auto explored_since = filtered(
+        game.map.bounds(), [&](Point cell) { return game.host.light.explored(cell) != as_saved.explored(cell); });
+    EXPECT_THAT(explored_since, ElementsAre());
+    EXPECT_FALSE(game.host.light.displayed_level({36, 1}));
+    EXPECT_EQ(game.host.light.view_point(), (Point{1, 1}));
+    EXPECT_EQ(watcher->outline, Outline::None);
+    EXPECT_FALSE(watcher->meters_shown);
+    EXPECT_EQ(game.host.text_panes.prompt(), "");
+    ASSERT_TRUE(game.env.actor_cursor);
+    EXPECT_EQ(game.env.actor_cursor->location, (Point{1, 1}));
+
+    scene.save();
+    EXPECT_EQ(read_file(game_folder(game) + "minimap.save"), saved);
   }
 }
 

@@ -109,6 +109,14 @@ void Env::update_awareness() {
   spot_interesting(*spotter, cells_of(sight));
 }
 
+void Env::forget_spotted() {
+  for (const EntityRef& creature : std::exchange(spotted_, {})) {
+    creature->outline = Outline::None;
+    creature->remove_meters();
+    creature->meters_shown = false;
+  }
+}
+
 void Env::spot_interesting(const Entity& spotter, const std::vector<Point>& cells, std::optional<double> spot,
                            const std::vector<std::string>& idents) {
   const double keenness = spot.value_or(skill(spotter, Skill::Spot));
