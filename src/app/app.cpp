@@ -5,6 +5,7 @@
 
 #include "game/base/startup.h"
 #include "game/persistence/load_game.h"
+#include "game/persistence/save_game.h"
 #include "host/backend/backend.h"
 #include "host/queue/action_queue.h"
 #include "host/sound/sound.h"
@@ -28,6 +29,8 @@ App::App(Platform platform, std::unique_ptr<Backend> backend, Log::Sink console)
   enter_editor(ui);
   game.frontend().show_main_menu();
   host.sound.play_title_music();
+  // Closing the window or leaving the page loses nothing that can be saved.
+  host.on_ending([this] { return SaveGameAtEnd(game); });
 }
 
 // A suspended action may be inside the interface, so it has to unwind while that still stands.

@@ -19,6 +19,8 @@ constexpr Milliseconds animation_step_ms = 16;
 constexpr Milliseconds audio_refill_ms = 20;
 constexpr Milliseconds watch_ms = 400;
 constexpr Milliseconds longest_sleep_ms = 1000;
+/// However slow the last save, a closed window goes after this.
+constexpr Milliseconds longest_ending_ms = 3000;
 constexpr double zoom_per_notch = 1.12;
 
 /// Timers that go on for longer than this, with the queue idle, are taken to go on for ever.
@@ -64,7 +66,7 @@ int FrameLoop::step() {
 void FrameLoop::run() {
   while (true) {
     const int rest = step();
-    if (quitting_) return;
+    if (ended()) return;
     if (refresh_awaited_) {
       frame_ready_ = services_.backend->await_frame(rest);
     } else {
@@ -149,7 +151,10 @@ void FrameLoop::advance() {
 }
 
 void FrameLoop::serve_input() {
-  while (const auto event = services_.backend->poll()) guarded("input", [&] { handle(*event); });
+  while (const auto event = services_.backend->poll()) {
+    // The player who quit is gone, and nothing may be started after what the game queued to end with.
+    if (!quit_at_) guarded("input", [&] { handle(*event); });
+  }
 }
 
 void FrameLoop::handle(const DeviceEvent& event) {
@@ -168,8 +173,21 @@ void FrameLoop::handle(const DeviceEvent& event) {
     case Kind::KeyDown: return router_.key_down(event.key);
     case Kind::KeyUp: return router_.key_up(event.key);
     case Kind::DisplayChanged: return display_changed();
-    case Kind::Quit: quitting_ = true; return;
+    case Kind::Quit: return prepare_to_end(true);
+    case Kind::Hidden: return prepare_to_end(false);
   }
+}
+
+void FrameLoop::prepare_to_end(bool quit) {
+  bool queued = false;
+  guarded("the ending", [&] { queued = ending_ && ending_(); });
+  if (!quit) return;
+  quit_at_ = now_;
+  finishing_ = queued;
+}
+
+bool FrameLoop::ended() const {
+  return quit_at_ && (!finishing_ || services_.queue.idle() || now_ >= *quit_at_ + longest_ending_ms);
 }
 
 void FrameLoop::serve_watches() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -24,6 +25,7 @@ class FrameLoop {
   FrameLoop(Host& host, Services& services);
 
   void connect(EntryPoints* entry_points) { router_.connect(entry_points); }
+  void on_ending(std::function<bool()> ending) { ending_ = std::move(ending); }
 
   int step();
   void run();
@@ -49,6 +51,9 @@ class FrameLoop {
   void feed_audio();
   void display_changed();
   void fit_camera();
+  /// Lets the game queue its last work. A quit ends the loop once that is done.
+  void prepare_to_end(bool quit);
+  bool ended() const;
 
   /// An error in a callback is logged, and the game goes on.
   template <class Work>
@@ -81,7 +86,11 @@ class FrameLoop {
   Milliseconds next_watch_ = 0;
   std::uint64_t world_revision_ = 0;
   bool changed_ = true;
-  bool quitting_ = false;
+  std::function<bool()> ending_;
+  /// Since when the player has quit.
+  std::optional<Milliseconds> quit_at_;
+  /// What the quit left to do.
+  bool finishing_ = false;
 };
 
 }  // namespace tarnwick

@@ -36,6 +36,7 @@ Host::Host(Platform facts, std::unique_ptr<Backend> backend)
 Host::~Host() = default;
 
 void Host::connect(EntryPoints* entry_points) { loop_->connect(entry_points); }
+void Host::on_ending(std::function<bool()> ending) { loop_->on_ending(std::move(ending)); }
 int Host::step() { return loop_->step(); }
 void Host::run() { loop_->run(); }
 void Host::run_until_idle() { loop_->run_until_idle(); }

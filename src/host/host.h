@@ -69,11 +69,15 @@ class Host {
 
   /// Null disconnects.
   void connect(EntryPoints* entry_points);
+  /// Told that the program may end soon: the player quits, or the page is hidden. It queues what should be done before
+  /// then, and answers whether it did; after a quit the loop goes on until the queue is idle, for a few seconds at
+  /// most.
+  void on_ending(std::function<bool()> ending);
 
   /// Serves input, timers and the queue once, and shows a frame if anything changed. Answers how many milliseconds
   /// may pass before the next step, should no event come first.
   int step();
-  /// Steps and sleeps until the player quits.
+  /// Steps and sleeps until the player quits and what that left to do is done.
   void run();
 
   /// Runs, without drawing, until nothing more would happen without the player. Throws if that never comes.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <optional>
 
 #include "host/panels/panels.h"
 #include "host/panels/text_panes.h"
@@ -73,6 +75,63 @@ TEST_F(Frames, FramesComeSixtyTimesASecondEvenWhenEachWakingIsLate) {
   host.animations.fly(host.sprites.image("missiles/arrow"), {0, 0}, {20, 0}, 1, Playback::Background);
   for (const auto end = backend.now() + 1000; backend.now() < end;) backend.sleep(host.step() + 5);
   EXPECT_NEAR(backend.frames_presented(), 60, 1);
+}
+
+TEST(FrameLoop, AQuitEndsTheLoopOnceWhatTheGameQueuedForItIsDoneOrAfterThreeSeconds) {
+  struct Case {
+    const char* what;
+    bool queues;
+    /// How long the queued work takes; nothing for ever.
+    std::optional<int> work_ms;
+    Milliseconds ended_at;
+  };
+  const Case cases[] = {
+      {"nothing queued", false, 0, 0},
+      {"a short save", true, 200, 200},
+      {"work that never ends", true, std::nullopt, 3000},
+  };
+  for (const Case& each : cases) {
+    TestRig rig;
+    Listener listener;
+    rig.host.connect(&listener);
+    bool worked = false;
+    std::function<void()> hold_again = [&] {
+      rig.host.queue.hold(100);
+      rig.host.timers.after(50, hold_again);
+    };
+    rig.host.on_ending([&] {
+      if (!each.queues) return false;
+      rig.host.queue.append(std::make_shared<Chore>([&] {
+        worked = rig.backend.now() >= *each.work_ms;
+        return TaskResult::Finish;
+      }));
+      if (each.work_ms) {
+        rig.host.queue.hold(*each.work_ms);
+      } else {
+        hold_again();
+      }
+      return true;
+    });
+    rig.backend.post({.kind = DeviceEvent::Kind::Quit});
+    // What the player does after the quit starts nothing.
+    rig.backend.post({DeviceEvent::Kind::ButtonDown, {5, 5}});
+    rig.host.run();
+    EXPECT_NEAR(rig.backend.now(), each.ended_at, 20) << each.what;
+    EXPECT_EQ(worked, each.work_ms.has_value() && each.queues) << each.what;
+    EXPECT_EQ(listener.take(), std::vector<std::string>{}) << each.what;
+  }
+}
+
+TEST(FrameLoop, AHiddenPageLetsTheGameQueueItsLastWorkAndPlaysOn) {
+  TestRig rig;
+  int endings = 0;
+  rig.host.on_ending([&] { return ++endings > 0; });
+  rig.send({.kind = DeviceEvent::Kind::Hidden});
+  EXPECT_EQ(endings, 1);
+  Listener listener;
+  rig.host.connect(&listener);
+  rig.press({5, 5});
+  EXPECT_EQ(listener.take(), std::vector<std::string>{"press"});
 }
 
 /// A display that refreshes sixty times a second, and asks for a frame each time. Drawing takes the time given.

@@ -32,13 +32,24 @@ async function serve(folder) {
 
 // Emits the DevTools events of its one page by their names.
 class Browser extends EventEmitter {
-  #profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tarnwick-'));
-  #process = spawn('chromium',
-      ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
-       '--remote-debugging-pipe', `--user-data-dir=${this.#profile}`, 'about:blank'],
-      {stdio: ['ignore', 'ignore', 'ignore', 'pipe', 'pipe']});
+  #profile;
+  #process;
   #lastId = 0;
   #session;
+
+  // Started on the profile that another left, it finds what the page stored there, and takes the profile over.
+  constructor(profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tarnwick-'))) {
+    super();
+    this.#profile = profile;
+    this.#process = spawn('chromium',
+        ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
+         '--remote-debugging-pipe', `--user-data-dir=${profile}`, 'about:blank'],
+        {stdio: ['ignore', 'ignore', 'ignore', 'pipe', 'pipe']});
+  }
+
+  get profile() {
+    return this.#profile;
+  }
 
   async open() {
     let unread = '';
@@ -70,10 +81,10 @@ class Browser extends EventEmitter {
     return result.value;
   }
 
-  async close() {
+  async close({keepProfile = false} = {}) {
     this.#process.stdio[3].write(JSON.stringify({id: 0, method: 'Browser.close'}) + '\0');
     await once(this.#process, 'exit');
-    await fs.promises.rm(this.#profile, {recursive: true, force: true, maxRetries: 10});
+    if (!keepProfile) await fs.promises.rm(this.#profile, {recursive: true, force: true, maxRetries: 10});
   }
 }
 

@@ -14,7 +14,7 @@ const [site, screenshots] = process.argv.slice(2);
 const desktop = {width: 1280, height: 800, deviceScaleFactor: 1, mobile: false};
 const phone = {width: 390, height: 844, deviceScaleFactor: 2, mobile: true};
 
-const browser = new Browser();
+let browser = new Browser();
 let address;
 let isolatedAddress;
 let player;
@@ -128,6 +128,37 @@ test('a saved game outlasts the page', async (t) => {
   const restored = await party();
   assert.deepEqual(restored[0], stood[0]);
   assert.equal(restored.length, 4);
+  assert.deepEqual(player.errors, []);
+});
+
+test('what the party walked since the last save outlasts a hidden page and the end of the browser', async () => {
+  player = new Player(browser, desktop);
+  await continueGame();
+  player.lines.length = 0;
+  await pressCorner('bottom');
+  await committed();
+  const start = await player.steady(party);
+  // Onto the carpet, beside the pillar at the left.
+  await player.press({x: desktop.width / 2 - 250, y: desktop.height / 2 + 60});
+  await player.until('a step', async () => JSON.stringify(await party()) !== JSON.stringify(start));
+  const walked = await player.steady(party);
+  await shot('before-hidden');
+
+  // Another tab hides the page, as a phone does that puts the browser away.
+  player.lines.length = 0;
+  await browser.send('Target.createTarget', {url: 'about:blank'});
+  assert.equal(await browser.evaluate('document.visibilityState'), 'hidden');
+  await player.logs('Saving game at the end...');
+  await committed();
+  await browser.close({keepProfile: true});
+
+  browser = new Browser(browser.profile);
+  await browser.open();
+  await browser.send('Page.addScriptToEvaluateOnNewDocument', {source: listener});
+  player = new Player(browser, desktop);
+  await continueGame();
+  await shot('after-hidden');
+  assert.deepEqual((await party())[0], walked[0]);
   assert.deepEqual(player.errors, []);
 });
 

@@ -6,6 +6,7 @@
 #include "game/base/frontend.h"
 #include "game/character/npc.h"
 #include "game/character/party.h"
+#include "game/character/pather.h"
 #include "game/persistence/archiver.h"
 #include "game/persistence/codecs.h"
 #include "game/persistence/game_status.h"
@@ -17,6 +18,7 @@
 #include "host/files/files.h"
 #include "host/host.h"
 #include "host/map/minimap.h"
+#include "host/queue/action_queue.h"
 #include "host/queue/timers.h"
 
 namespace tarnwick {
@@ -31,6 +33,8 @@ struct SaveRequest {
   bool quiet = false;
   /// Only a world has these, and it has no heroes.
   std::optional<std::vector<Point>> starting_points;
+  /// Asked for as the game ends, where the player will not see what a fight that began meanwhile wrote.
+  bool at_end = false;
 };
 
 /// The heroes that a load may bring back: every member but the fallen. Its last line tells a reader that the list is
@@ -56,6 +60,10 @@ class SaveAction : public ProgressTask {
  private:
   /// One asked for before the last hero fell would write the killers in the heroes' place.
   bool due() override {
+    if (request_.at_end && game().env.combat) {
+      game().log.line("Not saving: a fight has begun.");
+      return false;
+    }
     if (request_.starting_points || !game().env.party_fallen) return true;
     game().log.line("Not saving: the party has fallen.");
     return false;
@@ -194,16 +202,25 @@ void say_why_no_saving(Game& game) {
              palette::red);
 }
 
-void SaveGame(Game& game, bool force_save_all, bool quiet) {
+namespace {
+
+bool queue_game_save(Game& game, const SaveRequest& request) {
   game.archiver.last_save_time = game.host.timers.now();
   const bool refused = saving_refused(game);
   // The player who asked is told why nothing happens.
-  if (refused && !quiet) say_why_no_saving(game);
-  if (!refused) game.archiver.last_quiet = quiet;
-  if (refused || !game.IsInGame || game.main_party.members.empty()) return;
+  if (refused && !request.quiet) say_why_no_saving(game);
+  if (!refused) game.archiver.last_quiet = request.quiet;
+  if (refused || !game.IsInGame || game.main_party.members.empty()) return false;
   game.env.skip_save_game = false;
-  queue_last(game, std::make_shared<SaveAction>(game, SaveRequest{game_folder(game), force_save_all, quiet}));
+  queue_last(game, std::make_shared<SaveAction>(game, request));
   commit_on_web(game);
+  return true;
+}
+
+}  // namespace
+
+void SaveGame(Game& game, bool force_save_all, bool quiet) {
+  queue_game_save(game, {.folder = game_folder(game), .force_save_all = force_save_all, .quiet = quiet});
 }
 
 void SaveGameIfNeeded(Game& game, bool force) {
@@ -214,6 +231,20 @@ void SaveGameIfNeeded(Game& game, bool force) {
     game.log.line("Saving game...");
     SaveGame(game, false, true);
   }
+}
+
+bool SaveGameAtEnd(Game& game) {
+  // A save that is under way is all there is to wait for, a world's included.
+  if (game.host.queue.count("save") > 0) return true;
+  if (!game.IsInGame || saving_refused(game)) {
+    game.log.line("Not saving at the end.");
+    return false;
+  }
+  game.log.line("Saving game at the end...");
+  // As a tap does, so that the party is saved where it stands and nothing walks on after the save.
+  game.pather.clear_steps();
+  game.pather.stop_moving();
+  return queue_game_save(game, {.folder = game_folder(game), .quiet = true, .at_end = true});
 }
 
 void SaveWorld(Game& game, std::vector<Point> starting_points) {

@@ -24,6 +24,11 @@ void say_why_no_saving(Game& game);
 /// Queues a quiet save, unless saving is refused or, without `force`, the last save is recent.
 void SaveGameIfNeeded(Game& game, bool force = false);
 
+/// The game may end now, by the player's leave or not: saves quietly what it can, where saving is not refused, once
+/// the walk in progress has ended with its step. Answers whether a save is queued or running, which the end should
+/// wait for.
+bool SaveGameAtEnd(Game& game);
+
 /// Puts at the head of the queue a save of the generated world, after which the world is cleared.
 void SaveWorld(Game& game, std::vector<Point> starting_points);
 

@@ -29,6 +29,8 @@ struct DeviceEvent {
     /// The display was resized or uncovered.
     DisplayChanged,
     Quit,
+    /// The page was hidden or is being left: it may be stopped or frozen at any moment, without a further word.
+    Hidden,
   };
   static constexpr int left_button = 0;
   static constexpr int right_button = 1;

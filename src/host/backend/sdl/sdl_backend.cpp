@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <string_view>
@@ -22,6 +23,9 @@ constexpr double desktop_share = 0.92;
 constexpr int audio_block = 512;
 /// Enough to outlast a slow frame, and little enough that a sound is not heard to be late.
 constexpr int audio_lead = sample_rate * 80 / 1000;
+
+/// From the close of the window to the end of the program, whatever is still being written.
+constexpr unsigned most_seconds_to_end = 5;
 
 constexpr std::string_view no_display = "there is no display to open a window on";
 
@@ -116,7 +120,9 @@ class SdlBackend final : public Backend {
 
   std::optional<DeviceEvent> poll() override {
     for (SDL_Event event; SDL_PollEvent(&event);) {
-      if (const auto translated = translate(event, window_size(), display_size())) return translated;
+      const auto translated = translate(event, window_size(), display_size());
+      if (translated && translated->kind == DeviceEvent::Kind::Quit) close_window();
+      if (translated) return translated;
     }
     return std::nullopt;
   }
@@ -149,6 +155,15 @@ class SdlBackend final : public Backend {
   void open_url(const std::string& address) override { SDL_OpenURL(address.c_str()); }
 
  private:
+  /// The window goes at once, while the game finishes its last save; and however slow the disk, the program ends soon
+  /// after, which a save's staged writes are made to survive. A quit may come again, from a signal.
+  void close_window() {
+    if (closed_) return;
+    closed_ = true;
+    SDL_HideWindow(window_);
+    alarm(most_seconds_to_end);
+  }
+
   Size window_size() const {
     Size size;
     SDL_GetWindowSize(window_, &size.w, &size.h);
@@ -161,6 +176,7 @@ class SdlBackend final : public Backend {
   SDL_AudioDeviceID audio_ = 0;
   SDL_Haptic* haptic_ = nullptr;
   Uint64 start_ = 0;
+  bool closed_ = false;
 };
 
 }  // namespace

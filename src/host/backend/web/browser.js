@@ -4,7 +4,7 @@ mergeInto(LibraryManager.library, {
   $Input: {
     // In the order of DeviceEvent::Kind.
     kinds: ['ButtonDown', 'ButtonUp', 'MouseMove', 'Wheel', 'FingerDown', 'FingerUp', 'FingerMove', 'KeyDown', 'KeyUp',
-            'DisplayChanged'],
+            'DisplayChanged', 'Quit', 'Hidden'],
     keysByCode: {
       ArrowLeft: 'Left', ArrowRight: 'Right', ArrowUp: 'Up', ArrowDown: 'Down', ShiftLeft: 'LeftShift',
       ShiftRight: 'RightShift', Enter: 'Return', NumpadEnter: 'Return', Space: 'Space', Backquote: 'Backquote',
@@ -16,6 +16,10 @@ mergeInto(LibraryManager.library, {
     deltaPerNotch: [100, 3, 1],
     events: [],
     wake: null,
+    // Wakes the program whatever it sleeps for.
+    rouse: null,
+    // Whether the program has been told that the page is hidden, and not yet that it is shown again.
+    hidden: false,
     // Whether the frame being drawn was asked for by the display, rather than woken by a timer or an event.
     refreshed: false,
 
@@ -31,6 +35,7 @@ mergeInto(LibraryManager.library, {
         let frame;
         const stop = () => {
           Input.wake = null;
+          Input.rouse = null;
           clearTimeout(timer);
           cancelAnimationFrame(frame);
         };
@@ -40,6 +45,7 @@ mergeInto(LibraryManager.library, {
         };
         if (milliseconds <= 0 || Input.events.length > 0) return wake();
         timer = setTimeout(wake, milliseconds);
+        Input.rouse = wake;
         // An event that comes while a frame is awaited waits for it: the browser hands over a finger's or the
         // mouse's moves just before the display's refresh, so the frame is drawn within that refresh, and waking at
         // once would draw it after, to be shown at the next.
@@ -59,6 +65,19 @@ mergeInto(LibraryManager.library, {
       Input.events.push(Object.assign({kind: Input.kinds.indexOf(kind), x: 0, y: 0, id: 0, notches: 0, key: ''},
                                       details));
       if (Input.wake) Input.wake();
+    },
+
+    // A hidden page may be frozen or closed at any moment, and neither timers nor frames wake it in time: the program
+    // is woken at once to save what it can and to start storing it.
+    onHidden: function() {
+      if (Input.hidden) return;
+      Input.hidden = true;
+      Input.push('Hidden');
+      if (Input.rouse) Input.rouse();
+    },
+
+    onShown: function() {
+      Input.hidden = false;
     },
 
     pushAt: function(kind, event, details) {
@@ -119,6 +138,9 @@ mergeInto(LibraryManager.library, {
     on(window, 'keydown', (event) => Input.onKey('KeyDown', event));
     on(window, 'keyup', (event) => Input.onKey('KeyUp', event));
     on(window, 'resize', () => Input.push('DisplayChanged'));
+    on(document, 'visibilitychange', () => document.visibilityState === 'hidden' ? Input.onHidden() : Input.onShown());
+    on(window, 'pagehide', Input.onHidden);
+    on(window, 'pageshow', Input.onShown);
     for (const gesture of ['mousedown', 'touchend', 'keydown']) on(window, gesture, Speaker.start);
   },
 

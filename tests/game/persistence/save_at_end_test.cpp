@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <functional>
+#include <map>
+#include <set>
+
+#include "game/base/cells.h"
+#include "game/base/env.h"
+#include "game/character/hostility.h"
+#include "game/character/party.h"
+#include "game/persistence/load_game.h"
+#include "game/persistence/save_game.h"
+#include "game/support/scene.h"
+#include "host/files/disk.h"
+#include "host/map/map.h"
+#include "host/queue/action_queue.h"
+
+namespace tarnwick {
+namespace {
+
+using Files = std::map<std::string, std::string>;
+
+/// A game saved with its party at the left end of a long field, with an enemy far off.
+struct SavedField : TemporaryFolder, Scene {
+  SavedField() : Scene{{"@1.........e"}, {.data_folder = path()}} {
+    game.env.map = Grid<EnvCell>{game.map.size()};
+    game.IsInGame = true;
+    SaveGame(game, true);
+    settle();
+  }
+
+  Files files() const {
+    Files all;
+    for (const std::string& name : list_files(game_folder(game))) all[name] = read_file(game_folder(game) + name);
+    return all;
+  }
+  /// Where the leader stands in the save.
+  Point saved_cell() {
+    LoadGame(game);
+    settle();
+    return game.main_party.leader()->cell();
+  }
+};
+
+TEST(SaveAtEnd, SavesWhereverSavingIsAllowedAndWritesNothingElsewhere) {
+  struct Case {
+    const char* state;
+    std::function<void(SavedField&)> make;
+    /// Whether the end waits for a save.
+    bool awaits;
+    bool saves;
+  };
+  const Case cases[] = {
+      {"walked since the save", [](SavedField&) {}, true, true},
+      {"a save under way", [](SavedField& field) { SaveGame(field.game, false, true); }, true, true},
+      {"in a fight",
+       [](SavedField& field) { field.act([&] { InitiateCombat(field.game, field.hero(), field.enemy()); }); }, false,
+       false},
+      {"a fight that begins before the save comes up",
+       [](SavedField& field) {
+         queue_last(field.game, make_task(field.game, {.name = "ambush", .ident = "ambush"}, [&field] {
+                      InitiateCombat(field.game, field.hero(), field.enemy());
+                      return done;
+                    }));
+       },
+       true, false},
+      {"after the last hero fell", [](SavedField& field) { field.game.env.party_fallen = true; }, false, false},
+      {"no game running", [](SavedField& field) { field.game.IsInGame = false; }, false, false},
+  };
+  for (const Case& each : cases) {
+    SavedField field;
+    Game& game = field.game;
+    place(game, field.hero().ref(), {4, 1});
+    const Files before = field.files();
+    each.make(field);
+
+    EXPECT_EQ(SaveGameAtEnd(game), each.awaits) << each.state;
+    EXPECT_LE(game.host.queue.count("save"), 1) << each.state;
+    field.settle();
+    EXPECT_EQ(field.files() != before, each.saves) << each.state;
+    if (each.saves) EXPECT_EQ(field.saved_cell(), (Point{4, 1})) << each.state;
+  }
+}
+
+TEST(SaveAtEnd, EndsAWalkWithTheStepInProgressAndSavesThePartyThere) {
+  SavedField field;
+  Game& game = field.game;
+  field.plan_walk({9, 1});
+  while (field.hero().cell() == Point{1, 1}) game.host.run_for(10);
+  const Point stepped_onto = field.hero().cell();
+
+  EXPECT_TRUE(SaveGameAtEnd(game));
+  field.settle();
+  const Point stopped = field.hero().cell();
+  EXPECT_LE(stopped.x, stepped_onto.x + 1);
+  EXPECT_EQ(field.saved_cell(), stopped);
+}
+
+TEST(SaveAtEnd, AKillWhileItWritesLeavesTheLastSaveOrTheNewOneWhole) {
+  // The game is killed as it ends, over and over, at a moment further into its save each time.
+  SavedField field;
+  Game& game = field.game;
+  const std::set<Point> saved_cells = {{1, 1}, {4, 1}, {6, 1}};
+  int cut_off = 0;
+  constexpr int kills = 40;
+  for (int round = 0; round < kills; ++round) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+      for (int save = 0;; ++save) {
+        place(game, field.hero().ref(), save % 2 == 0 ? Point{4, 1} : Point{6, 1});
+        SaveGameAtEnd(game);
+        field.settle();
+      }
+    }
+    usleep(static_cast<useconds_t>(500 + round * 250));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    const std::vector<std::string> left = list_files(game_folder(game));
+    const auto unfinished = [](const std::string& name) {
+      return name.ends_with("_temp.save") || name.starts_with(".writing") || name == "moves.save";
+    };
+    if (std::any_of(left.begin(), left.end(), unfinished)) ++cut_off;
+    EXPECT_EQ(saved_cells.count(field.saved_cell()), 1u) << "kill " << round;
+    EXPECT_EQ(game.main_party.size(), 2) << "kill " << round;
+    EXPECT_EQ(field.frontend.error_shown, "") << "kill " << round;
+  }
+  // Most kills land inside a save, since the child does little else.
+  EXPECT_GT(cut_off, kills / 4);
+}
+
+}  // namespace
+}  // namespace tarnwick
