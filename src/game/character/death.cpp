@@ -168,6 +168,11 @@ void Reincarnate(Game& game, Entity& character) {
   if (Party* party = character.party()) party->remove_member(character);
   game.ai.remove_active(character);
   character.ai.reset();
+  // What it wore as an enemy of the party would stay until it next stepped and the party looked round again.
+  character.outline = Outline::None;
+  character.remove_meters();
+  character.meters_shown = false;
+  character.touch();
 
   Character& record = *character.character;
   record.reincarnated = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <list>
 #include <tuple>
 #include <vector>
 
@@ -45,6 +46,10 @@ constexpr float preview_opacity = 0.65F;
 constexpr int ahead_share = 16;
 /// How many times coarser the pixel step is that a pinch draws what it brings in at.
 constexpr int coarse_ratio = 2;
+/// A hero whom something in front hides shows through it: outlined in the colour of the cursor under the hero in
+/// control, over a faint picture of him.
+constexpr Color party_outline = rgb(0x60f060);
+constexpr float hidden_hero_opacity = 0.4F;
 
 Color outline_color(Outline outline) {
   switch (outline) {
@@ -255,6 +260,7 @@ class MapView::Painter {
       make_pictures(*bands);
     }
     for (const Figure& figure : figures_) draw_figure(surface, figure);
+    draw_hidden_heroes(surface);
     animations_.draw_over_map(canvas, *drawn_);
     for (const Figure& creature : creatures_) draw_meters_over(surface, creature);
   }
@@ -326,6 +332,9 @@ class MapView::Painter {
                         drawn_->pixel_step());
     displacements_ = animations_.displacements();
     loop_shown_ = false;
+    // Those of the last frame stay while they are drawn again.
+    lines_round_.remove_if([](const LineRound& line) { return !line.drawn; });
+    for (LineRound& line : lines_round_) line.drawn = false;
   }
 
   int pixels(double units) const { return round_int(units * drawn_->pixels_per_unit()); }
@@ -600,6 +609,59 @@ class MapView::Painter {
     });
   }
 
+  const Picture& drawn_picture_of(const Figure& figure) {
+    const bool stands = sprites_->stands(figure.sprite);
+    return drawn_picture(figure.sprite, drawn_->pixels_per_unit() * (stands ? 1 : ground_item_size),
+                         stands ? Anchor::Ground : Anchor::Centre);
+  }
+
+  /// Whether a figure drawn after the hero covers his chest or head, unless it is veiled for him already. The figures
+  /// are in the order drawn, and the hero is the one at `index`.
+  bool is_hidden(std::size_t index) {
+    const Figure& hero = figures_[index];
+    for (std::size_t later = index + 1; later < figures_.size(); ++later) {
+      const Figure& front = figures_[later];
+      if (!front.entity || front.rock.height > 0 || front.entity->is_marker() || front.entity->layer() == Layer::Fx) {
+        continue;
+      }
+      const Point feet = hero.pixel - front.pixel;
+      if (std::abs(feet.x) > pixels(2 * reach_sideways) || std::abs(feet.y) > pixels(reach_up + reach_down)) continue;
+      const Picture& picture = drawn_picture_of(front);
+      if (!covers(picture, feet)) continue;
+      if (is_creature(*front.entity) || !may_hide(*front.entity, picture, pixels(least_hiding_height))) return true;
+    }
+    return false;
+  }
+
+  /// So that the player never loses sight of a hero behind a crowd or a tall thing, whatever is drawn in front of him.
+  void draw_hidden_heroes(const Surface& surface) {
+    for (std::size_t index = 0; index < figures_.size(); ++index) {
+      const Figure& hero = figures_[index];
+      if (!hero.entity || hero.entity->tag() != Tag::MainParty || !is_creature(*hero.entity) ||
+          hero.entity->is_marker() || !is_hidden(index)) {
+        continue;
+      }
+      const Picture& picture = drawn_picture_of(hero);
+      surface.blit(picture, hero.pixel, creature_tint(hero.cell) * hidden_hero_opacity);
+      surface.blit(line_round(hero.sprite, picture), hero.pixel, tint_of(party_outline));
+    }
+  }
+
+  /// Of the hero's outline, only the line round him, which leaves the parts of him that show as they were.
+  const Picture& line_round(SpriteId sprite, const Picture& picture) {
+    // While the zoom changes, each frame's scale is its own.
+    const double scale = zooming_ ? 0 : drawn_->pixels_per_unit();
+    for (LineRound& line : lines_round_) {
+      if (!zooming_ && line.sprite == sprite && line.scale == scale) {
+        line.drawn = true;
+        return line.picture;
+      }
+    }
+    const Picture& outline = zooming_ ? sprites_->rough_outline(sprite, drawn_->pixels_per_unit(), Anchor::Ground)
+                                      : sprites_->outline(sprite, scale, Anchor::Ground);
+    return lines_round_.emplace_back(LineRound{sprite, scale, outline.outside(picture, shadow_alpha), true}).picture;
+  }
+
   /// Once a zoom settles, every picture on the screen is wanted at the new scale at once, which takes a thread many
   /// frames' time.
   void make_pictures(Bands& bands) {
@@ -607,8 +669,10 @@ class MapView::Painter {
     for (const Figure& figure : figures_) {
       if (!figure.entity || figure.rock.height > 0) continue;
       const bool stands = sprites_->stands(figure.sprite);
+      // A hero's outline is wanted whenever something hides him.
       const bool outlined =
-          figure.entity->outline != Outline::None && shading_.cell(seen_from(*figure.entity, figure.cell)).in_sight;
+          (figure.entity->outline != Outline::None && shading_.cell(seen_from(*figure.entity, figure.cell)).in_sight) ||
+          (figure.entity->tag() == Tag::MainParty && is_creature(*figure.entity));
       wanted_.push_back({figure.sprite, drawn_->pixels_per_unit() * (stands ? 1 : ground_item_size),
                          stands ? Anchor::Ground : Anchor::Centre, outlined});
     }
@@ -675,6 +739,15 @@ class MapView::Painter {
   std::vector<Point> ahead_;
   std::vector<std::pair<Point, RockSize>> rocks_;
   std::vector<Sprites::Wanted> wanted_;
+  struct LineRound {
+    SpriteId sprite;
+    double scale;
+    Picture picture;
+    /// In the frame being drawn.
+    bool drawn;
+  };
+  /// Round the heroes whom something hides, kept at least until the bands have drawn the frame.
+  std::list<LineRound> lines_round_;
 };
 
 MapView::MapView(const Map& map, const Light& light, const Camera& camera, const Animations& animations)

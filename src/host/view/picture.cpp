@@ -203,6 +203,22 @@ Picture Picture::outline(double width, int threshold) const {
   return {line, corner_ - Point{reach, reach}};
 }
 
+Picture Picture::outside(const Picture& other, int threshold) const {
+  Image kept = pixels_;
+  const Rect covered = other.bounds();
+  for (const Point p : kept.bounds()) {
+    const Point at = p + corner_;
+    if (!covered.contains(at)) continue;
+    const int alpha = other.pixels_[at - covered.origin()].a;
+    if (alpha <= threshold) continue;
+    const int left = 255 - (alpha - threshold) * 255 / (255 - threshold);
+    const auto less = [left](std::uint8_t value) { return static_cast<std::uint8_t>(value * left / 255); };
+    Color& pixel = kept[p];
+    pixel = {less(pixel.r), less(pixel.g), less(pixel.b), less(pixel.a)};
+  }
+  return {kept, corner_};
+}
+
 Image premultiplied(Image image) {
   for (Color& pixel : image) {
     const auto scale = [alpha = pixel.a](int value) { return static_cast<std::uint8_t>((value * alpha + 127) / 255); };

@@ -37,6 +37,9 @@ class Picture {
   Picture lying() const;
   /// A white line of that width around the pixels that are more opaque than `threshold`.
   Picture outline(double width, int threshold) const;
+  /// What of this picture lies outside the pixels of `other` that are more opaque than `threshold`, both drawn at the
+  /// same point: of an outline, the line alone, which leaves the figure that it goes round as it was.
+  Picture outside(const Picture& other, int threshold) const;
 
  private:
   Image pixels_;

@@ -139,15 +139,23 @@ TEST(Fights, OneInWhichNobodySeesAnEnemyPetersOut) {
   EXPECT_FALSE(is_dead(scene.enemy()));
 }
 
-TEST(Fights, WhenTheLastHeroFallsTheKillersTakeThePartysPlace) {
+TEST(Fights, WhenTheLastHeroFallsTheKillersTakeThePartysPlaceLookingLikeHeroesAtOnce) {
   Scene scene{"@e"};
+  Entity& killer = scene.enemy();
   scene.hero().character->init_base = 100;
   start_fight(scene);
-  slay(scene, scene.hero(), scene.enemy());
+  // The hero has seen the killer coming, and read its health.
+  ASSERT_EQ(killer.outline, Outline::Hostile);
+  insert_hp_meter(killer);
+  killer.meters_shown = true;
+  slay(scene, scene.hero(), killer);
   EXPECT_FALSE(scene.game.env.combat);
   while (scene.host.text_panes.tap_page()) scene.settle();
   EXPECT_TRUE(scene.frontend.death_screen_shown);
-  EXPECT_THAT(scene.game.main_party.members, ElementsAre(scene.enemy().ref()));
+  EXPECT_THAT(scene.game.main_party.members, ElementsAre(killer.ref()));
+  EXPECT_EQ(killer.outline, Outline::None);
+  EXPECT_FALSE(killer.meters_shown);
+  EXPECT_TRUE(killer.meters().empty());
 }
 
 TEST(Death, AMemberLeavesAllItsBelongingsInACorpse) {

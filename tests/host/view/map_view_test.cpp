@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -639,6 +640,54 @@ TEST(MapView, AWallHidesWhatStandsBehindItExceptSomebodySeenThroughIt) {
   EXPECT_EQ(tap({4, 14}, 30), (Point{4, 14})) << "the imp through the wall";
   const Point beside = above({5, 15}, 40) + Point{round_int(20 * stage.camera.pixels_per_unit()), 0};
   EXPECT_EQ(stage.cell_tapped(beside), stage.camera.cell_at(beside)) << "the floor through the wall, beside the imp";
+}
+
+// A hero behind a crowd is never lost: he shows through whatever stands in front of him, and what is in front still
+// takes the taps.
+TEST(MapView, AHeroWhomACreatureHidesShowsThroughItOutlinedAndATapThereStillMeansTheCreature) {
+  struct Seen {
+    Image screen;
+    /// Across his chest, from his middle to beyond his side.
+    std::vector<Color> chest;
+    Point tapped;
+    std::int64_t made_one_by_one;
+  };
+  // 15 units wide and 45 tall, behind one 25 wide and 75 tall that covers him whole.
+  const auto drawn = [&](bool a_hero, bool hidden, Bands* bands) {
+    Stage stage;
+    stage.lay_ground(grey);
+    stage.light.set_enabled(false);
+    stage.put(Stage::middle, Layer::Creature, stage.save("creatures/dwarf", standing_block({30, 90}, rgb(0x0000ff))))
+        ->set_tag(a_hero ? Tag::MainParty : Tag::None);
+    if (hidden) {
+      stage.put({11, 11}, Layer::Creature, stage.save("creatures/ogre", standing_block({50, 150}, rgb(0xff0000))));
+    }
+    stage.view.draw(stage.canvas(), stage.now += 1000, MapView::Sharpening::AtOnce, bands);
+    const std::int64_t made = stage.sprites.made_one_by_one();
+    stage.camera.zoom_by(1.3, {120, 80});
+    stage.view.draw(stage.canvas(), stage.now += 1000, MapView::Sharpening::AtOnce, bands);
+    const double units = stage.camera.pixels_per_unit();
+    const Point middle = stage.camera.screen_point(Stage::middle) - Point{0, round_int(30 * units)};
+    Seen seen{stage.screen, {}, stage.cell_tapped(middle), stage.sprites.made_one_by_one() - made};
+    for (int x = 0; x < round_int(11 * units); ++x) seen.chest.push_back(stage.screen[middle + Point{x, 0}]);
+    return seen;
+  };
+  const auto has_green = [](const std::vector<Color>& colors) {
+    return std::any_of(colors.begin(), colors.end(), [](Color color) { return color.g > 120; });
+  };
+
+  Bands bands{3};
+  const Seen creature = drawn(false, true, &bands);
+  EXPECT_EQ(creature.chest.front(), rgb(0xff0000)) << "another creature is hidden";
+  EXPECT_FALSE(has_green(creature.chest));
+  const Seen hero = drawn(true, true, &bands);
+  EXPECT_GT(hero.chest.front().b, 60) << "he shows through";
+  EXPECT_GT(hero.chest.front().r, 120) << "and the ogre over him";
+  EXPECT_TRUE(has_green(hero.chest)) << "his outline";
+  EXPECT_EQ(hero.tapped, (Point{11, 11})) << "the ogre in front";
+  EXPECT_EQ(hero.made_one_by_one, 0) << "his outline is made on all the threads with the pictures";
+  EXPECT_TRUE(hero.screen == drawn(true, true, nullptr).screen) << "bands draw him as one thread does";
+  EXPECT_TRUE(drawn(true, false, &bands).screen == drawn(false, false, &bands).screen) << "a hero in sight as before";
 }
 
 // What hangs on a wall faces the floor on one side of it, and is drawn as that floor is: not at all while nobody has

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "game/character/death.h"
+#include "game/character/health.h"
 #include "game/character/npc.h"
 #include "game/persistence/save_game.h"
 #include "host/device.h"
@@ -71,6 +72,10 @@ TEST_F(Screens, TheHelpHintStaysBesideTheHelpButtonWhenTheScreenTurns) {
 TEST_F(Screens, DeathOffersToPlayOnAsTheKillers) {
   const EntityRef killer = make_outsider();
   game.npc.new_party()->insert_member(killer);
+  // Ada saw her killer coming, and read its health.
+  killer->outline = Outline::Hostile;
+  insert_hp_meter(*killer);
+  killer->meters_shown = true;
   ada->character->record = Record{.kills = {{"orc", 2}, {"rat", 3}}, .attacks = 3, .hits = 2};
   queue_first(game, make_task(game, {.ident = "test"}, [&] {
                 die(game, *ada, killer.get());
@@ -86,6 +91,9 @@ TEST_F(Screens, DeathOffersToPlayOnAsTheKillers) {
   choose("reincarnate");
   EXPECT_FALSE(ui.deathscreen->visible());
   EXPECT_EQ(game.env.actor, killer);
+  // Drawn in the first frame as one of the party.
+  EXPECT_EQ(killer->outline, Outline::None);
+  EXPECT_FALSE(killer->meters_shown);
   EXPECT_FALSE(saving_refused(game));
 }
 
