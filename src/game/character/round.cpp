@@ -89,6 +89,8 @@ bool can_act(const Game& game, const Entity& character, Duration duration) {
 std::string no_time_for(const Entity& character, Duration duration) {
   const Character& record = *character.character;
   if (!is_conscious(character)) return "unconscious";
+  // A deed that needs more than a round waits for the fight to end, however much of this round is left.
+  if (duration == Duration::Standard || duration == Duration::Long) return "not during a fight";
   // Walking a second stretch spends the partial action as a deed does, and getting up, a move or a second free
   // action use up the movement as walking does: the words hold whichever it was.
   if (duration == Duration::Full && !record.partial) return "needs the whole round";

@@ -6,6 +6,7 @@
 #include "game/base/loaders.h"
 #include "game/base/prototypes.h"
 #include "game/character/containers.h"
+#include "game/character/round.h"
 #include "ui/panes/pane_rig.h"
 #include "ui/widgets/menu.h"
 
@@ -88,6 +89,21 @@ TEST_F(ContextMenu, ACreatureWithNothingOfferedNowSaysWhy) {
   EXPECT_TRUE(ui.menu->visible());
   EXPECT_TRUE(ada->character->partial);
   EXPECT_THAT(texts(), testing::IsSupersetOf({"kobold", "no action left this round"}));
+}
+
+// Picking a lock takes longer than any round: in a fight the door waits for the fight to end, not for a new round.
+TEST_F(ContextMenu, ALockThatOnlyPeaceCanPickSaysSoInAFight) {
+  const EntityRef door = game.objects.make("door4brickwoodEW");
+  door->state = State::Locked;
+  door->behaviour().sync(game, *door);
+  place(game, door, {2, 3});
+  ada->character->skills[Skill::PickLock] = 10;
+  game.env.combat = true;
+  begin_round(game, *ada);
+  const std::vector<std::string> shown = shown_for(*door);
+  EXPECT_THAT(shown, testing::Contains("locked door"));
+  EXPECT_THAT(shown, testing::Contains("not during a fight"));
+  EXPECT_THAT(shown, testing::Not(testing::Contains(testing::HasSubstr("this round"))));
 }
 
 TEST_F(ContextMenu, ApproachingACellThatNoPathReachesFails) {
