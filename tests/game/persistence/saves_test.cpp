@@ -521,6 +521,34 @@ TEST(Saves, AReplaceOfTheFolderCutOffIsFinishedAtTheStartOnceItsNewFolderWasWhol
   }
 }
 
+TEST(Saves, ASaveAfterAReplaceThatFailedOnceItsNewFolderWasWholeGoesOnFromThatFolder) {
+  SavedGame saved;
+  Game& game = saved.game;
+  const std::string data = game.host.platform.data_folder;
+  const TemporaryFolder copies;
+  std::filesystem::copy(data + "game", copies.path() + "older", std::filesystem::copy_options::recursive);
+  place(game, saved.hero().ref(), {1, 2});
+  SaveGame(game, true);
+  saved.settle();
+  // As a replace leaves it that fails once it has marked its new folder whole, before the folder has stepped aside.
+  move_file(data + "game", data + "game_new");
+  write_file(data + "game_new/moves.save", "");
+  std::filesystem::copy(copies.path() + "older", data + "game", std::filesystem::copy_options::recursive);
+
+  place(game, saved.hero().ref(), {1, 3});
+  SaveGame(game);
+  saved.settle();
+  EXPECT_EQ(list_folders(data), std::vector<std::string>{"game"});
+  // The reload and the next run find that last save.
+  place(game, saved.hero().ref(), {2, 3});
+  ReloadGame(game);
+  saved.settle();
+  EXPECT_EQ(game.env.actor->cell(), (Point{1, 3}));
+  recover_saves(game);
+  saved.load();
+  EXPECT_EQ(game.env.actor->cell(), (Point{1, 3}));
+}
+
 TEST(Saves, TheQuestionsWhetherThereIsASaveLeaveWhatACutOffSaveLeftForTheStartOrTheNextSave) {
   // A save may be under way while they are asked, from the options pane or the menu: what stands beside the folders
   // may be its own.
