@@ -309,20 +309,28 @@ TEST(Saves, AWriteThatFailsIsShownAndLeavesTheEarlierSave) {
   EXPECT_EQ(saved.game.env.actor->cell(), (Point{1, 1}));
 }
 
-TEST(Saves, ASaveCutOffWhileItMovesItsFilesInIsFinishedBeforeTheNextLoad) {
-  SavedGame saved;
-  place(saved.game, saved.hero().ref(), {1, 3});
-  // The blocks and the game status go in before the party, which cannot.
-  delete_file(saved.folder() + "party.save");
-  create_folder(saved.folder() + "party.save/in_the_way");
-  SaveGame(saved.game);
-  saved.settle();
-  saved.take_fault();
+TEST(Saves, ASaveCutOffWhileItMovesItsFilesInIsFinishedBeforeTheNextLoadOrReload) {
+  for (const bool reload : {false, true}) {
+    SavedGame saved;
+    place(saved.game, saved.hero().ref(), {1, 3});
+    // The blocks and the game status go in before the party, which cannot.
+    delete_file(saved.folder() + "party.save");
+    create_folder(saved.folder() + "party.save/in_the_way");
+    SaveGame(saved.game);
+    saved.settle();
+    saved.take_fault();
 
-  delete_folder(saved.folder() + "party.save");
-  saved.load();
-  EXPECT_EQ(saved.game.env.actor->cell(), (Point{1, 3}));
-  EXPECT_EQ(list_files(saved.folder(), "moves"), std::vector<std::string>{});
+    delete_folder(saved.folder() + "party.save");
+    if (reload) {
+      place(saved.game, saved.hero().ref(), {2, 3});
+      ReloadGame(saved.game);
+      saved.settle();
+    } else {
+      saved.load();
+    }
+    EXPECT_EQ(saved.game.env.actor->cell(), (Point{1, 3})) << reload;
+    EXPECT_EQ(list_files(saved.folder(), "moves"), std::vector<std::string>{}) << reload;
+  }
 }
 
 TEST(Saves, AListOfMovesThatNamesAnythingButTheSavesOwnFilesIsVoidAndTheMenuStaysUsable) {
