@@ -87,16 +87,18 @@ TEST(StartUp, WhatWentWrongWithTheSavedFilesWhileTheScreensWereBuiltIsToldOverTh
                                     testing::HasSubstr(data.path() + "options.save.broken")));
 }
 
-TEST(StartUp, FinishesAReplaceOfTheSavedGameThatTheLastRunWasKilledInOnceItsNewFolderWasWhole) {
-  const TemporaryFolder data;
-  for (const char* folder : {"game_old", "game_new"}) create_folder(data.path() + folder);
-  write_file(data.path() + "game_old/misc.save", "older");
-  write_file(data.path() + "game_new/misc.save", "newer");
-  write_file(data.path() + "game_new/moves.save", "");
-  const App app{{.data_folder = data.path()}, std::make_unique<HeadlessBackend>()};
-  EXPECT_EQ(list_folders(data.path()), std::vector<std::string>{"game"});
-  EXPECT_EQ(list_files(data.path() + "game"), std::vector<std::string>{"misc.save"});
-  EXPECT_EQ(read_file(data.path() + "game/misc.save"), "newer");
+TEST(StartUp, FinishesAReplaceOfTheSavedGameOrWorldThatTheLastRunWasKilledInOnceItsNewFolderWasWhole) {
+  for (const std::string folder : {"game", "world"}) {
+    const TemporaryFolder data;
+    for (const std::string& beside : {folder + "_old", folder + "_new"}) create_folder(data.path() + beside);
+    write_file(data.path() + folder + "_old/misc.save", "older");
+    write_file(data.path() + folder + "_new/misc.save", "newer");
+    write_file(data.path() + folder + "_new/moves.save", "");
+    const App app{{.data_folder = data.path()}, std::make_unique<HeadlessBackend>()};
+    EXPECT_EQ(list_folders(data.path()), std::vector<std::string>{folder});
+    EXPECT_EQ(list_files(data.path() + folder), std::vector<std::string>{"misc.save"}) << folder;
+    EXPECT_EQ(read_file(data.path() + folder + "/misc.save"), "newer") << folder;
+  }
 }
 
 }  // namespace

@@ -117,6 +117,9 @@ void sweep_leftovers(const std::string& folder) {
 }  // namespace
 
 void StagedFiles::update_folder() const {
+  // A replace that failed once its new folder was whole left the save there, and this update goes on from it. Written
+  // into the folder, it would be lost to the next recovery, which puts the whole one in the folder's place.
+  if (is_whole(sibling(folder_, fresh_ending))) recover_folder(folder_);
   std::string moves;
   std::vector<std::pair<std::string, std::string_view>> staged;
   for (const auto& [name, text] : files_) {

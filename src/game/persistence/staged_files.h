@@ -20,8 +20,9 @@ class StagedFiles {
   void add(std::string name, std::string text) { files_.emplace_back(std::move(name), std::move(text)); }
   void remove(std::string name) { removed_.push_back(std::move(name)); }
 
-  /// Keeps the folder's other files. Once it has begun to move the new files in, it has either moved them all or left
-  /// the rest for recover_folder. Then it sweeps away what an earlier save that was cut off left in the folder.
+  /// Keeps the folder's other files, or goes on from the new folder of a replace that failed once it was whole. Once it
+  /// has begun to move the new files in, it has either moved them all or left the rest for recover_folder. Then it
+  /// sweeps away what an earlier save that was cut off left in the folder.
   void update_folder() const;
   /// Afterwards the folder holds these files only. The new folder is written beside it; once that is whole, a replace
   /// cut off at any point is finished by recover_folder.

@@ -715,7 +715,7 @@ void GroundPictures::begin_frame(Repainting repainting, int step) {
     std::erase_if(kept_, [this](const auto& entry) { return entry.second.frame != frame_; });
     std::erase_if(rocks_, [this](const auto& entry) { return entry.second.frame != frame_; });
   }
-  // While the zoom changes, what is painted is painted at one step for as long as the camera's stays within a quarter
+  // While the zoom changes, what is painted is painted at one step for as long as the frame's stays within a quarter
   // of it.
   if (repainting != Repainting::Least || 4 * painting_step_ > 5 * step || 4 * step > 5 * painting_step_) {
     painting_step_ = step;

@@ -312,20 +312,28 @@ TEST(Saves, AWriteThatFailsIsShownAndLeavesTheEarlierSave) {
   EXPECT_EQ(saved.game.env.actor->cell(), (Point{1, 1}));
 }
 
-TEST(Saves, ASaveCutOffWhileItMovesItsFilesInIsFinishedBeforeTheNextLoad) {
-  SavedGame saved;
-  place(saved.game, saved.hero().ref(), {1, 3});
-  // The blocks and the game status go in before the party, which cannot.
-  delete_file(saved.folder() + "party.save");
-  create_folder(saved.folder() + "party.save/in_the_way");
-  SaveGame(saved.game);
-  saved.settle();
-  saved.take_fault();
+TEST(Saves, ASaveCutOffWhileItMovesItsFilesInIsFinishedBeforeTheNextLoadOrReload) {
+  for (const bool reload : {false, true}) {
+    SavedGame saved;
+    place(saved.game, saved.hero().ref(), {1, 3});
+    // The blocks and the game status go in before the party, which cannot.
+    delete_file(saved.folder() + "party.save");
+    create_folder(saved.folder() + "party.save/in_the_way");
+    SaveGame(saved.game);
+    saved.settle();
+    saved.take_fault();
 
-  delete_folder(saved.folder() + "party.save");
-  saved.load();
-  EXPECT_EQ(saved.game.env.actor->cell(), (Point{1, 3}));
-  EXPECT_EQ(list_files(saved.folder(), "moves"), std::vector<std::string>{});
+    delete_folder(saved.folder() + "party.save");
+    if (reload) {
+      place(saved.game, saved.hero().ref(), {2, 3});
+      ReloadGame(saved.game);
+      saved.settle();
+    } else {
+      saved.load();
+    }
+    EXPECT_EQ(saved.game.env.actor->cell(), (Point{1, 3})) << reload;
+    EXPECT_EQ(list_files(saved.folder(), "moves"), std::vector<std::string>{}) << reload;
+  }
 }
 
 TEST(Saves, AListOfMovesThatNamesAnythingButTheSavesOwnFilesIsVoidAndTheMenuStaysUsable) {
@@ -522,6 +530,34 @@ TEST(Saves, AReplaceOfTheFolderCutOffIsFinishedAtTheStartOnceItsNewFolderWasWhol
     ASSERT_EQ(game.main_party.size(), 2) << each.state;
     EXPECT_EQ(game.env.actor->cell(), *each.hero) << each.state;
   }
+}
+
+TEST(Saves, ASaveAfterAReplaceThatFailedOnceItsNewFolderWasWholeGoesOnFromThatFolder) {
+  SavedGame saved;
+  Game& game = saved.game;
+  const std::string data = game.host.platform.data_folder;
+  const TemporaryFolder copies;
+  std::filesystem::copy(data + "game", copies.path() + "older", std::filesystem::copy_options::recursive);
+  place(game, saved.hero().ref(), {1, 2});
+  SaveGame(game, true);
+  saved.settle();
+  // As a replace leaves it that fails once it has marked its new folder whole, before the folder has stepped aside.
+  move_file(data + "game", data + "game_new");
+  write_file(data + "game_new/moves.save", "");
+  std::filesystem::copy(copies.path() + "older", data + "game", std::filesystem::copy_options::recursive);
+
+  place(game, saved.hero().ref(), {1, 3});
+  SaveGame(game);
+  saved.settle();
+  EXPECT_EQ(list_folders(data), std::vector<std::string>{"game"});
+  // The reload and the next run find that last save.
+  place(game, saved.hero().ref(), {2, 3});
+  ReloadGame(game);
+  saved.settle();
+  EXPECT_EQ(game.env.actor->cell(), (Point{1, 3}));
+  recover_saves(game);
+  saved.load();
+  EXPECT_EQ(game.env.actor->cell(), (Point{1, 3}));
 }
 
 TEST(Saves, TheQuestionsWhetherThereIsASaveLeaveWhatACutOffSaveLeftForTheStartOrTheNextSave) {
