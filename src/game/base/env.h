@@ -103,8 +103,8 @@ class Env {
   /// Outlines the things on `cells` that are worth a look. Without a value the spotter's skill counts.
   void spot_interesting(const Entity& spotter, const std::vector<Point>& cells, std::optional<double> spot = {},
                         const std::vector<std::string>& idents = {});
-  /// Takes off the outlines and health meters that the look-around gave the creatures it spotted: after a reload the
-  /// party has not seen them yet.
+  /// Takes off every outline and health meter that the party's looks gave to what is not of the party: after a reload
+  /// it has seen nothing yet, as after a load, which saves none of them.
   void forget_spotted();
 
   // environment/steps.cpp

@@ -86,7 +86,10 @@ void DeathScreen::reincarnate() {
   constexpr int interval = 500;
   int delay = 0;
   for (const EntityRef& member : game().main_party.members) {
-    after(delay += interval, [this, member] { float_text(game(), *member, "reincarnated"); });
+    // A reload that comes first has taken the party away.
+    after(delay += interval, [this, member] {
+      if (in_main_party(*member)) float_text(game(), *member, "reincarnated");
+    });
   }
   game().env.set_actor(*leader);
 }

@@ -21,6 +21,7 @@
 #include "game/character/npc.h"
 #include "game/character/party.h"
 #include "game/character/pather.h"
+#include "game/magic/cast.h"
 #include "game/magic/mushrooms.h"
 #include "game/magic/summoning.h"
 #include "game/persistence/archiver.h"
@@ -1117,6 +1118,34 @@ TEST(Saves, AReloadKeepsNothingThatThePartySawSinceTheSaveAndTheNextSaveWritesTh
     scene.save();
     EXPECT_EQ(read_file(game_folder(game) + "minimap.save"), saved);
   }
+}
+
+TEST(Saves, AReloadTakesOffTheOutlinesAndMetersGivenSinceTheSaveInBlocksThatItKeeps) {
+  // Nobody moves, so the reload keeps the far block and the creature's party as they are.
+  SavedScene scene{{"@.....................e"}};
+  Game& game = scene.game;
+  const EntityRef chest = scene.put("chest02EW", {20, 1});
+  scene.give(*chest, "torch01");
+  scene.save();
+
+  scene.act([&] {
+    const CastRef vision = make_cast(game, game.spells.at("vision"), scene.hero());
+    vision->fixed_power = 30;
+    vision->perform();
+    game.env.spot_interesting(scene.hero(), {chest->cell()}, 100.0);
+  });
+  ASSERT_EQ(scene.enemy().outline, Outline::Neutral);
+  ASSERT_TRUE(scene.enemy().meters_shown);
+  ASSERT_EQ(chest->outline, Outline::Interesting);
+
+  ReloadGame(game);
+  scene.settle();
+  ASSERT_TRUE(scene.enemy().on_map());
+  ASSERT_TRUE(chest->on_map());
+  EXPECT_EQ(scene.enemy().outline, Outline::None);
+  EXPECT_FALSE(scene.enemy().meters_shown);
+  EXPECT_THAT(scene.enemy().meters(), testing::IsEmpty());
+  EXPECT_EQ(chest->outline, Outline::None);
 }
 
 TEST(Saves, AReloadAfterTheDeathOfTheLastHeroThatFailsLeavesTheChoiceOfTheDeathScreenOpen) {

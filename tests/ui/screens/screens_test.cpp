@@ -3,11 +3,13 @@
 #include "game/character/death.h"
 #include "game/character/health.h"
 #include "game/character/npc.h"
+#include "game/persistence/load_game.h"
 #include "game/persistence/save_game.h"
 #include "host/device.h"
 #include "host/map/minimap.h"
 #include "host/panels/panels.h"
 #include "host/panels/text_panes.h"
+#include "host/view/floating_text.h"
 #include "host/view/image.h"
 #include "ui/panes/pane_rig.h"
 #include "ui/screens/black_screen.h"
@@ -95,6 +97,36 @@ TEST_F(Screens, DeathOffersToPlayOnAsTheKillers) {
   EXPECT_EQ(killer->outline, Outline::None);
   EXPECT_FALSE(killer->meters_shown);
   EXPECT_FALSE(saving_refused(game));
+}
+
+TEST_F(Screens, TheKillersFloatThatTheyAreReincarnatedUnlessAReloadTookThemAwayFirst) {
+  for (const bool reloads : {true, false}) {
+    SCOPED_TRACE(reloads);
+    // Heroes come back from the prototype of their race.
+    for (const EntityRef& hero : {ada, bram}) hero->ident = hero->race = "human";
+    SaveGame(game, true);
+    host.run_until_idle();
+    const EntityRef killer = make_outsider();
+    game.npc.new_party()->insert_member(killer);
+    queue_first(game, make_task(game, {.ident = "test"}, [&] {
+                  die(game, *ada, killer.get());
+                  return done;
+                }));
+    host.run_until_idle();
+    while (host.text_panes.tap_page()) host.run_until_idle();
+    std::vector<std::string> floated;
+    host.floating_text.on_show = [&](const std::string& text) { floated.push_back(text); };
+
+    tap_text("reincarnate");
+    if (reloads) ReloadGame(game);
+    host.run_for(1500);
+    EXPECT_EQ(floated, reloads ? std::vector<std::string>{} : std::vector<std::string>{"reincarnated"});
+    if (!reloads) continue;
+    // The heroes of the save are back, to fall once more.
+    ASSERT_EQ(game.main_party.size(), 2);
+    ada = game.main_party.members[0];
+    bram = game.main_party.members[1];
+  }
 }
 
 TEST_F(Screens, DeathOffersOnlyTheReloadWhenNobodyWouldJoin) {

@@ -9,6 +9,7 @@
 #include "game/character/pather.h"
 #include "game/character/perception.h"
 #include "game/character/round.h"
+#include "host/map/map.h"
 #include "util/dice.h"
 #include "util/lists.h"
 #include "util/numbers.h"
@@ -110,10 +111,16 @@ void Env::update_awareness() {
 }
 
 void Env::forget_spotted() {
-  for (const EntityRef& creature : std::exchange(spotted_, {})) {
-    creature->outline = Outline::None;
-    creature->remove_meters();
-    creature->meters_shown = false;
+  spotted_.clear();
+  // Not only those of the last look: a spell of vision outlines through walls, and a chest noticed once stays
+  // outlined, in blocks that the reload keeps as they are.
+  for (const Point cell : game_.map.bounds()) {
+    for (MapEntity& each : game_.map.entities(cell)) {
+      if (in_main_party(static_cast<const Entity&>(each))) continue;
+      each.outline = Outline::None;
+      each.remove_meters();
+      each.meters_shown = false;
+    }
   }
 }
 
