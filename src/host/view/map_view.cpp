@@ -616,9 +616,12 @@ class MapView::Painter {
   }
 
   /// Whether a figure drawn after the hero covers his chest or head, unless it is veiled for him already. The figures
-  /// are in the order drawn, and the hero is the one at `index`.
+  /// are in the order drawn, and the hero is the one at `index`. Heroes who walk close together cover one another all
+  /// the time, and the player knows where they are; only the hero whom he controls, and whose eyes the view follows,
+  /// is never lost behind another.
   bool is_hidden(std::size_t index) {
     const Figure& hero = figures_[index];
+    const bool in_control = light_.view_point() == hero.entity->cell();
     for (std::size_t later = index + 1; later < figures_.size(); ++later) {
       const Figure& front = figures_[later];
       if (!front.entity || front.rock.height > 0 || front.entity->is_marker() || front.entity->layer() == Layer::Fx) {
@@ -628,7 +631,11 @@ class MapView::Painter {
       if (std::abs(feet.x) > pixels(2 * reach_sideways) || std::abs(feet.y) > pixels(reach_up + reach_down)) continue;
       const Picture& picture = drawn_picture_of(front);
       if (!covers(picture, feet)) continue;
-      if (is_creature(*front.entity) || !may_hide(*front.entity, picture, pixels(least_hiding_height))) return true;
+      if (is_creature(*front.entity)) {
+        if (in_control || front.entity->tag() != Tag::MainParty) return true;
+      } else if (!may_hide(*front.entity, picture, pixels(least_hiding_height))) {
+        return true;
+      }
     }
     return false;
   }

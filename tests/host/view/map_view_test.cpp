@@ -690,6 +690,33 @@ TEST(MapView, AHeroWhomACreatureHidesShowsThroughItOutlinedAndATapThereStillMean
   EXPECT_TRUE(drawn(true, false, &bands).screen == drawn(false, false, &bands).screen) << "a hero in sight as before";
 }
 
+// Heroes who walk close together cover one another all the time: only the one in control shows through another,
+// while any of them shows through a creature of another side.
+TEST(MapView, AHeroShowsThroughAnotherHeroOnlyWhileInControl) {
+  struct Case {
+    bool hero_in_front;
+    bool in_control;
+    bool outlined;
+  };
+  for (const Case& each :
+       {Case{true, false, false}, Case{true, true, true}, Case{false, false, true}, Case{false, true, true}}) {
+    Stage stage;
+    stage.lay_ground(grey);
+    stage.light.set_enabled(false);
+    stage.put(Stage::middle, Layer::Creature, stage.save("creatures/dwarf", standing_block({30, 90}, rgb(0x0000ff))))
+        ->set_tag(Tag::MainParty);
+    stage.put({11, 11}, Layer::Creature, stage.save("creatures/ogre", standing_block({50, 150}, rgb(0xff0000))))
+        ->set_tag(each.hero_in_front ? Tag::MainParty : Tag::None);
+    stage.light.set_view_point(each.in_control ? Stage::middle : Point{11, 11});
+    stage.draw();
+    const double units = stage.camera.pixels_per_unit();
+    const Point chest = stage.camera.screen_point(Stage::middle) - Point{0, round_int(30 * units)};
+    bool green = false;
+    for (int x = 0; x < round_int(11 * units); ++x) green = green || stage.screen[chest + Point{x, 0}].g > 120;
+    EXPECT_EQ(green, each.outlined) << "a hero in front: " << each.hero_in_front << ", in control: " << each.in_control;
+  }
+}
+
 // What hangs on a wall faces the floor on one side of it, and is drawn as that floor is: not at all while nobody has
 // seen it, lit while it is in sight, and as remembered once it is not, whatever light falls on the wall's other side.
 TEST(MapView, WhatHangsOnAWallIsDrawnAsTheFloorThatItFacesIs) {
