@@ -1,6 +1,7 @@
 #include <emscripten.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <exception>
@@ -15,11 +16,13 @@
 #include "host/files/files.h"
 #include "host/map/minimap.h"
 #include "host/panels/drawing.h"
+#include "host/panels/panels.h"
 #include "host/panels/text_panes.h"
 #include "host/view/camera.h"
 #include "host/view/picture.h"
 #include "host/view/sprites.h"
 #include "host/viewport.h"
+#include "ui/input/picking.h"
 #include "ui/panes/touch_ui.h"
 
 namespace tarnwick {
@@ -100,6 +103,27 @@ extern "C" EMSCRIPTEN_KEEPALIVE void tarnwick_report(App* app) {
   if (app->game.IsInGame) {
     const Point first_cell = app->host.camera.screen_point({0, 0});
     report_area(*app, "map", {first_cell.x, first_cell.y, 0, 0});
+  }
+}
+
+/// A point of the screen where a tap means the cell: its middle, or else one ever nearer its corners, for what stands
+/// in front of it. Nothing is told of a cell that no point on the screen means.
+extern "C" EMSCRIPTEN_KEEPALIVE void tarnwick_point_on(App* app, int x, int y) {
+  constexpr int steps = 4;
+  const Point cell{x, y};
+  const Camera& camera = app->host.camera;
+  const Spot middle = camera.world_point(cell);
+  const Spot along_x = to_spot(flat_point({1, 0})) * (0.5 / steps);
+  const Spot along_y = to_spot(flat_point({0, 1})) * (0.5 / steps);
+  const Rect screen = app->host.panels.screen_rect();
+  for (int reach = 0; reach < steps; ++reach) {
+    for (const Point step : Rect{-reach, -reach, 2 * reach + 1, 2 * reach + 1}) {
+      if (std::max(std::abs(step.x), std::abs(step.y)) != reach) continue;
+      const Point point = rounded(camera.to_screen(middle + along_x * step.x + along_y * step.y));
+      if (!screen.contains(point) || app->host.panels.covers(point) || tapped_cell(app->game, point) != cell) continue;
+      const Point on_display = app->host.viewport().to_display(point);
+      return browser_report_point(on_display.x, on_display.y);
+    }
   }
 }
 

@@ -1,7 +1,8 @@
 // Prints how fast the game runs in the browser: a world generated, and frames drawn while the party walks, and, on a
-// phone, while two fingers drag the map and pinch it, in the first house and, at 390x844@3, out in the forest. It asserts
-// nothing, since a loaded machine is slow; scripts/web --measure runs it. It plays twice: on a page isolated from other
-// sites, which draws on workers too, and on one that is not.
+// phone, while two fingers drag the map and pinch it, in the first house, where they also spread it from the least
+// zoom to the greatest, and, at 390x844@3, out in the forest, and as a fight begins there. It asserts nothing, since a
+// loaded machine is slow; scripts/web --measure runs it. It plays twice: on a page isolated from other sites, which
+// draws on workers too, and on one that is not.
 // A size with a pixel ratio, such as 390x844@3, is a phone's, played by touch.
 // Usage: node measure.js SITE_FOLDER [WIDTHxHEIGHT[@RATIO]]
 'use strict';
@@ -28,6 +29,14 @@ const leavingTheHouse = {
     leader: {x: 131, y: 144},
   },
 }[size];
+// The cells that the party of seed 1 is led to, tapped one after the other from its first steps, out of its first house
+// by the west door and round it to the kobolds to the east, who fall on it by the last. The door is opened on the way.
+const toTheKobolds = [[133, 137], [131, 141], [131, 141], 'open', [131, 143], [127, 138], [128, 133], [132, 130],
+                      [133, 124], [134, 118], [136, 116], [139, 113], [140, 112], [146, 116], [150, 120], [156, 123],
+                      [162, 128], [168, 127]];
+const fightBegins = 'Initiating combat...';
+// How long after the fight begins its frames are looked at.
+const fightWatchedMs = 3000;
 
 // The main thread's busy time in ms, as the browser counts it.
 async function busyMs(browser) {
@@ -135,6 +144,17 @@ async function useTwoFingers(browser, where) {
   }
 }
 
+// Fingers that close to the least zoom, settle, and then spread to the greatest, which they reach near their end: the
+// frames of the spread, and the wait for the first sharp frame once they lift.
+async function spreadToTheGreatestZoom(browser, where) {
+  const middle = {x: width / 2, y: height / 2};
+  const apart = (spread) => [{x: middle.x - spread / 2, y: middle.y}, {x: middle.x + spread / 2, y: middle.y}];
+  await twoFingers(browser, apart(320), apart(40), 40);
+  await sleep(1000);
+  const spread = await twoFingers(browser, apart(40), apart(320), 40);
+  console.log(`${where}spreading from the least zoom to the greatest: ${describe(spread)}`);
+}
+
 // Plays the taps that lead out of the house, and answers nothing once they have, or else the leader's cell, as soon
 // as a step goes astray.
 async function leaveTheHouse(player) {
@@ -150,6 +170,50 @@ async function leaveTheHouse(player) {
   }
   const [leader] = (await player.report()).party;
   return leader.x === leavingTheHouse.leader.x && leader.y === leavingTheHouse.leader.y ? null : leader;
+}
+
+// Taps the cells that lead to the kobolds until the fight begins, and answers the frames drawn from the tap that began
+// it: how long they were in coming and what the game wrote meanwhile. Null when the taps lead elsewhere.
+async function meetTheKobolds(browser, player, logged) {
+  for (const step of toTheKobolds) {
+    if (typeof step === 'string') {
+      const {texts} = await player.report();
+      if (!texts.some(({text}) => text.trim() === step)) return null;
+      await player.tap(step);
+      await settled(player);
+      continue;
+    }
+    const point = await browser.evaluate(`Module.pointOn(${step[0]}, ${step[1]})`);
+    if (!point) return null;
+    // A beat of the page's own at each refresh tells how long its thread was kept from the display, since the game
+    // draws no frame while nothing changes, as in the holds that pace a creature's deeds.
+    await browser.evaluate(`{
+      Module.frameTimes.length = 0;
+      Module.beats = [];
+      const beat = () => {
+        Module.beats.push(performance.timeOrigin + performance.now());
+        if (Module.beats.length < 2000) requestAnimationFrame(beat);
+      };
+      requestAnimationFrame(beat);
+    }`);
+    const seen = logged.length;
+    await player.press(point);
+    await settled(player);
+    const begun = logged.slice(seen).find(({line}) => line === fightBegins);
+    if (!begun) continue;
+    // The fight's first turns are played while the party stands.
+    const end = begun.time + fightWatchedMs;
+    await sleep(end - Date.now());
+    const within = (times) => [begun.time, ...times.filter((time) => time > begun.time && time < end)];
+    const beats = within(await browser.evaluate('Module.beats'));
+    const edges = within((await browser.evaluate('Module.frameTimes')).map(({time}) => time));
+    const waits = gapsOf(edges);
+    const longest = Math.max(...waits);
+    const at = waits.indexOf(longest);
+    const lines = logged.filter(({time}) => time >= edges[at] && time <= edges[at + 1]).map(({line}) => line);
+    return {first: waits[0], frames: waits.length, longest, lines, kept: Math.max(...gapsOf(beats))};
+  }
+  return null;
 }
 
 async function measure(isolated) {
@@ -196,7 +260,10 @@ async function measure(isolated) {
   }
   console.log(`walking: ${describe(summary(walks))}`);
   for (const hitch of hitches) console.log(`  a frame after ${hitch}`);
-  if (screen.mobile) await useTwoFingers(browser, '');
+  if (screen.mobile) {
+    await useTwoFingers(browser, '');
+    await spreadToTheGreatestZoom(browser, '');
+  }
   if (leavingTheHouse) {
     // A game begun anew in the same world, which stays with the page.
     await player.visit(address);
@@ -206,6 +273,20 @@ async function measure(isolated) {
       console.log(`the taps left the party's leader at ${where.x}, ${where.y}, not where they lead in the world they suit`);
     } else {
       await useTwoFingers(browser, 'in the forest, ');
+    }
+  }
+  if (leavingTheHouse) {
+    await player.visit(address);
+    await enterTheWorld(browser, player);
+    const fight = await meetTheKobolds(browser, player, logged);
+    if (!fight) {
+      console.log('the taps did not lead the party into a fight with the kobolds, as they do in the world they suit');
+    } else {
+      const held = [...new Set(fight.lines.filter(Boolean))].slice(0, 12).join(' / ') || 'nothing written';
+      console.log(`a fight's start: the first frame ${Math.round(fight.first)} ms after it, then ` +
+                  `${fight.frames - 1} in ${fightWatchedMs / 1000} s, the page's thread kept from the display ` +
+                  `${Math.round(fight.kept)} ms at most; the longest wait for a frame ${Math.round(fight.longest)} ` +
+                  `ms, while the game wrote: ${held}`);
     }
   }
   if (player.errors.length) console.log(`errors: ${player.errors.join('\n')}`);

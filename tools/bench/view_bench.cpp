@@ -171,6 +171,48 @@ void phone_threads(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK(PhonePinchIn)->Apply(phone_threads);
 BENCHMARK(PhonePinchOut)->Apply(phone_threads);
 
+/// Two fingers that spread from 40 to 320 pixels apart in 40 steps, from a settled frame at the least zoom to the
+/// greatest, which they reach near their end, and lift: an iteration is the whole spread, and the first sharp frame
+/// after it is timed apart.
+void PhoneSpreadToTheGreatestZoom(benchmark::State& state) {
+  constexpr int steps = 40;
+  constexpr Point middle_of_screen{585, 1266};
+  const double factor = std::pow(320.0 / 40, 1.0 / steps);
+  Forest forest{{1170, 2532}, static_cast<int>(state.range(0))};
+  double spread_ms = 0;
+  double sharp_ms = 0;
+  double worst_sharp_ms = 0;
+  const auto since = [](auto start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  };
+  for ([[maybe_unused]] auto iteration : state) {
+    state.PauseTiming();
+    forest.view.expect_zoom(false);
+    forest.camera.zoom_by(0.01, middle_of_screen);
+    forest.now += 1000;
+    forest.draw();
+    forest.view.expect_zoom(true);
+    forest.draw();
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    for (int step = 0; step < steps; ++step) {
+      forest.camera.zoom_by(factor, middle_of_screen);
+      forest.draw();
+    }
+    spread_ms += since(start);
+    const auto lifted = std::chrono::steady_clock::now();
+    forest.view.expect_zoom(false);
+    forest.draw();
+    sharp_ms += since(lifted);
+    worst_sharp_ms = std::max(worst_sharp_ms, since(lifted));
+  }
+  const auto spreads = static_cast<double>(state.iterations());
+  state.counters["frame_ms"] = spread_ms / spreads / steps;
+  state.counters["first_sharp_ms"] = sharp_ms / spreads;
+  state.counters["worst_sharp_ms"] = worst_sharp_ms;
+}
+BENCHMARK(PhoneSpreadToTheGreatestZoom)->Apply(phone_threads);
+
 /// The frames after a wheel notch, once the zoom has settled, which paint the ground anew a share at a time.
 void ForestFrameWhileSharpening(benchmark::State& state) {
   constexpr Milliseconds settling_ms = 200;

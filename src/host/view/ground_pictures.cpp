@@ -82,28 +82,54 @@ Image roughly_resized(const Image& image, Size size) {
 /// Of the noise, which repeats as often as the patterns of the ground's textures.
 Size noise_size(int step) { return {16 * step, 8 * step}; }
 
-Image make_noise(int step) {
-  struct Octave {
-    int knots;
-    int share;
-  };
-  const Size size = noise_size(step);
-  Image noise{size};
+/// An octave of the smooth noise: its knots, drawn from one generator octave after octave, and how much of the whole
+/// it makes.
+struct Octave {
+  Image knots;
+  int share;
+};
+
+std::array<Octave, 3> noise_octaves() {
   std::uint32_t seed = 1;
   const auto next = [&seed] { return static_cast<std::uint8_t>((seed = seed * 1664525U + 1013904223U) >> 24); };
-  for (const Octave octave : {Octave{10, 140}, Octave{29, 72}, Octave{83, 44}}) {
-    Image knots{{octave.knots, octave.knots}};
-    for (Color& knot : knots) knot = {next(), next(), next()};
-    const auto add = [&](std::uint8_t& sum, int value) {
-      sum = static_cast<std::uint8_t>(sum + value * octave.share / 256);
-    };
-    auto sum = noise.begin();
-    for (const Color value : resized_pattern(knots, size)) {
-      add(sum->r, value.r);
-      add(sum->g, value.g);
-      add(sum->b, value.b);
-      ++sum;
+  std::array<Octave, 3> octaves{Octave{Image{{10, 10}}, 140}, Octave{Image{{29, 29}}, 72}, Octave{Image{{83, 83}}, 44}};
+  for (Octave& octave : octaves) {
+    for (Color& knot : octave.knots) knot = {next(), next(), next()};
+  }
+  return octaves;
+}
+
+/// The noise is large at the greatest zoom, and each band of its rows is made apart, on every thread of `bands`.
+Image make_noise(int step, Bands* bands = nullptr) {
+  const Size size = noise_size(step);
+  const std::array<Octave, 3> octaves = noise_octaves();
+  // Worked out once, since a browser's threads take turns at the allocator.
+  const std::array<PatternResizer, 3> resizers{PatternResizer{octaves[0].knots, size},
+                                               PatternResizer{octaves[1].knots, size},
+                                               PatternResizer{octaves[2].knots, size}};
+  Image noise{size};
+  const auto make_rows = [&](Rect band) {
+    std::vector<Color> values(static_cast<std::size_t>(band.h) * static_cast<std::size_t>(size.w));
+    for (std::size_t index = 0; index < octaves.size(); ++index) {
+      const Octave& octave = octaves[index];
+      resizers[index].rows(band.y, band.bottom(), values.data());
+      const auto add = [&](std::uint8_t& sum, int value) {
+        sum = static_cast<std::uint8_t>(sum + value * octave.share / 256);
+      };
+      const Color* value = values.data();
+      for (int y = band.y; y < band.bottom(); ++y) {
+        for (Color* sum = noise.row(y); sum != noise.row(y) + size.w; ++sum, ++value) {
+          add(sum->r, value->r);
+          add(sum->g, value->g);
+          add(sum->b, value->b);
+        }
+      }
     }
+  };
+  if (bands) {
+    bands->draw(noise.bounds(), make_rows);
+  } else {
+    make_rows(noise.bounds());
   }
   return noise;
 }
@@ -839,19 +865,16 @@ void GroundPictures::paint(const std::vector<Job>& jobs, int step, Sprites& spri
     for (const Surroundings::Cell& cell : job.around.cells) textures.push_back(cell.tile.sprite);
     if (const SpriteId rock = sprites.wall_set(static_cast<int>(job.around.wall))) textures.push_back(rock);
   }
-  // So is the noise, which at a new zoom takes as long as a pattern.
+  // So is the noise, first, a band of its rows on each thread: at the greatest zoom it takes longer than any pattern.
   const bool rough = paints_roughly(step);
   if (rough) {
     make_rough_patterns(textures, step, sprites, bands);
   } else {
-    std::optional<Image> fresh_noise;
-    const auto make_noise_too = [&] { fresh_noise = make_noise(step); };
-    sprites.make_patterns(textures, pixels_per_unit(step), bands,
-                          noise_step_ == step ? std::function<void()>{} : make_noise_too);
-    if (fresh_noise) {
-      noise_ = std::move(*fresh_noise);
+    if (noise_step_ != step) {
+      noise_ = make_noise(step, &bands);
       noise_step_ = step;
     }
+    sprites.make_patterns(textures, pixels_per_unit(step), bands);
     sharp_step_ = step;
   }
   const PatternOf pattern_of = [&](SpriteId texture) -> const Image& { return pattern(texture, step, sprites); };
@@ -946,20 +969,17 @@ void GroundPictures::prepaint_rocks(const std::vector<std::pair<Point, RockSize>
   }
   if (jobs.empty()) return;
   // What comes from the pictures is fetched here, so that the painting may be done on any thread. At a new zoom, the
-  // stone and the noise are made on two of them first.
+  // noise is made on all of them first, a band of its rows on each, and then the stone.
   const SpriteId stone_sprite = sprites.wall_set(static_cast<int>(WallSet::Stone));
   const bool rough = paints_roughly(painted_at);
   if (rough) {
     make_rough_patterns({stone_sprite}, painted_at, sprites, bands);
   } else {
-    std::optional<Image> fresh_noise;
-    const auto make_noise_too = [&] { fresh_noise = make_noise(painted_at); };
-    sprites.make_patterns({stone_sprite}, pixels_per_unit(painted_at), bands,
-                          noise_step_ == painted_at ? std::function<void()>{} : make_noise_too);
-    if (fresh_noise) {
-      noise_ = std::move(*fresh_noise);
+    if (noise_step_ != painted_at) {
+      noise_ = make_noise(painted_at, &bands);
       noise_step_ = painted_at;
     }
+    sprites.make_patterns({stone_sprite}, pixels_per_unit(painted_at), bands);
     sharp_step_ = painted_at;
   }
   const Image& stone = pattern(stone_sprite, painted_at, sprites);

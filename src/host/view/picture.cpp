@@ -32,10 +32,7 @@ struct Sum {
 
 enum class Edges { Transparent, Wrapped };
 
-struct Tap {
-  int source;
-  float weight;
-};
+using Tap = PatternResizer::Tap;
 
 /// For each of `count` new pixels along an axis, the old ones that it covers. The first begins at `start` of the old.
 std::vector<std::vector<Tap>> taps_along(int count, double start, double factor, int old_count, Edges edges) {
@@ -53,15 +50,13 @@ std::vector<std::vector<Tap>> taps_along(int count, double start, double factor,
   return taps;
 }
 
-Image resampled(const Image& source, Size size, Spot start, Spot factor, Edges edges) {
-  const auto columns = taps_along(size.w, start.x, factor.x, source.width(), edges);
-  const auto rows = taps_along(size.h, start.y, factor.y, source.height(), edges);
-  Image result{size};
-  Color* out = result.data();
+/// Rows `first` to `last` of the image that the taps resample the source into, into `out`, row after row.
+void resample_rows(const Image& source, const std::vector<std::vector<Tap>>& columns,
+                   const std::vector<std::vector<Tap>>& rows, int first, int last, Color* out) {
   std::vector<Sum> line;
-  for (const std::vector<Tap>& row : rows) {
+  for (int y = first; y < last; ++y) {
     line.assign(static_cast<std::size_t>(source.width()), Sum{});
-    for (const Tap tap : row) {
+    for (const Tap tap : rows[static_cast<std::size_t>(y)]) {
       const Color* pixel = source.row(tap.source);
       for (Sum& sum : line) sum.add(*pixel++, tap.weight);
     }
@@ -71,6 +66,13 @@ Image resampled(const Image& source, Size size, Spot start, Spot factor, Edges e
       *out++ = sum.color();
     }
   }
+}
+
+Image resampled(const Image& source, Size size, Spot start, Spot factor, Edges edges) {
+  const auto columns = taps_along(size.w, start.x, factor.x, source.width(), edges);
+  const auto rows = taps_along(size.h, start.y, factor.y, source.height(), edges);
+  Image result{size};
+  resample_rows(source, columns, rows, 0, size.h, result.data());
   return result;
 }
 
@@ -230,6 +232,15 @@ Image premultiplied(Image image) {
 Image resized_pattern(const Image& pattern, Size size) {
   const Spot factor{1.0 * size.w / pattern.width(), 1.0 * size.h / pattern.height()};
   return resampled(pattern, size, {}, factor, Edges::Wrapped);
+}
+
+PatternResizer::PatternResizer(const Image& pattern, Size size)
+    : pattern_{pattern},
+      columns_{taps_along(size.w, 0, 1.0 * size.w / pattern.width(), pattern.width(), Edges::Wrapped)},
+      rows_{taps_along(size.h, 0, 1.0 * size.h / pattern.height(), pattern.height(), Edges::Wrapped)} {}
+
+void PatternResizer::rows(int first, int last, Color* out) const {
+  resample_rows(pattern_, columns_, rows_, first, last, out);
 }
 
 }  // namespace tarnwick

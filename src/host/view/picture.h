@@ -54,4 +54,25 @@ Image premultiplied(Image image);
 /// For opaque or premultiplied images. The edges wrap round, so that a repeating pattern stays seamless.
 Image resized_pattern(const Image& pattern, Size size);
 
+/// Resizes a repeating pattern as resized_pattern() does, a band of rows at a time, so that the bands of a large one
+/// may be made on several threads at once. The pattern must outlive it.
+class PatternResizer {
+ public:
+  PatternResizer(const Image& pattern, Size size);
+
+  /// Rows `first` to `last`, into `out`, row after row.
+  void rows(int first, int last, Color* out) const;
+
+  /// A pixel of the pattern that a new one takes a share of.
+  struct Tap {
+    int source;
+    float weight;
+  };
+
+ private:
+  const Image& pattern_;
+  std::vector<std::vector<Tap>> columns_;
+  std::vector<std::vector<Tap>> rows_;
+};
+
 }  // namespace tarnwick

@@ -378,8 +378,7 @@ const Image* Sprites::pattern_at_hand(SpriteId sprite) {
   return texture.pattern.empty() ? nullptr : &texture.pattern;
 }
 
-void Sprites::make_patterns(const std::vector<SpriteId>& sprites, double scale, Bands& bands,
-                            const std::function<void()>& also) {
+void Sprites::make_patterns(const std::vector<SpriteId>& sprites, double scale, Bands& bands) {
   struct Job {
     Entry* texture;
     Image made;
@@ -391,8 +390,7 @@ void Sprites::make_patterns(const std::vector<SpriteId>& sprites, double scale, 
     if (texture.pattern_scale != scale && std::none_of(jobs.begin(), jobs.end(), same)) jobs.push_back({&texture, {}});
   }
   const int count = static_cast<int>(jobs.size());
-  bands.share(count + (also ? 1 : 0), [&](int index) {
-    if (index == count) return also();
+  bands.share(count, [&](int index) {
     Job& job = jobs[static_cast<std::size_t>(index)];
     job.made = job.texture->make_pattern(scale);
   });

@@ -94,10 +94,8 @@ class Sprites {
   void make(const std::vector<Wanted>& pictures, Bands& bands);
   /// Scales roughly those of them that rough_picture() and rough_outline() would scale, likewise.
   void make_rough(const std::vector<Wanted>& pictures, Bands& bands);
-  /// Makes those of the patterns at `scale` that are not at hand, likewise, so that pattern() finds them, and does
-  /// `also` on one of the threads meanwhile.
-  void make_patterns(const std::vector<SpriteId>& sprites, double scale, Bands& bands,
-                     const std::function<void()>& also = {});
+  /// Makes those of the patterns at `scale` that are not at hand, likewise, so that pattern() finds them.
+  void make_patterns(const std::vector<SpriteId>& sprites, double scale, Bands& bands);
   /// The whole of an opaque, repeating image at `scale`. Valid until this sprite is next asked for.
   const Image& pattern(SpriteId sprite, double scale);
   /// The size of that image.

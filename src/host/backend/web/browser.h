@@ -53,4 +53,6 @@ void browser_report_hero(const char* name, int x, int y, int head_x, int head_y,
 void browser_report_pane(const char* edge);
 /// A part of the screen, in pixels.
 void browser_report_area(const char* name, int x, int y, int w, int h);
+/// Where on the display, in pixels, a tap means the cell that `Module.pointOn(x, y)` asked about.
+void browser_report_point(int x, int y);
 }

@@ -254,6 +254,16 @@ mergeInto(LibraryManager.library, {
       _tarnwick_report(app);
       return Report;
     };
+    Module.pointOn = (x, y) => {
+      Report.point = null;
+      _tarnwick_point_on(app, x, y);
+      return Report.point;
+    };
+  },
+
+  browser_report_point__deps: ['$Report'],
+  browser_report_point: function(x, y) {
+    Report.point = {x: x / devicePixelRatio, y: y / devicePixelRatio};
   },
 
   browser_report_text__deps: ['$Report'],
