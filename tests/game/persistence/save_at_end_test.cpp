@@ -82,7 +82,9 @@ TEST(SaveAtEnd, SavesWhereverSavingIsAllowedAndWritesNothingElsewhere) {
     EXPECT_LE(game.host.queue.count("save"), 1) << each.state;
     field.settle();
     EXPECT_EQ(field.files() != before, each.saves) << each.state;
-    if (each.saves) EXPECT_EQ(field.saved_cell(), (Point{4, 1})) << each.state;
+    if (each.saves) {
+      EXPECT_EQ(field.saved_cell(), (Point{4, 1})) << each.state;
+    }
   }
 }
 
