@@ -5,6 +5,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const {after, afterEach, before, test} = require('node:test');
+const {setTimeout: sleep} = require('node:timers/promises');
 const zlib = require('node:zlib');
 
 const {Browser, serve} = require('./browser');
@@ -161,6 +162,36 @@ test('what the party walked since the last save outlasts a hidden page and the e
   assert.deepEqual((await party())[0], walked[0]);
   assert.deepEqual(player.errors, []);
 });
+
+test('a save asked for while the browser still stores the last one waits for it, and the party walks meanwhile',
+     async () => {
+       player = new Player(browser, desktop);
+       await continueGame();
+       // Each store from now on lists the files three seconds before it copies them.
+       await browser.evaluate(`(() => {
+         window.storesCopied = 0;
+         const getRemoteSet = IDBFS.getRemoteSet;
+         IDBFS.getRemoteSet = (mount, callback) => getRemoteSet(mount, (...answer) => setTimeout(() => {
+           callback(...answer);
+           storesCopied++;
+         }, 3000));
+       })()`);
+       player.lines.length = 0;
+       await pressCorner('bottom');
+       await player.logs('Committing filesystem to browser...');
+       await pressCorner('bottom');
+       // Long enough for a save that did not wait to have written and let go of the input.
+       await sleep(1000);
+       const start = await party();
+       await player.press({x: desktop.width / 2 + 120, y: desktop.height / 2 + 60});
+       await player.until('a step', async () => JSON.stringify(await party()) !== JSON.stringify(start));
+       assert.equal(await browser.evaluate('storesCopied'), 0);
+       await player.logs('Saving to /data/game/...');
+       assert.equal(await browser.evaluate('storesCopied'), 1);
+       await committed();
+       assert.deepEqual(player.lines.filter((line) => line.startsWith('Storage refused')), []);
+       assert.deepEqual(player.errors, []);
+     });
 
 test('on a phone each pane is swiped in and out', async () => {
   player = new Player(browser, phone);

@@ -16,7 +16,8 @@ class ProgressTask : public Action {
   Outcome perform() final;
 
  protected:
-  /// Asked when the task's turn comes: one that is no longer due does nothing and takes no time.
+  /// Asked when the task's turn comes, and may wait for its moment: one that is no longer due does nothing and shows
+  /// nothing.
   virtual bool due() { return true; }
   virtual void work() = 0;
   virtual void succeeded() {}

@@ -60,13 +60,26 @@ class SaveAction : public ProgressTask {
  private:
   /// One asked for before the last hero fell would write the killers in the heroes' place.
   bool due() override {
-    if (request_.at_end && game().env.combat) {
+    // The player may have walked into a fight while it waited.
+    if ((await_commit() || request_.at_end) && game().env.combat) {
       game().log.line("Not saving: a fight has begun.");
       return false;
     }
     if (request_.starting_points || !game().env.party_fallen) return true;
     game().log.line("Not saving: the party has fallen.");
     return false;
+  }
+
+  /// A commit to the browser's storage lists the files a while before it copies them, so a save that wrote meanwhile
+  /// could leave there a mix of two saves. Play goes on while the save waits. Answers whether it waited.
+  bool await_commit() {
+    const Files& files = game().host.files;
+    if (!files.committing()) return false;
+    game().log.line("Waiting for the last save to be stored...");
+    lock_input = false;
+    while (files.committing()) wait_for_frame(game());
+    lock_input = true;
+    return true;
   }
 
   void work() override {

@@ -28,6 +28,10 @@ class Files {
   /// Makes what was written outlast the run, where that takes a step of its own (in a browser).
   void commit() const;
   void set_commit_hook(std::function<void()> hook) { commit_hook_ = std::move(hook); }
+  /// Whether a commit has begun and not yet ended. It copies the files a while after it has listed them, so what
+  /// changes them meanwhile could leave the browser holding a mix of two saves.
+  bool committing() const;
+  void set_committing_hook(std::function<bool()> hook) { committing_hook_ = std::move(hook); }
 
   /// The callback is given names without the folder, from within poll_watches.
   void watch(const std::string& folder, WatchCallback callback);
@@ -45,6 +49,7 @@ class Files {
   std::string data_folder_;
   std::deque<TemporaryFolder> temporary_folders_;
   std::function<void()> commit_hook_;
+  std::function<bool()> committing_hook_;
   std::deque<Watch> watches_;
 };
 

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "game/base/cells.h"
@@ -16,6 +17,7 @@
 #include "game/persistence/save_game.h"
 #include "game/support/scene.h"
 #include "host/files/disk.h"
+#include "host/files/files.h"
 #include "host/map/map.h"
 #include "host/queue/action_queue.h"
 
@@ -100,6 +102,57 @@ TEST(SaveAtEnd, EndsAWalkWithTheStepInProgressAndSavesThePartyThere) {
   const Point stopped = field.hero().cell();
   EXPECT_LE(stopped.x, stepped_onto.x + 1);
   EXPECT_EQ(field.saved_cell(), stopped);
+}
+
+TEST(SaveAtEnd, NoSaveWritesWhileTheLastOneIsStillBeingStoredAndThePartyWalksOnMeanwhile) {
+  struct Case {
+    const char* save;
+    std::function<void(Game&)> ask;
+    /// What the party does while the save waits.
+    std::function<void(SavedField&)> meanwhile;
+    std::optional<Point> saved_at;
+  };
+  const auto walk = [](SavedField& field) { field.plan_walk({6, 1}); };
+  const Case cases[] = {
+      {"an autosave", [](Game& game) { SaveGame(game, false, true); }, walk, Point{6, 1}},
+      {"the save at the end", [](Game& game) { SaveGameAtEnd(game); }, walk, Point{6, 1}},
+      {"an autosave overtaken by a fight", [](Game& game) { SaveGame(game, false, true); },
+       [](SavedField& field) {
+         queue_first(field.game, make_task(field.game, {.name = "ambush", .ident = "ambush"}, [&field] {
+                       InitiateCombat(field.game, field.hero(), field.enemy());
+                       return done;
+                     }));
+       },
+       std::nullopt},
+  };
+  for (const Case& each : cases) {
+    SavedField field;
+    Game& game = field.game;
+    bool storing = true;
+    game.host.files.set_committing_hook([&storing] { return storing; });
+    const Files before = field.files();
+    // So that a save written now would differ from the last.
+    place(game, field.hero().ref(), {4, 1});
+
+    each.ask(game);
+    game.host.run_for(500);
+    EXPECT_EQ(game.host.queue.count("save"), 1) << each.save;
+    EXPECT_FALSE(game.queue.input_locked()) << each.save;
+    each.meanwhile(field);
+    game.host.run_for(5000);
+    if (each.saved_at) {
+      EXPECT_EQ(field.hero().cell(), *each.saved_at) << each.save;
+    }
+    EXPECT_EQ(field.files(), before) << each.save;
+
+    storing = false;
+    game.host.run_for(2000);
+    EXPECT_EQ(game.host.queue.count("save"), 0) << each.save;
+    EXPECT_EQ(field.files() != before, each.saved_at.has_value()) << each.save;
+    if (each.saved_at) {
+      EXPECT_EQ(field.saved_cell(), *each.saved_at) << each.save;
+    }
+  }
 }
 
 TEST(SaveAtEnd, AKillWhileItWritesLeavesTheLastSaveOrTheNewOneWhole) {

@@ -41,6 +41,8 @@ bool browser_is_touch_device();
 std::uint32_t browser_seed();
 /// Starts to copy the data folder into the browser's storage.
 void browser_commit();
+/// Whether a commit asked for has not yet ended.
+bool browser_committing();
 
 /// Hands `app` to the page, whose `Module.report()` passes it back to tarnwick_report().
 void browser_offer_report(void* app);

@@ -238,11 +238,21 @@ mergeInto(LibraryManager.library, {
     return Number.isNaN(asked) ? crypto.getRandomValues(new Uint32Array(1))[0] : asked;
   },
 
-  browser_commit__deps: ['$FS'],
+  // How many commits have been asked for and have not yet ended.
+  $Commits: {running: 0},
+
+  browser_commit__deps: ['$FS', '$Commits'],
   browser_commit: function() {
     const store = () => new Promise((resolve, reject) => FS.syncfs(false, (error) => error ? reject(error) : resolve()));
+    Commits.running++;
     // One at a time, in the order asked.
-    Module.committed = Promise.resolve(Module.committed).then(store).catch(Module.onStorageRefused);
+    Module.committed = Promise.resolve(Module.committed).then(store).catch(Module.onStorageRefused)
+        .finally(() => Commits.running--);
+  },
+
+  browser_committing__deps: ['$Commits'],
+  browser_committing: function() {
+    return Commits.running > 0;
   },
 
   $Report: {texts: [], party: [], heroes: [], pane: null, areas: {}},
