@@ -100,6 +100,9 @@ TEST_F(Screens, DeathOffersToPlayOnAsTheKillers) {
 }
 
 TEST_F(Screens, TheKillersFloatThatTheyAreReincarnatedUnlessAReloadTookThemAwayFirst) {
+  // Outlives the rounds, since what is floated is counted from the moment the road is chosen.
+  std::vector<std::string> floated;
+  host.floating_text.on_show = [&](const std::string& text) { floated.push_back(text); };
   for (const bool reloads : {true, false}) {
     SCOPED_TRACE(reloads);
     // Heroes come back from the prototype of their race.
@@ -114,8 +117,7 @@ TEST_F(Screens, TheKillersFloatThatTheyAreReincarnatedUnlessAReloadTookThemAwayF
                 }));
     host.run_until_idle();
     while (host.text_panes.tap_page()) host.run_until_idle();
-    std::vector<std::string> floated;
-    host.floating_text.on_show = [&](const std::string& text) { floated.push_back(text); };
+    floated.clear();
 
     tap_text("reincarnate");
     if (reloads) ReloadGame(game);
@@ -127,6 +129,7 @@ TEST_F(Screens, TheKillersFloatThatTheyAreReincarnatedUnlessAReloadTookThemAwayF
     ada = game.main_party.members[0];
     bram = game.main_party.members[1];
   }
+  host.floating_text.on_show = {};
 }
 
 TEST_F(Screens, DeathOffersOnlyTheReloadWhenNobodyWouldJoin) {
