@@ -50,6 +50,9 @@ constexpr int coarse_ratio = 2;
 /// control, over a faint picture of him.
 constexpr Color party_outline = rgb(0x60f060);
 constexpr float hidden_hero_opacity = 0.4F;
+/// He counts as hidden once this share of him is covered, judged at points of a grid this many to a side.
+constexpr double least_hidden_share = 0.4;
+constexpr int body_samples = 10;
 
 Color outline_color(Outline outline) {
   switch (outline) {
@@ -615,29 +618,44 @@ class MapView::Painter {
                          stands ? Anchor::Ground : Anchor::Centre);
   }
 
-  /// Whether a figure drawn after the hero covers his chest or head, unless it is veiled for him already. The figures
+  /// Whether what is drawn after the hero covers much of him, leaving out what is veiled for him already. The figures
   /// are in the order drawn, and the hero is the one at `index`. Heroes who walk close together cover one another all
   /// the time, and the player knows where they are; only the hero whom he controls, and whose eyes the view follows,
-  /// is never lost behind another.
+  /// is never lost behind another. A weapon raised before him hides too little to count.
   bool is_hidden(std::size_t index) {
     const Figure& hero = figures_[index];
     const bool in_control = light_.view_point() == hero.entity->cell();
+    // Points of him, spread over his picture. A rough picture lasts only until its sprite is asked for again, and the
+    // figures in front may share it.
+    std::vector<Point> body;
+    const Picture& own = drawn_picture_of(hero);
+    const Rect box = own.bounds();
+    for (int row = 0; row < body_samples; ++row) {
+      for (int column = 0; column < body_samples; ++column) {
+        const Point point = box.origin() + Point{(2 * column + 1) * box.w / (2 * body_samples),
+                                                 (2 * row + 1) * box.h / (2 * body_samples)};
+        if (is_opaque_at(own, point)) body.push_back(point);
+      }
+    }
+    std::vector<bool> covered(body.size(), false);
+    std::size_t count = 0;
     for (std::size_t later = index + 1; later < figures_.size(); ++later) {
       const Figure& front = figures_[later];
       if (!front.entity || front.rock.height > 0 || front.entity->is_marker() || front.entity->layer() == Layer::Fx) {
         continue;
       }
+      if (is_creature(*front.entity) && !in_control && front.entity->tag() == Tag::MainParty) continue;
       const Point feet = hero.pixel - front.pixel;
       if (std::abs(feet.x) > pixels(2 * reach_sideways) || std::abs(feet.y) > pixels(reach_up + reach_down)) continue;
       const Picture& picture = drawn_picture_of(front);
-      if (!covers(picture, feet)) continue;
-      if (is_creature(*front.entity)) {
-        if (in_control || front.entity->tag() != Tag::MainParty) return true;
-      } else if (!may_hide(*front.entity, picture, pixels(least_hiding_height))) {
-        return true;
+      if (!is_creature(*front.entity) && may_hide(*front.entity, picture, pixels(least_hiding_height))) continue;
+      for (std::size_t at = 0; at < body.size(); ++at) {
+        if (covered[at] || !is_opaque_at(picture, feet + body[at])) continue;
+        covered[at] = true;
+        ++count;
       }
     }
-    return false;
+    return !body.empty() && static_cast<double>(count) >= least_hidden_share * static_cast<double>(body.size());
   }
 
   /// So that the player never loses sight of a hero behind a crowd or a tall thing, whatever is drawn in front of him.

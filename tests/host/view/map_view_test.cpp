@@ -691,29 +691,38 @@ TEST(MapView, AHeroWhomACreatureHidesShowsThroughItOutlinedAndATapThereStillMean
 }
 
 // Heroes who walk close together cover one another all the time: only the one in control shows through another,
-// while any of them shows through a creature of another side.
-TEST(MapView, AHeroShowsThroughAnotherHeroOnlyWhileInControl) {
+// while any of them shows through a creature of another side. What covers little of him, such as a raised weapon,
+// leaves him be.
+TEST(MapView, AHeroShowsThroughWhatCoversMuchOfHimAndThroughAnotherHeroOnlyWhileInControl) {
   struct Case {
     bool hero_in_front;
     bool in_control;
+    int front_width;
     bool outlined;
   };
-  for (const Case& each :
-       {Case{true, false, false}, Case{true, true, true}, Case{false, false, true}, Case{false, true, true}}) {
+  for (const Case& each : {Case{true, false, 50, false}, Case{true, true, 50, true}, Case{false, false, 50, true},
+                           Case{false, true, 50, true}, Case{false, true, 6, false}, Case{true, true, 6, false}}) {
     Stage stage;
     stage.lay_ground(grey);
     stage.light.set_enabled(false);
     stage.put(Stage::middle, Layer::Creature, stage.save("creatures/dwarf", standing_block({30, 90}, rgb(0x0000ff))))
         ->set_tag(Tag::MainParty);
-    stage.put({11, 11}, Layer::Creature, stage.save("creatures/ogre", standing_block({50, 150}, rgb(0xff0000))))
+    stage
+        .put({11, 11}, Layer::Creature,
+             stage.save("creatures/ogre", standing_block({each.front_width, 150}, rgb(0xff0000))))
         ->set_tag(each.hero_in_front ? Tag::MainParty : Tag::None);
     stage.light.set_view_point(each.in_control ? Stage::middle : Point{11, 11});
     stage.draw();
     const double units = stage.camera.pixels_per_unit();
     const Point chest = stage.camera.screen_point(Stage::middle) - Point{0, round_int(30 * units)};
     bool green = false;
-    for (int x = 0; x < round_int(11 * units); ++x) green = green || stage.screen[chest + Point{x, 0}].g > 120;
-    EXPECT_EQ(green, each.outlined) << "a hero in front: " << each.hero_in_front << ", in control: " << each.in_control;
+    // Across his chest to beyond his side, where the grey ground is not green.
+    for (int x = 0; x < round_int(11 * units); ++x) {
+      const Color color = stage.screen[chest + Point{x, 0}];
+      green = green || (color.g > 120 && color.g > color.r && color.g > color.b);
+    }
+    EXPECT_EQ(green, each.outlined) << "a hero in front: " << each.hero_in_front << ", in control: " << each.in_control
+                                    << ", as wide as " << each.front_width;
   }
 }
 
