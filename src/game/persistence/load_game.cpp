@@ -446,6 +446,8 @@ class ReloadAction : public Loader {
   void failed() override {
     if (!game().main_party.members.empty()) {
       // The game is as it was, and after the fall of the last hero the death screen's choice is still to be made.
+      // The ends of fights save again, as they did before the reload was asked for.
+      game().env.skip_save_game = false;
       if (game().env.party_fallen) game().frontend().show_death_screen();
       return;
     }

@@ -297,6 +297,7 @@ TEST(Saves, AReloadThatMeetsADamagedFileLeavesTheGameAsItWas) {
     EXPECT_EQ(saved.hero().cell(), (Point{1, 3})) << added;
     EXPECT_EQ(game.mushrooms.stock[Flavor::Red], 0) << added;
     EXPECT_TRUE(saved.files() == before) << added;
+    EXPECT_FALSE(game.env.skip_save_game) << added << ": the end of the next fight saves";
   }
 }
 
