@@ -1,5 +1,9 @@
 #include "game/persistence/save_game.h"
 
+#include <cstdint>
+#include <optional>
+#include <utility>
+
 #include "game/ai/ai.h"
 #include "game/base/env.h"
 #include "game/base/feedback.h"
@@ -35,6 +39,8 @@ struct SaveRequest {
   std::optional<std::vector<Point>> starting_points;
   /// Asked for as the game ends, where the player will not see what a fight that began meanwhile wrote.
   bool at_end = false;
+  /// When the game was last saved before this was asked for, which stands again should it write nothing.
+  std::optional<std::int64_t> saved_before;
 };
 
 /// The heroes that a load may bring back: every member but the fallen. Its last line tells a reader that the list is
@@ -63,6 +69,8 @@ class SaveAction : public ProgressTask {
     // The player may have walked into a fight while it waited.
     if ((await_commit() || request_.at_end) && game().env.combat) {
       game().log.line("Not saving: a fight has begun.");
+      // The autosave at the fight's end is not to take this for a recent save.
+      game().archiver.last_save_time = request_.saved_before;
       return false;
     }
     if (request_.starting_points || !game().env.party_fallen) return true;
@@ -217,15 +225,15 @@ void say_why_no_saving(Game& game) {
 
 namespace {
 
-bool queue_game_save(Game& game, const SaveRequest& request) {
-  game.archiver.last_save_time = game.host.timers.now();
+bool queue_game_save(Game& game, SaveRequest request) {
+  request.saved_before = std::exchange(game.archiver.last_save_time, game.host.timers.now());
   const bool refused = saving_refused(game);
   // The player who asked is told why nothing happens.
   if (refused && !request.quiet) say_why_no_saving(game);
   if (!refused) game.archiver.last_quiet = request.quiet;
   if (refused || !game.IsInGame || game.main_party.members.empty()) return false;
   game.env.skip_save_game = false;
-  queue_last(game, std::make_shared<SaveAction>(game, request));
+  queue_last(game, std::make_shared<SaveAction>(game, std::move(request)));
   commit_on_web(game);
   return true;
 }

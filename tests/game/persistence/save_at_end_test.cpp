@@ -13,6 +13,7 @@
 #include "game/base/env.h"
 #include "game/character/hostility.h"
 #include "game/character/party.h"
+#include "game/persistence/archiver.h"
 #include "game/persistence/load_game.h"
 #include "game/persistence/save_game.h"
 #include "game/support/scene.h"
@@ -78,12 +79,16 @@ TEST(SaveAtEnd, SavesWhereverSavingIsAllowedAndWritesNothingElsewhere) {
     Game& game = field.game;
     place(game, field.hero().ref(), {4, 1});
     const Files before = field.files();
+    const auto saved_at = game.archiver.last_save_time;
     each.make(field);
 
     EXPECT_EQ(SaveGameAtEnd(game), each.awaits) << each.state;
     EXPECT_LE(game.host.queue.count("save"), 1) << each.state;
     field.settle();
     EXPECT_EQ(field.files() != before, each.saves) << each.state;
+    if (each.awaits && !each.saves) {
+      EXPECT_EQ(game.archiver.last_save_time, saved_at) << each.state << ": the fight's end may save";
+    }
     if (each.saves) {
       EXPECT_EQ(field.saved_cell(), (Point{4, 1})) << each.state;
     }
