@@ -187,8 +187,10 @@ void PhoneSpreadToTheGreatestZoom(benchmark::State& state) {
   };
   for ([[maybe_unused]] auto iteration : state) {
     state.PauseTiming();
+    // Settled, and so sharp, at the least zoom, so that the greatest needs its noise and patterns made anew as in play.
     forest.view.expect_zoom(false);
     forest.camera.zoom_by(0.01, middle_of_screen);
+    forest.draw();
     forest.now += 1000;
     forest.draw();
     forest.view.expect_zoom(true);

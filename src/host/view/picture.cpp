@@ -230,8 +230,9 @@ Image premultiplied(Image image) {
 }
 
 Image resized_pattern(const Image& pattern, Size size) {
-  const Spot factor{1.0 * size.w / pattern.width(), 1.0 * size.h / pattern.height()};
-  return resampled(pattern, size, {}, factor, Edges::Wrapped);
+  Image result{size};
+  PatternResizer{pattern, size}.rows(0, size.h, result.data());
+  return result;
 }
 
 PatternResizer::PatternResizer(const Image& pattern, Size size)
