@@ -35,6 +35,8 @@ const toTheKobolds = [[133, 137], [131, 141], [131, 141], 'open', [131, 143], [1
                       [133, 124], [134, 118], [136, 116], [139, 113], [140, 112], [146, 116], [150, 120], [156, 123],
                       [162, 128], [168, 127]];
 const fightBegins = 'Initiating combat...';
+// Written once the fight's order is walked: the line before is written also where no fight comes of it.
+const fightGoesOn = 'Beginning next combat order loop.';
 // How long after the fight begins its frames are looked at.
 const fightWatchedMs = 3000;
 
@@ -199,8 +201,9 @@ async function meetTheKobolds(browser, player, logged) {
     const seen = logged.length;
     await player.press(point);
     await settled(player);
-    const begun = logged.slice(seen).find(({line}) => line === fightBegins);
-    if (!begun) continue;
+    const written = logged.slice(seen);
+    const begun = written.find(({line}) => line === fightBegins);
+    if (!begun || !written.some(({line}) => line === fightGoesOn)) continue;
     // The fight's first turns are played while the party stands.
     const end = begun.time + fightWatchedMs;
     await sleep(end - Date.now());
@@ -281,6 +284,8 @@ async function measure(isolated) {
     const fight = await meetTheKobolds(browser, player, logged);
     if (!fight) {
       console.log('the taps did not lead the party into a fight with the kobolds, as they do in the world they suit');
+    } else if (fight.frames === 0) {
+      console.log(`a fight's start: no frame in the ${fightWatchedMs / 1000} s after it`);
     } else {
       const held = [...new Set(fight.lines.filter(Boolean))].slice(0, 12).join(' / ') || 'nothing written';
       console.log(`a fight's start: the first frame ${Math.round(fight.first)} ms after it, then ` +
