@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string_view>
+#include <utility>
 
 #include "game/ai/ai.h"
 #include "game/ai/ai_actor.h"
@@ -392,7 +393,9 @@ class LoadAction : public Loader {
 
 class ReloadAction : public Loader {
  public:
-  explicit ReloadAction(Game& game) : Loader{game, "reload", "Quitting game...", game_folder(game)} {}
+  /// `saves_at_fights_end`: whether the ends of fights saved before the reload was asked for.
+  ReloadAction(Game& game, bool saves_at_fights_end)
+      : Loader{game, "reload", "Quitting game...", game_folder(game)}, saves_at_fights_end_{saves_at_fights_end} {}
 
  private:
   /// Reads every file before it changes anything, so that a reload that fails leaves the game as it was.
@@ -446,8 +449,9 @@ class ReloadAction : public Loader {
   void failed() override {
     if (!game().main_party.members.empty()) {
       // The game is as it was, and after the fall of the last hero the death screen's choice is still to be made.
-      // The ends of fights save again, as they did before the reload was asked for.
-      game().env.skip_save_game = false;
+      // The ends of fights save again where they did before the reload was asked for: after the last death they stay
+      // silent until a save, whichever road is chosen.
+      if (saves_at_fights_end_) game().env.skip_save_game = false;
       if (game().env.party_fallen) game().frontend().show_death_screen();
       return;
     }
@@ -530,6 +534,8 @@ class ReloadAction : public Loader {
     }
     for (const EntityRef& entity : entities) map.insert(entity);
   }
+
+  bool saves_at_fights_end_;
 };
 
 }  // namespace
@@ -556,10 +562,10 @@ void load_world_only(Game& game, std::function<void(std::vector<Point>)> then) {
 }
 
 void ReloadGame(Game& game) {
-  game.env.skip_save_game = true;
+  const bool saves_at_fights_end = !std::exchange(game.env.skip_save_game, true);
   game.env.end_combat();
   if (game.world_wiped) return queue_last(game, std::make_shared<LoadAction>(game, game_folder(game)));
-  queue_last(game, std::make_shared<ReloadAction>(game));
+  queue_last(game, std::make_shared<ReloadAction>(game, saves_at_fights_end));
 }
 
 }  // namespace tarnwick

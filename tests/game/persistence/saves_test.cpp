@@ -279,25 +279,31 @@ TEST(Saves, AReloadThatMeetsADamagedFileLeavesTheGameAsItWas) {
       {"misc.save", "key_history = \"none\"\n"},
   };
   for (const auto& [file, added] : damages) {
-    SavedGame saved;
-    Game& game = saved.game;
-    saved.put("torch01", {4, 3});
-    place(game, saved.hero().ref(), {1, 3});
-    game.mushrooms.stock[Flavor::Red] = 0;
-    const std::string path = saved.folder() + file;
-    write_file(path, file == "minimap.save" ? added : read_file(path) + added);
-    const Files before = saved.files();
-    ReloadGame(game);
-    saved.settle();
-    saved.take_fault();
-    EXPECT_THAT(saved.frontend.error_shown, testing::StartsWith("Unable to reload the game.")) << added;
-    EXPECT_THAT(saved.frontend.error_shown, testing::HasSubstr(file)) << added;
-    EXPECT_EQ(entities_at(game, {4, 3}).size(), 1u) << added;
-    EXPECT_EQ(game.main_party.size(), 2) << added;
-    EXPECT_EQ(saved.hero().cell(), (Point{1, 3})) << added;
-    EXPECT_EQ(game.mushrooms.stock[Flavor::Red], 0) << added;
-    EXPECT_TRUE(saved.files() == before) << added;
-    EXPECT_FALSE(game.env.skip_save_game) << added << ": the end of the next fight saves";
+    for (const bool fallen : {false, true}) {
+      SavedGame saved;
+      Game& game = saved.game;
+      // As the last death leaves it, with the killers standing in the party.
+      game.env.skip_save_game = fallen;
+      game.env.party_fallen = fallen;
+      saved.put("torch01", {4, 3});
+      place(game, saved.hero().ref(), {1, 3});
+      game.mushrooms.stock[Flavor::Red] = 0;
+      const std::string path = saved.folder() + file;
+      write_file(path, file == "minimap.save" ? added : read_file(path) + added);
+      const Files before = saved.files();
+      ReloadGame(game);
+      saved.settle();
+      saved.take_fault();
+      EXPECT_THAT(saved.frontend.error_shown, testing::StartsWith("Unable to reload the game.")) << added;
+      EXPECT_THAT(saved.frontend.error_shown, testing::HasSubstr(file)) << added;
+      EXPECT_EQ(entities_at(game, {4, 3}).size(), 1u) << added;
+      EXPECT_EQ(game.main_party.size(), 2) << added;
+      EXPECT_EQ(saved.hero().cell(), (Point{1, 3})) << added;
+      EXPECT_EQ(game.mushrooms.stock[Flavor::Red], 0) << added;
+      EXPECT_TRUE(saved.files() == before) << added;
+      EXPECT_EQ(game.env.skip_save_game, fallen)
+          << added << ", fallen: " << fallen << ": whether the end of the next fight is kept from saving";
+    }
   }
 }
 
