@@ -138,6 +138,7 @@ TEST(SaveAtEnd, NoSaveWritesWhileTheLastOneIsStillBeingStoredAndThePartyWalksOnM
     const Files before = field.files();
     // So that a save written now would differ from the last.
     place(game, field.hero().ref(), {4, 1});
+    const auto saved_before = game.archiver.last_save_time;
 
     each.ask(game);
     game.host.run_for(500);
@@ -156,6 +157,8 @@ TEST(SaveAtEnd, NoSaveWritesWhileTheLastOneIsStillBeingStoredAndThePartyWalksOnM
     EXPECT_EQ(field.files() != before, each.saved_at.has_value()) << each.save;
     if (each.saved_at) {
       EXPECT_EQ(field.saved_cell(), *each.saved_at) << each.save;
+    } else {
+      EXPECT_EQ(game.archiver.last_save_time, saved_before) << each.save << ": the fight's end may save";
     }
   }
 }
