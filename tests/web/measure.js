@@ -35,8 +35,6 @@ const toTheKobolds = [[133, 137], [131, 141], [131, 141], 'open', [131, 143], [1
                       [133, 124], [134, 118], [136, 116], [139, 113], [140, 112], [146, 116], [150, 120], [156, 123],
                       [162, 128], [168, 127]];
 const fightBegins = 'Initiating combat...';
-// Written once the fight's order is walked: the line before is written also where no fight comes of it.
-const fightGoesOn = 'Beginning next combat order loop.';
 // How long after the fight begins its frames are looked at.
 const fightWatchedMs = 3000;
 
@@ -201,9 +199,8 @@ async function meetTheKobolds(browser, player, logged) {
     const seen = logged.length;
     await player.press(point);
     await settled(player);
-    const written = logged.slice(seen);
-    const begun = written.find(({line}) => line === fightBegins);
-    if (!begun || !written.some(({line}) => line === fightGoesOn)) continue;
+    const begun = logged.slice(seen).find(({line}) => line === fightBegins);
+    if (!begun) continue;
     // The fight's first turns are played while the party stands.
     const end = begun.time + fightWatchedMs;
     await sleep(end - Date.now());
