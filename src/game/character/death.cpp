@@ -169,9 +169,7 @@ void Reincarnate(Game& game, Entity& character) {
   game.ai.remove_active(character);
   character.ai.reset();
   // What it wore as an enemy of the party would stay until it next stepped and the party looked round again.
-  character.outline = Outline::None;
-  character.remove_meters();
-  character.meters_shown = false;
+  character.unmark();
   character.touch();
 
   Character& record = *character.character;

@@ -95,6 +95,12 @@ class MapEntity : public std::enable_shared_from_this<MapEntity> {
   /// Replaces a meter of the same name.
   void insert_meter(std::string name, Color color, int segments = 0);
   void remove_meters() { meters_.clear(); }
+  /// Drawn as nobody has marked it: with no outline and no meters.
+  void unmark() {
+    outline = Outline::None;
+    remove_meters();
+    meters_shown = false;
+  }
   /// These two do nothing when the entity has no such meter.
   void set_meter_level(std::string_view name, double level, double extra_level = 0);
   void set_meter_color(std::string_view name, Color color);

@@ -116,10 +116,7 @@ void Env::forget_spotted() {
   // outlined, in blocks that the reload keeps as they are.
   for (const Point cell : game_.map.bounds()) {
     for (MapEntity& each : game_.map.entities(cell)) {
-      if (in_main_party(static_cast<const Entity&>(each))) continue;
-      each.outline = Outline::None;
-      each.remove_meters();
-      each.meters_shown = false;
+      if (!in_main_party(static_cast<const Entity&>(each))) each.unmark();
     }
   }
 }
