@@ -103,6 +103,7 @@ void Party::remove_member(Entity& character) {
 void Party::remove_all() {
   while (!members.empty()) remove_member(*members.back());
   left_since_save.clear();
+  members_as_saved.clear();
 }
 
 Party::Attitude* Party::attitude_towards(const Party& other) {

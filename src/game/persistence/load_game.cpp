@@ -178,6 +178,7 @@ class Loader : public ProgressTask {
       RestoredParty read = unarchive_party(game(), archive, "saved");
       require(read.party->size() > 0, "Unable to unarchive main party!");
       unnamed = identify_by_place(*read.party);
+      read.party->members_as_saved.assign(read.party->members.begin(), read.party->members.end());
       return read;
     });
     const PartyRef& saved = restored.party;
@@ -235,6 +236,7 @@ class Loader : public ProgressTask {
     party.mode = saved.mode;
     party.summoned_party_count = saved.summoned_party_count;
     party.gathering = false;
+    party.members_as_saved = saved.members_as_saved;
     restored_.push_back({party.ref(), restored.awareness});
 
     for (const EntityRef& member : std::exchange(saved.members, {})) {

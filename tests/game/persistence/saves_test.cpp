@@ -833,25 +833,45 @@ TEST(Saves, CreaturesThatAReloadKeepsStillKnowTheHeroes) {
   EXPECT_FALSE(kept->ai->entry_for(*game.main_party.members.at(0)));
 }
 
-TEST(Saves, AfterAReloadUnderPermadeathKeptCreaturesKnowTheHeroesWhoAreStillAlive) {
-  SavedScene scene{{"@12.e"}};
-  Game& game = scene.game;
-  game.main_party.permadeath = true;
-  for (int member = 0; member < 3; ++member) scene.hero(member).character->unique_id = std::to_string(member);
-  apply_build(game, scene.enemy(), "brawler");
-  scene.enemy().ai->awareness.push_back({scene.hero(2).ref(), -40, 3});
-  scene.save();
-  scene.act([&] { receive_damage(game, scene.hero(1), nullptr, Damage(1000)); });
-  scene.settle();
-  ASSERT_EQ(game.main_party.size(), 2);
+TEST(Saves, AfterAReloadOrALoadUnderPermadeathCreaturesKnowTheHeroesWhoAreStillAlive) {
+  // The reload keeps the creature's party as it stands or reads it again, and the load reads it, from a file that names
+  // each hero by its place in the heroes' file: the fallen hero's place is still its own there.
+  enum class Theirs { Kept, ReadAgain, Loaded };
+  for (const Theirs theirs : {Theirs::Kept, Theirs::ReadAgain, Theirs::Loaded}) {
+    SCOPED_TRACE(static_cast<int>(theirs));
+    SavedScene scene{{"@12.e"}};
+    Game& game = scene.game;
+    game.main_party.permadeath = true;
+    for (int member = 0; member < 3; ++member) {
+      scene.hero(member).character->unique_id = std::to_string(member);
+      scene.hero(member).name = "hero " + std::to_string(member);
+    }
+    apply_build(game, scene.enemy(), "brawler");
+    scene.enemy().ai->awareness = {{scene.hero(1).ref(), -10, 2}, {scene.hero(2).ref(), -40, 3}};
+    scene.save();
+    scene.act([&] { receive_damage(game, scene.hero(1), nullptr, Damage(1000)); });
+    scene.settle();
+    ASSERT_EQ(game.main_party.size(), 2);
+    if (theirs == Theirs::ReadAgain) scene.enemy_party().touched = Touched::Yes;
 
-  ReloadGame(game);
-  scene.settle();
-  ASSERT_EQ(game.main_party.size(), 2);
-  ASSERT_EQ(entity_at(game, {5, 1}, Layer::Creature).get(), &scene.enemy());
-  const Acquaintance* known = scene.enemy().ai->entry_for(*game.main_party.members.at(1));
-  ASSERT_TRUE(known);
-  EXPECT_EQ(known->affinity, -40);
+    if (theirs == Theirs::Loaded) {
+      LoadGame(game);
+    } else {
+      ReloadGame(game);
+    }
+    scene.settle();
+    ASSERT_EQ(game.main_party.size(), 2);
+    const EntityRef enemy = entity_at(game, {5, 1}, Layer::Creature);
+    ASSERT_TRUE(enemy && enemy->ai);
+    EXPECT_EQ(enemy.get() == &scene.enemy(), theirs == Theirs::Kept);
+    std::map<std::string, double> known;
+    for (const Acquaintance& each : enemy->ai->awareness) {
+      const EntityRef hero = each.creature.lock();
+      ASSERT_TRUE(hero && game.main_party.is_member(*hero));
+      known[hero->name] = each.affinity;
+    }
+    EXPECT_EQ(known, (std::map<std::string, double>{{"hero 2", -40}}));
+  }
 }
 
 TEST(Saves, AfterAReloadKeptCreaturesKnowTheHeroesTheyKnewThoughThePartyChangedSinceTheSave) {
