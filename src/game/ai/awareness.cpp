@@ -27,7 +27,8 @@ Acquaintance* entry_of(Entity& creature, const Entity& other) {
                [&](const Acquaintance& known) { return known.creature.lock().get() == &other; });
 }
 
-/// A notice never raises an affinity.
+/// A notice never raises an affinity. One that changes what the creature knows changes its party, which the next save
+/// writes and a reload reads back.
 void remember(Game& game, Entity& creature, Entity& other, std::optional<double> given) {
   constexpr double fondest = 100;
   Acquaintance* entry = entry_of(creature, other);
@@ -36,7 +37,10 @@ void remember(Game& game, Entity& creature, Entity& other, std::optional<double>
   } else if (entry->affinity > given.value_or(fondest)) {
     entry->affinity = given.value_or(fondest);
     entry->spot_time = game.time.now();
+  } else {
+    return;
   }
+  creature.changed();
 }
 
 std::vector<EntityRef> mates_in_earshot(const Entity& creature) {

@@ -51,8 +51,15 @@ std::optional<CreatureIdent> archive_creature_ident(const Entity& character) {
 
 EntityRef unarchive_creature_ident(const Game& game, const CreatureIdent& ident) {
   const PartyRef party = party_named(game, ident.party_ident);
-  if (!party || ident.index < 1 || ident.index > party->size()) return nullptr;
-  return *(party->members.begin() + (ident.index - 1));
+  if (!party) return nullptr;
+  // A party that has no file yet stands in its places as it is.
+  if (party->members_as_saved.empty()) {
+    if (ident.index < 1 || ident.index > party->size()) return nullptr;
+    return *(party->members.begin() + (ident.index - 1));
+  }
+  if (ident.index < 1 || ident.index > std::ssize(party->members_as_saved)) return nullptr;
+  const EntityRef member = (party->members_as_saved.begin() + (ident.index - 1))->lock();
+  return member && party->is_member(*member) ? member : nullptr;
 }
 
 }  // namespace tarnwick

@@ -103,6 +103,7 @@ void Party::remove_member(Entity& character) {
 void Party::remove_all() {
   while (!members.empty()) remove_member(*members.back());
   left_since_save.clear();
+  members_as_saved.clear();
 }
 
 Party::Attitude* Party::attitude_towards(const Party& other) {
@@ -111,7 +112,10 @@ Party::Attitude* Party::attitude_towards(const Party& other) {
 
 double Party::affinity(Party& other) {
   if (const Attitude* known = attitude_towards(other)) return known->affinity;
+  // A first impression stays, and a later change starts from it, so it changes the party: the next save writes it, and
+  // a reload reads the party back rather than keep one formed since the save.
   awareness.push_back({other.weak_from_this(), other.is_main() ? first_impression_of_heroes : 0});
+  touched = Touched::Yes;
   return awareness.back().affinity;
 }
 

@@ -41,7 +41,8 @@ class Party : public std::enable_shared_from_this<Party> {
   std::optional<Point> last_warp_stone;
 
   /// The members in the places that the party's file gives them, as the last save wrote it or the load read it. The
-  /// file names a creature by its place, so a reload tells by these which of the reloaded members stands for whom.
+  /// files name a creature by its place, so a reload tells by these which of the reloaded members stands for whom, and
+  /// a load whom a file means. A hero that the load left out, fallen under permadeath, keeps its place empty.
   std::vector<EntityLink> members_as_saved;
 
   /// These are used by the main party only.

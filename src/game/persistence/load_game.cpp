@@ -168,21 +168,23 @@ class Loader : public ProgressTask {
 
   /// Changes nothing yet, so that a reload that fails here leaves the game as it was. With perma.save, only its
   /// living heroes are in the party.
-  PartyRef read_main_party() {
+  RestoredParty read_main_party() {
     const std::string path = getfile("party.save");
     std::set<const Entity*> unnamed;
-    const PartyRef saved = in_file(path, [&] {
+    RestoredParty restored = in_file(path, [&] {
       require(anything_at(path), "Unable to load main party file!");
       const Value archive = load_table(path).result;
       require(archive.is_table(), "Unable to load main party file!");
-      PartyRef party = unarchive_party(game(), archive, "saved").party;
-      require(party->size() > 0, "Unable to unarchive main party!");
-      unnamed = identify_by_place(*party);
-      return party;
+      RestoredParty read = unarchive_party(game(), archive, "saved");
+      require(read.party->size() > 0, "Unable to unarchive main party!");
+      unnamed = identify_by_place(*read.party);
+      read.party->members_as_saved.assign(read.party->members.begin(), read.party->members.end());
+      return read;
     });
+    const PartyRef& saved = restored.party;
 
     const std::string perma = root_ + "perma.save";
-    if (!anything_at(perma)) return saved;
+    if (!anything_at(perma)) return restored;
     in_file(perma, [&] {
       const SaveFile file = load_table(perma);
       const Value living = file.names["living"];
@@ -198,7 +200,7 @@ class Loader : public ProgressTask {
       });
       require(!saved->members.empty(), "it names none of the heroes");
     });
-    return saved;
+    return restored;
   }
 
   GameStatus read_game_status() {
@@ -218,10 +220,13 @@ class Loader : public ProgressTask {
     return text;
   }
 
-  void become_main_party(Party& saved) {
+  /// The party's attitudes are built again from its file along with the creature parties', once all of them are in
+  /// place: none that it formed, changed or dropped since the save stays.
+  void become_main_party(const RestoredParty& restored) {
     // The party that leaves takes its view along: from where it stood, the next change of the light would explore
     // again what it saw since the save, after the minimap is read back.
     game().host.light.forget_view();
+    Party& saved = *restored.party;
     Party& party = game().main_party;
     remove_party_from_world(game(), party);
     party.remove_all();
@@ -231,6 +236,8 @@ class Loader : public ProgressTask {
     party.mode = saved.mode;
     party.summoned_party_count = saved.summoned_party_count;
     party.gathering = false;
+    party.members_as_saved = saved.members_as_saved;
+    restored_.push_back({party.ref(), restored.awareness});
 
     for (const EntityRef& member : std::exchange(saved.members, {})) {
       party.insert_member(member);
@@ -356,11 +363,11 @@ class LoadAction : public Loader {
 
   void load_heroes() {
     update("Characters");
-    const PartyRef saved = read_main_party();
+    const RestoredParty saved = read_main_party();
     update("Game status");
     const GameStatus status = read_game_status();
     const std::string minimap = read_minimap();
-    become_main_party(*saved);
+    become_main_party(saved);
     rebuild_awareness();
     load_misc(game(), status);
     load_minimap(minimap);
@@ -402,7 +409,7 @@ class ReloadAction : public Loader {
   void work() override {
     // A save of this run may have been cut off while it moved its files in; the reload waited for it in the queue.
     recover(game(), root_);
-    const PartyRef saved = read_main_party();
+    const RestoredParty saved = read_main_party();
     const GameStatus status = read_game_status();
     const std::string minimap = read_minimap();
     std::vector<RestoredParty> parties;
@@ -431,7 +438,7 @@ class ReloadAction : public Loader {
     env.step_frac = 0;
     const std::vector<EntityRef> former_heroes =
         combined_arrays(game().main_party.members, game().main_party.left_since_save);
-    become_main_party(*saved);
+    become_main_party(saved);
     Successors successors;
     heroes_back(former_heroes, successors);
     creatures_back(reload_creature_parties(std::move(parties)), successors);

@@ -170,13 +170,15 @@ class SaveAction : public ProgressTask {
   }
 
   void save_heroes() {
-    require(!game().main_party.members.empty(), "Saving EMPTY main party!");
+    Party& party = game().main_party;
+    require(!party.members.empty(), "Saving EMPTY main party!");
     update("Characters");
     std::string heroes = main_party_file_text(game());
-    heroes_gone_ = std::ssize(game().main_party.left_since_save);
+    saved_parties_.emplace_back(party.ref(), std::vector<EntityLink>{party.members.begin(), party.members.end()});
+    heroes_gone_ = std::ssize(party.left_since_save);
     // A hero who joined since the last death is as alive as the others, and the list written at that death does not
     // name it.
-    if (game().main_party.permadeath) files_.add("perma.save", survivors_text(game(), nullptr));
+    if (party.permadeath) files_.add("perma.save", survivors_text(game(), nullptr));
     update("Game Status");
     files_.add("misc.save", game_status_text(game()));
     files_.add("party.save", std::move(heroes));

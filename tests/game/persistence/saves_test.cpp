@@ -11,6 +11,7 @@
 #include "game/action/action_registry.h"
 #include "game/ai/ai.h"
 #include "game/ai/ai_actor.h"
+#include "game/ai/awareness.h"
 #include "game/base/cells.h"
 #include "game/base/env.h"
 #include "game/base/game_time.h"
@@ -832,25 +833,45 @@ TEST(Saves, CreaturesThatAReloadKeepsStillKnowTheHeroes) {
   EXPECT_FALSE(kept->ai->entry_for(*game.main_party.members.at(0)));
 }
 
-TEST(Saves, AfterAReloadUnderPermadeathKeptCreaturesKnowTheHeroesWhoAreStillAlive) {
-  SavedScene scene{{"@12.e"}};
-  Game& game = scene.game;
-  game.main_party.permadeath = true;
-  for (int member = 0; member < 3; ++member) scene.hero(member).character->unique_id = std::to_string(member);
-  apply_build(game, scene.enemy(), "brawler");
-  scene.enemy().ai->awareness.push_back({scene.hero(2).ref(), -40, 3});
-  scene.save();
-  scene.act([&] { receive_damage(game, scene.hero(1), nullptr, Damage(1000)); });
-  scene.settle();
-  ASSERT_EQ(game.main_party.size(), 2);
+TEST(Saves, AfterAReloadOrALoadUnderPermadeathCreaturesKnowTheHeroesWhoAreStillAlive) {
+  // The reload keeps the creature's party as it stands or reads it again, and the load reads it, from a file that names
+  // each hero by its place in the heroes' file: the fallen hero's place is still its own there.
+  enum class Theirs { Kept, ReadAgain, Loaded };
+  for (const Theirs theirs : {Theirs::Kept, Theirs::ReadAgain, Theirs::Loaded}) {
+    SCOPED_TRACE(static_cast<int>(theirs));
+    SavedScene scene{{"@12.e"}};
+    Game& game = scene.game;
+    game.main_party.permadeath = true;
+    for (int member = 0; member < 3; ++member) {
+      scene.hero(member).character->unique_id = std::to_string(member);
+      scene.hero(member).name = "hero " + std::to_string(member);
+    }
+    apply_build(game, scene.enemy(), "brawler");
+    scene.enemy().ai->awareness = {{scene.hero(1).ref(), -10, 2}, {scene.hero(2).ref(), -40, 3}};
+    scene.save();
+    scene.act([&] { receive_damage(game, scene.hero(1), nullptr, Damage(1000)); });
+    scene.settle();
+    ASSERT_EQ(game.main_party.size(), 2);
+    if (theirs == Theirs::ReadAgain) scene.enemy_party().touched = Touched::Yes;
 
-  ReloadGame(game);
-  scene.settle();
-  ASSERT_EQ(game.main_party.size(), 2);
-  ASSERT_EQ(entity_at(game, {5, 1}, Layer::Creature).get(), &scene.enemy());
-  const Acquaintance* known = scene.enemy().ai->entry_for(*game.main_party.members.at(1));
-  ASSERT_TRUE(known);
-  EXPECT_EQ(known->affinity, -40);
+    if (theirs == Theirs::Loaded) {
+      LoadGame(game);
+    } else {
+      ReloadGame(game);
+    }
+    scene.settle();
+    ASSERT_EQ(game.main_party.size(), 2);
+    const EntityRef enemy = entity_at(game, {5, 1}, Layer::Creature);
+    ASSERT_TRUE(enemy && enemy->ai);
+    EXPECT_EQ(enemy.get() == &scene.enemy(), theirs == Theirs::Kept);
+    std::map<std::string, double> known;
+    for (const Acquaintance& each : enemy->ai->awareness) {
+      const EntityRef hero = each.creature.lock();
+      ASSERT_TRUE(hero && game.main_party.is_member(*hero));
+      known[hero->name] = each.affinity;
+    }
+    EXPECT_EQ(known, (std::map<std::string, double>{{"hero 2", -40}}));
+  }
 }
 
 TEST(Saves, AfterAReloadKeptCreaturesKnowTheHeroesTheyKnewThoughThePartyChangedSinceTheSave) {
@@ -1124,6 +1145,97 @@ TEST(Saves, AReloadKeepsNothingThatThePartySawSinceTheSaveAndTheNextSaveWritesTh
 
     scene.save();
     EXPECT_EQ(read_file(game_folder(game) + "minimap.save"), saved);
+  }
+}
+
+/// Every party's affinities towards the others and every creature's towards those it knows, by ident and by name.
+std::map<std::string, std::map<std::string, double>> attitudes_in(Game& game) {
+  std::map<std::string, std::map<std::string, double>> all;
+  std::vector<PartyRef> parties{game.main_party.ref()};
+  for (const auto& [key, party] : game.npc.parties) parties.push_back(party);
+  for (const PartyRef& party : parties) {
+    auto& towards = all[party->ident];
+    for (const auto& [other, affinity] : party->awareness) {
+      towards[other.expired() ? "?" : other.lock()->ident] = affinity;
+    }
+    for (const EntityRef& member : party->members) {
+      if (!member->ai) continue;
+      auto& known = all[member->name];
+      for (const Acquaintance& each : member->ai->awareness) {
+        known[each.creature.expired() ? "?" : each.creature.lock()->name] = each.affinity;
+      }
+    }
+  }
+  return all;
+}
+
+TEST(Saves, AReloadOrALoadGivesBackTheAttitudesAsSavedAndTheNextSaveWritesThemSo) {
+  // Since the save the party meets the orcs and warms further to the watchers, and the watchers either form a first
+  // impression of the party or notice an orc. Then the last hero falls to the orcs, who take the party's place, and the
+  // player reloads from the death screen; or the player reloads or loads at once.
+  enum class Then { Falls, Reloads, Loads };
+  enum class Watchers { FormAnImpression, NoticeAnOrc };
+  struct Case {
+    Then then;
+    Watchers since;
+  };
+  for (const auto [then, since] :
+       {Case{Then::Falls, Watchers::FormAnImpression}, Case{Then::Reloads, Watchers::FormAnImpression},
+        Case{Then::Reloads, Watchers::NoticeAnOrc}, Case{Then::Loads, Watchers::NoticeAnOrc}}) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(then) << static_cast<int>(since));
+    SavedScene scene{{"@.e......e"}};
+    Game& game = scene.game;
+    Party& orcs = scene.enemy_party();
+    const EntityRef orc = scene.enemy(0).ref();
+    const EntityRef watcher = scene.enemy(1).ref();
+    orc->name = "orc";
+    watcher->name = "watcher";
+    orcs.remove_member(*watcher);
+    const PartyRef watchers = game.npc.new_party();
+    watchers->insert_member(watcher);
+    apply_build(game, *watcher, "brawler");
+    watcher->ai->awareness = {{scene.hero().ref(), -40, 1}};
+    watchers->mod_affinity(orcs, 30);
+    orcs.mod_affinity(game.main_party, -20);
+    game.main_party.mod_affinity(*watchers, 5);
+    scene.save();
+    const auto as_saved = attitudes_in(game);
+    const auto party_files = [&] {
+      Files all;
+      for (const std::string& name : list_files(game_folder(game))) {
+        if (name == "party.save" || contains(name, "enemy")) all[name] = read_file(game_folder(game) + name);
+      }
+      return all;
+    };
+    const Files saved = party_files();
+
+    scene.act([&] {
+      game.main_party.affinity(orcs);
+      game.main_party.mod_affinity(*watchers, 10);
+      if (since == Watchers::FormAnImpression) {
+        watchers->affinity(game.main_party);
+      } else {
+        did_notice(game, *watcher, *orc, 10);
+      }
+      if (then == Then::Falls) receive_damage(game, scene.hero(), orc.get(), Damage(1000));
+    });
+    scene.settle();
+    ASSERT_NE(attitudes_in(game), as_saved);
+    if (then == Then::Falls) {
+      ASSERT_EQ(game.main_party.leader(), orc);
+    }
+
+    if (then == Then::Loads) {
+      LoadGame(game);
+    } else {
+      ReloadGame(game);
+    }
+    scene.settle();
+    EXPECT_EQ(attitudes_in(game), as_saved);
+    scene.save();
+    const Files written = party_files();
+    for (const auto& [name, text] : saved) EXPECT_EQ(written.contains(name) ? written.at(name) : "", text) << name;
+    EXPECT_EQ(written.size(), saved.size());
   }
 }
 
