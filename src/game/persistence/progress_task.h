@@ -27,6 +27,9 @@ class ProgressTask : public Action {
   void update(const std::string& line);
   /// Shows the error of a step that the task can do without, and goes on.
   void runsafe(const std::function<void()>& step);
+  /// Does work on the disk beside the game, which meanwhile goes on drawing and hearing the player, and waits for it a
+  /// frame at a time; what it throws is thrown here. The work must own all that it uses, since it may outlive the task.
+  void in_background(std::function<void()> work);
 
  private:
   std::string text_;
