@@ -183,7 +183,7 @@ TEST(SaveAtEnd, AQuitIsHeardWhileTheDiskIsStuckAndTheLastSaveStaysWholeUntilTheN
   const Milliseconds quit_at = field.backend.now();
   field.backend.post({.kind = DeviceEvent::Kind::Quit});
   game.host.run();
-  EXPECT_NEAR(field.backend.now() - quit_at, 3000, 50);
+  EXPECT_NEAR(field.backend.now() - quit_at, 2500, 50);
   EXPECT_EQ(game.host.queue.count("save"), 1);
   EXPECT_EQ(field.files(), before);
 
