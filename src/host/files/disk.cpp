@@ -207,13 +207,15 @@ void write_batch(const std::vector<std::pair<std::string, std::string_view>>& fi
   std::string failed;
   for (const auto& [path, bytes] : files) {
     if (at_one_stroke) error = systems.add(folder_of(path));
-    // The name shares nothing with the final one, so that no filtered listing finds what a crash left behind.
-    const auto temporary =
-        naming == Naming::Own
-            ? fs::path{path}
-            : fs::path{path}.replace_filename(fmt::format("{}{}-{}", unfinished_prefix, getpid(), written.size()));
-    Unflushed& next = written.emplace_back(Unflushed{temporary.string(), path, nullptr});
-    if (!error) error = write_unflushed(next, bytes, !at_one_stroke);
+    if (!error) {
+      // The name shares nothing with the final one, so that no filtered listing finds what a crash left behind.
+      const auto temporary =
+          naming == Naming::Own
+              ? fs::path{path}
+              : fs::path{path}.replace_filename(fmt::format("{}{}-{}", unfinished_prefix, getpid(), written.size()));
+      Unflushed& next = written.emplace_back(Unflushed{temporary.string(), path, nullptr});
+      error = write_unflushed(next, bytes, !at_one_stroke);
+    }
     if (error) {
       failed = path;
       break;
