@@ -10,7 +10,7 @@ namespace tarnwick {
 /// A save, load or reload. It tells its steps on the progress screen, and a failure to the player.
 class ProgressTask : public Action {
  public:
-  /// Without a heading the task is quiet: it shows nothing and never waits.
+  /// Without a heading the task is quiet: it shows nothing, and waits for nothing but the disk.
   ProgressTask(Game& game, const std::string& name, std::string heading, std::string log_prefix = {});
 
   Outcome perform() final;
