@@ -19,8 +19,9 @@ constexpr Milliseconds animation_step_ms = 16;
 constexpr Milliseconds audio_refill_ms = 20;
 constexpr Milliseconds watch_ms = 400;
 constexpr Milliseconds longest_sleep_ms = 1000;
-/// However slow the last save, a closed window goes after this.
-constexpr Milliseconds longest_ending_ms = 3000;
+/// However slow the last save, the program ends after this. A flush that its writer has begun holds the program until
+/// the disk is done with it, and this leaves that time within the few seconds that a closed program is given.
+constexpr Milliseconds longest_ending_ms = 2500;
 constexpr double zoom_per_notch = 1.12;
 
 /// Timers that go on for longer than this, with the queue idle, are taken to go on for ever.

@@ -33,7 +33,9 @@ namespace tarnwick {
 /// What a Host owns, in the order in which the services need each other. Only the host itself includes this.
 struct Services {
   Services(Host& owner, Platform facts, std::unique_ptr<Backend> used)
-      : host{owner}, platform{std::move(facts)}, backend{std::move(used)} {}
+      : host{owner}, platform{std::move(facts)}, backend{std::move(used)} {
+    files.set_writing_aside(backend->real_clock());
+  }
 
   /// Not yet usable while the services are made.
   Host& host;

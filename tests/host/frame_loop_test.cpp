@@ -77,7 +77,7 @@ TEST_F(Frames, FramesComeSixtyTimesASecondEvenWhenEachWakingIsLate) {
   EXPECT_NEAR(backend.frames_presented(), 60, 1);
 }
 
-TEST(FrameLoop, AQuitEndsTheLoopOnceWhatTheGameQueuedForItIsDoneOrAfterThreeSeconds) {
+TEST(FrameLoop, AQuitEndsTheLoopOnceWhatTheGameQueuedForItIsDoneOrAfterTwoAndAHalfSeconds) {
   struct Case {
     const char* what;
     bool queues;
@@ -88,7 +88,7 @@ TEST(FrameLoop, AQuitEndsTheLoopOnceWhatTheGameQueuedForItIsDoneOrAfterThreeSeco
   const Case cases[] = {
       {"nothing queued", false, 0, 0},
       {"a short save", true, 200, 200},
-      {"work that never ends", true, std::nullopt, 3000},
+      {"work that never ends", true, std::nullopt, 2500},
   };
   for (const Case& each : cases) {
     TestRig rig;

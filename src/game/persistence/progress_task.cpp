@@ -1,11 +1,16 @@
 #include "game/persistence/progress_task.h"
 
 #include "game/base/frontend.h"
+#include "host/files/disk_work.h"
+#include "host/files/files.h"
+#include "host/host.h"
 
 namespace tarnwick {
 namespace {
 
 constexpr int time_to_read_done = 500;
+/// About a frame.
+constexpr int disk_wait_ms = 16;
 
 /// A fiber must not suspend inside a catch block, so errors leave it as texts.
 std::optional<std::string> error_of(const std::function<void()>& step) {
@@ -55,6 +60,12 @@ void ProgressTask::update(const std::string& line) {
 
 void ProgressTask::runsafe(const std::function<void()>& step) {
   if (const auto error = error_of(step)) update(*error);
+}
+
+void ProgressTask::in_background(std::function<void()> work) {
+  const DiskWork writing{std::move(work), game().host.files.writes_aside()};
+  while (!writing.finished()) hold(disk_wait_ms);
+  writing.check();
 }
 
 }  // namespace tarnwick

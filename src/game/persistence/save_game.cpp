@@ -108,11 +108,15 @@ class SaveAction : public ProgressTask {
       save_heroes();
     }
 
-    if (everything_) {
-      files_.replace_folder();
-    } else {
-      files_.update_folder();
-    }
+    // The texts are made here, and written beside the game, which goes on hearing the player while a slow disk takes
+    // its time.
+    in_background([files = std::move(files_), everything = everything_] {
+      if (everything) {
+        files.replace_folder();
+      } else {
+        files.update_folder();
+      }
+    });
     for (const std::string& key : dead_parties_) game().npc.set(key, nullptr);
     for (auto& [party, members] : saved_parties_) party->members_as_saved = std::move(members);
     // A reload now goes back to this save, which no longer holds those who had left before it.

@@ -151,12 +151,13 @@ void StagedFiles::replace_folder() const {
   create_folder(fresh);
   std::vector<std::pair<std::string, std::string_view>> staged;
   for (const auto& [name, text] : files_) staged.emplace_back(as_folder(fresh) + name, text);
-  write_files(staged);
-  sync_folder(fresh);
+  // Nothing counts in the new folder before its mark, so its files are written under their own names, and are on
+  // the disk, names and all, with one flush.
+  write_new_files(staged);
   // Once marked, the new folder is the save: should the moves below be cut off, the next run finishes them. So its
-  // files must be on the disk before the mark.
-  write_file(as_folder(fresh) + std::string{moves_file}, "");
-  sync_folder(fresh);
+  // files must be on the disk before the mark. The mark itself needs no flush of its own: until the moves below are on
+  // the disk, a mark that was lost leaves the old save standing, and after them the folder is the save, marked or not.
+  put_mark(as_folder(fresh) + std::string{moves_file});
 
   if (folder_exists(folder_)) move_file(sibling(folder_, ""), old);
   move_file(fresh, sibling(folder_, ""));

@@ -60,6 +60,8 @@ class Backend {
   virtual std::optional<DeviceEvent> poll() = 0;
   /// Milliseconds since the start.
   virtual std::int64_t now() const = 0;
+  /// Whether now() keeps the real time.
+  virtual bool real_clock() const { return true; }
   /// Returns after `milliseconds`, or as soon as there is an event to poll.
   virtual void sleep(int milliseconds) = 0;
   /// Sleeps likewise, but also returns when the display is ready for the next frame, and answers whether it is; a

@@ -93,6 +93,59 @@ void start_flushing(int fd) {
 #endif
 }
 
+/// Where a whole file system is flushed in one call, which costs the disk about as much as the flush of one file, many
+/// files are put on the disk at once. Elsewhere each is flushed on its own.
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+constexpr bool flushes_file_systems = true;
+#else
+constexpr bool flushes_file_systems = false;
+#endif
+
+/// In a browser the files are kept in memory until they are committed as a whole, and nothing is flushed.
+#if defined(__EMSCRIPTEN__)
+constexpr bool flushes = false;
+#else
+constexpr bool flushes = true;
+#endif
+
+/// The file systems that hold some folders, to be flushed at once. Each is opened before anything is written to it,
+/// since a flush only tells of the failures to write that came after its descriptor was opened.
+class FileSystems {
+ public:
+  std::error_code add(const std::string& folder) {
+    if (std::find(folders_.begin(), folders_.end(), folder) != folders_.end()) return {};
+    auto opened = std::make_unique<Descriptor>(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    struct stat status {};
+    if (!*opened || ::fstat(opened->get(), &status) != 0) return last_error();
+    folders_.push_back(folder);
+    if (std::find(devices_.begin(), devices_.end(), status.st_dev) != devices_.end()) return {};
+    devices_.push_back(status.st_dev);
+    opened_.push_back(std::move(opened));
+    return {};
+  }
+
+  /// Content and names alike.
+  std::error_code flush() const {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    for (const auto& each : opened_) {
+      if (::syncfs(each->get()) != 0) return last_error();
+    }
+#endif
+    return {};
+  }
+
+ private:
+  std::vector<std::string> folders_;
+  std::vector<dev_t> devices_;
+  std::vector<std::unique_ptr<Descriptor>> opened_;
+};
+
+/// The folder that a file is written in.
+std::string folder_of(const std::string& path) {
+  const fs::path folder = fs::path{path}.parent_path();
+  return folder.empty() ? "." : folder.string();
+}
+
 /// Written but not yet flushed, under a name of its own in the folder of `path`.
 struct Unflushed {
   std::string temporary;
@@ -100,7 +153,8 @@ struct Unflushed {
   File file;
 };
 
-std::error_code write_unflushed(Unflushed& written, std::string_view bytes) {
+/// The file stays open for a flush of its own, unless its file system is flushed as a whole.
+std::error_code write_unflushed(Unflushed& written, std::string_view bytes, bool keep_open) {
   written.file.reset(std::fopen(written.temporary.c_str(), "wb"));
   if (!written.file) return last_error();
   if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), written.file.get()) != bytes.size()) {
@@ -109,17 +163,89 @@ std::error_code write_unflushed(Unflushed& written, std::string_view bytes) {
   // A full disk may only show when the last buffer is flushed.
   if (std::fflush(written.file.get()) != 0) return last_error();
   start_flushing(fileno(written.file.get()));
+  if (!keep_open && std::fclose(written.file.release()) != 0) return last_error();
   return {};
 }
 
 /// The content must be on the disk before the name that makes it count, or a power cut could leave a file of the
 /// right name and no content.
 std::error_code flush_and_name(Unflushed& written) {
-  if (!flush_to_disk(fileno(written.file.get()))) return last_error();
-  if (std::fclose(written.file.release()) != 0) return last_error();
+  if (written.file) {
+    if (flushes && !flush_to_disk(fileno(written.file.get()))) return last_error();
+    if (std::fclose(written.file.release()) != 0) return last_error();
+  }
+  if (written.temporary == written.path) return {};
   std::error_code error;
   fs::rename(written.temporary, written.path, error);
   return error;
+}
+
+enum class Naming {
+  /// Each file is written under a temporary name, which it leaves for its own once it is on the disk.
+  Temporary,
+  /// Each is written under its own name, and the names are put on the disk with the content.
+  Own,
+};
+
+/// Writes them all before waiting for the disk, then names them. Either all are written, or none is left but those
+/// named before the failure.
+void write_batch(const std::vector<std::pair<std::string, std::string_view>>& files, Naming naming) {
+  // Flushed one by one, they are all open at once, and so many stay well within what any system allows.
+  constexpr std::size_t at_once = 64;
+  const bool at_one_stroke = flushes_file_systems && (files.size() > 1 || naming == Naming::Own);
+  if (!at_one_stroke && files.size() > at_once) {
+    for (std::size_t first = 0; first < files.size(); first += at_once) {
+      const auto end = files.begin() + static_cast<std::ptrdiff_t>(std::min(files.size(), first + at_once));
+      write_batch({files.begin() + static_cast<std::ptrdiff_t>(first), end}, naming);
+    }
+    return;
+  }
+  FileSystems systems;
+  std::vector<Unflushed> written;
+  written.reserve(files.size());
+  std::error_code error;
+  std::string failed;
+  for (const auto& [path, bytes] : files) {
+    if (at_one_stroke) error = systems.add(folder_of(path));
+    if (!error) {
+      // The name shares nothing with the final one, so that no filtered listing finds what a crash left behind.
+      const auto temporary =
+          naming == Naming::Own
+              ? fs::path{path}
+              : fs::path{path}.replace_filename(fmt::format("{}{}-{}", unfinished_prefix, getpid(), written.size()));
+      Unflushed& next = written.emplace_back(Unflushed{temporary.string(), path, nullptr});
+      error = write_unflushed(next, bytes, !at_one_stroke);
+    }
+    if (error) {
+      failed = path;
+      break;
+    }
+  }
+  if (!error && at_one_stroke) {
+    error = systems.flush();
+    if (error) failed = files.front().first;
+  }
+  for (Unflushed& each : written) {
+    if (!error) {
+      error = flush_and_name(each);
+      if (error) failed = each.path;
+    }
+    if (error) {
+      each.file.reset();
+      std::remove(each.temporary.c_str());
+    }
+  }
+  check(error, "write", failed);
+  // Flushed one by one, the names are not yet on the disk.
+  if (naming == Naming::Own && flushes && !at_one_stroke) {
+    std::vector<std::string> folders;
+    for (const auto& [path, bytes] : files) {
+      if (std::find(folders.begin(), folders.end(), folder_of(path)) == folders.end()) {
+        folders.push_back(folder_of(path));
+      }
+    }
+    for (const std::string& folder : folders) sync_folder(folder);
+  }
 }
 
 std::vector<std::string> list_entries(const std::string& folder, fs::file_type type, std::string_view filter) {
@@ -181,41 +307,16 @@ void sync_folder(const std::string& path) {
 void write_file(const std::string& path, std::string_view bytes) { write_files({{path, bytes}}); }
 
 void write_files(const std::vector<std::pair<std::string, std::string_view>>& files) {
-  // So many open files at once stay well within what any system allows.
-  constexpr std::size_t at_once = 64;
-  if (files.size() > at_once) {
-    for (std::size_t first = 0; first < files.size(); first += at_once) {
-      const auto end = files.begin() + static_cast<std::ptrdiff_t>(std::min(files.size(), first + at_once));
-      write_files({files.begin() + static_cast<std::ptrdiff_t>(first), end});
-    }
-    return;
-  }
-  std::vector<Unflushed> written;
-  written.reserve(files.size());
-  std::error_code error;
-  std::string failed;
-  for (const auto& [path, bytes] : files) {
-    // The name shares nothing with the final one, so that no filtered listing finds what a crash left behind.
-    const auto temporary =
-        fs::path{path}.replace_filename(fmt::format("{}{}-{}", unfinished_prefix, getpid(), written.size()));
-    Unflushed& next = written.emplace_back(Unflushed{temporary.string(), path, nullptr});
-    error = write_unflushed(next, bytes);
-    if (error) {
-      failed = path;
-      break;
-    }
-  }
-  for (Unflushed& each : written) {
-    if (!error && each.file) {
-      error = flush_and_name(each);
-      if (error) failed = each.path;
-    }
-    if (error) {
-      each.file.reset();
-      std::remove(each.temporary.c_str());
-    }
-  }
-  check(error, "write", failed);
+  write_batch(files, Naming::Temporary);
+}
+
+void write_new_files(const std::vector<std::pair<std::string, std::string_view>>& files) {
+  write_batch(files, Naming::Own);
+}
+
+void put_mark(const std::string& path) {
+  const Descriptor file{::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)};
+  if (!file) check(last_error(), "write", path);
 }
 
 void delete_unfinished_writes(const std::string& folder) {

@@ -27,9 +27,16 @@ std::optional<std::string> try_read_file(const std::string& path);
 /// Writes under a temporary name, puts the content on the disk and moves that name into place, so a failure leaves
 /// the old content. The folder must exist. The new name is on the disk only once sync_folder has been called.
 void write_file(const std::string& path, std::string_view bytes);
-/// As write_file for each, at the cost of little more than one: the disk is given all of them before it is waited
-/// for. On a failure, the files before it may be in place.
+/// As write_file for each, at the cost of little more than one: all are written before the disk is waited for, which
+/// on Linux is once for them all. On a failure, the files before it may be in place.
 void write_files(const std::vector<std::pair<std::string, std::string_view>>& files);
+/// For files that count for nothing until a mark is put beside them later, as in a folder that is only taken once it
+/// is marked whole: each is written under its own name, and when this returns all are on the disk, their names too. On
+/// a failure, the files before it may be there, written or not.
+void write_new_files(const std::vector<std::pair<std::string, std::string_view>>& files);
+/// Makes an empty file, or empties the one there, and leaves it to a later flush of its folder to put it on the disk.
+/// Having no content, it is on the disk whole or not at all.
+void put_mark(const std::string& path);
 /// Puts the names in the folder on the disk: what was moved, written or deleted there outlasts a power cut.
 void sync_folder(const std::string& path);
 /// Replaces a file that is already at `to`.

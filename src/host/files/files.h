@@ -33,6 +33,11 @@ class Files {
   bool committing() const;
   void set_committing_hook(std::function<bool()> hook) { committing_hook_ = std::move(hook); }
 
+  /// Whether the disk work of a save goes on beside the game, which keeps hearing the player meanwhile. Only on a
+  /// real clock: on one that moves by itself alone, the game's time would come to depend on the disk's.
+  bool writes_aside() const { return writes_aside_; }
+  void set_writing_aside(bool aside) { writes_aside_ = aside; }
+
   /// The callback is given names without the folder, from within poll_watches.
   void watch(const std::string& folder, WatchCallback callback);
   bool watching() const { return !watches_.empty(); }
@@ -50,6 +55,7 @@ class Files {
   std::deque<TemporaryFolder> temporary_folders_;
   std::function<void()> commit_hook_;
   std::function<bool()> committing_hook_;
+  bool writes_aside_ = false;
   std::deque<Watch> watches_;
 };
 

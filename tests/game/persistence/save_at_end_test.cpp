@@ -1,4 +1,7 @@
+#include <fcntl.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -161,6 +164,44 @@ TEST(SaveAtEnd, NoSaveWritesWhileTheLastOneIsStillBeingStoredAndThePartyWalksOnM
       EXPECT_EQ(game.archiver.last_save_time, saved_before) << each.save << ": the fight's end may save";
     }
   }
+}
+
+TEST(SaveAtEnd, AQuitIsHeardWhileTheDiskIsStuckAndTheLastSaveStaysWholeUntilTheNewOneIsWritten) {
+  SavedField field;
+  Game& game = field.game;
+  game.host.files.set_writing_aside(true);
+  const Files before = field.files();
+  place(game, field.hero().ref(), {4, 1});
+  // The first file that the save writes is a pipe, which holds the writer as a stuck disk would, until it is read.
+  const std::string stuck = fmt::format("{}.writing-{}-0", game_folder(game), getpid());
+  ASSERT_EQ(mkfifo(stuck.c_str(), 0600), 0);
+  SaveGame(game, false, true);
+  game.host.run_for(1000);
+  EXPECT_EQ(game.host.queue.count("save"), 1);
+
+  game.host.on_ending([&game] { return SaveGameAtEnd(game); });
+  const Milliseconds quit_at = field.backend.now();
+  field.backend.post({.kind = DeviceEvent::Kind::Quit});
+  game.host.run();
+  EXPECT_NEAR(field.backend.now() - quit_at, 2500, 50);
+  EXPECT_EQ(game.host.queue.count("save"), 1);
+  EXPECT_EQ(field.files(), before);
+
+  // The disk comes to, and the save goes on to its end.
+  std::string written;
+  {
+    const int pipe = open(stuck.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(pipe, 0);
+    char piece[4096];
+    for (ssize_t count; (count = read(pipe, piece, sizeof piece)) > 0;)
+      written.append(piece, static_cast<size_t>(count));
+    close(pipe);
+  }
+  while (game.host.queue.count("save") > 0) game.host.run_for(100);
+  EXPECT_FALSE(written.empty());
+  EXPECT_NE(field.files().at("party.save"), before.at("party.save"));
+  EXPECT_EQ(list_files(game_folder(game), "_temp"), std::vector<std::string>{});
+  EXPECT_EQ(field.frontend.error_shown, "");
 }
 
 TEST(SaveAtEnd, AKillWhileItWritesLeavesTheLastSaveOrTheNewOneWhole) {

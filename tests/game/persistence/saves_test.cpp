@@ -36,6 +36,7 @@
 #include "game/support/scene.h"
 #include "game/treasure/treasure.h"
 #include "host/files/disk.h"
+#include "host/files/files.h"
 #include "host/light/light.h"
 #include "host/map/map.h"
 #include "host/map/minimap.h"
@@ -309,16 +310,20 @@ TEST(Saves, AReloadThatMeetsADamagedFileLeavesTheGameAsItWas) {
 }
 
 TEST(Saves, AWriteThatFailsIsShownAndLeavesTheEarlierSave) {
-  SavedGame saved;
-  place(saved.game, saved.hero().ref(), {1, 3});
-  // Not even root can write a file where a folder is.
-  create_folder(saved.folder() + "party_temp.save/in_the_way");
-  SaveGame(saved.game);
-  saved.settle();
-  saved.take_fault();
-  EXPECT_THAT(saved.frontend.error_shown, testing::HasSubstr("party_temp.save"));
-  saved.load();
-  EXPECT_EQ(saved.game.env.actor->cell(), (Point{1, 1}));
+  // Written beside the game too, the failure comes back to the save.
+  for (const bool aside : {false, true}) {
+    SavedGame saved;
+    saved.game.host.files.set_writing_aside(aside);
+    place(saved.game, saved.hero().ref(), {1, 3});
+    // Not even root can write a file where a folder is.
+    create_folder(saved.folder() + "party_temp.save/in_the_way");
+    SaveGame(saved.game);
+    saved.settle();
+    saved.take_fault();
+    EXPECT_THAT(saved.frontend.error_shown, testing::HasSubstr("party_temp.save")) << aside;
+    saved.load();
+    EXPECT_EQ(saved.game.env.actor->cell(), (Point{1, 1})) << aside;
+  }
 }
 
 TEST(Saves, ASaveCutOffWhileItMovesItsFilesInIsFinishedBeforeTheNextLoadOrReload) {

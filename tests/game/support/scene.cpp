@@ -55,7 +55,8 @@ void ScriptedFrontend::swipe(Direction direction, bool /*unlocked*/) {
   if (direction == Direction::Left && !pane) pane = Pane::Right;
 }
 
-Scene::Scene(std::initializer_list<std::string_view> rows, Platform platform) : host{std::move(platform)} {
+Scene::Scene(std::initializer_list<std::string_view> rows, Platform platform, std::unique_ptr<HeadlessBackend> made)
+    : backend{*made}, host{std::move(platform), std::move(made)} {
   game.attach(frontend);
   host.floating_text.on_show = [this](const std::string& text) { floated_.push_back(text); };
   load_content(game);

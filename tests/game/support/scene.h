@@ -2,12 +2,15 @@
 
 #include <deque>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/action/action.h"
 #include "game/base/frontend.h"
+#include "host/backend/headless/headless_backend.h"
 #include "host/host.h"
 
 namespace tarnwick {
@@ -59,9 +62,12 @@ class ScriptedFrontend : public Frontend {
 /// take_fault().
 class Scene {
  public:
-  Scene(std::initializer_list<std::string_view> rows, Platform platform = {});
+  Scene(std::initializer_list<std::string_view> rows, Platform platform = {})
+      : Scene{rows, std::move(platform), std::make_unique<HeadlessBackend>()} {}
   ~Scene();
 
+  /// The host's, to post what the player does.
+  HeadlessBackend& backend;
   Host host;
   Game game{host};
   ScriptedFrontend frontend{game};
@@ -96,6 +102,8 @@ class Scene {
   std::string take_fault();
 
  private:
+  Scene(std::initializer_list<std::string_view> rows, Platform platform, std::unique_ptr<HeadlessBackend> made);
+
   void draw(char sign, Point cell);
   EntityRef put_character(std::string name, Point cell);
 

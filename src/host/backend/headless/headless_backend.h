@@ -25,6 +25,7 @@ class HeadlessBackend final : public Backend {
   void present(const Image&) override { ++frames_presented_; }
   std::optional<DeviceEvent> poll() override;
   std::int64_t now() const override { return now_; }
+  bool real_clock() const override { return false; }
   void sleep(int milliseconds) override;
 
  private:
