@@ -114,6 +114,10 @@ void recover(Game& game, const std::string& folder) {
   }
 }
 
+/// Whether the party takes back the attitudes towards other parties that its file holds. A load from the menu starts
+/// them afresh, as the game starts; a reload goes back to the save.
+enum class Attitudes { Fresh, AsSaved };
+
 /// Reads the files of a save. The load and the reload differ in which of them they read.
 class Loader : public ProgressTask {
  protected:
@@ -220,9 +224,9 @@ class Loader : public ProgressTask {
     return text;
   }
 
-  /// The party's attitudes are built again from its file along with the creature parties', once all of them are in
-  /// place: none that it formed, changed or dropped since the save stays.
-  void become_main_party(const RestoredParty& restored) {
+  /// The party's attitudes are built again along with the creature parties', once all of them are in place: none that
+  /// it formed, changed or dropped before stays.
+  void become_main_party(const RestoredParty& restored, Attitudes attitudes) {
     // The party that leaves takes its view along: from where it stood, the next change of the light would explore
     // again what it saw since the save, after the minimap is read back.
     game().host.light.forget_view();
@@ -237,7 +241,7 @@ class Loader : public ProgressTask {
     party.summoned_party_count = saved.summoned_party_count;
     party.gathering = false;
     party.members_as_saved = saved.members_as_saved;
-    restored_.push_back({party.ref(), restored.awareness});
+    restored_.push_back({party.ref(), attitudes == Attitudes::AsSaved ? restored.awareness : Value::table()});
 
     for (const EntityRef& member : std::exchange(saved.members, {})) {
       party.insert_member(member);
@@ -275,8 +279,9 @@ class Loader : public ProgressTask {
 class LoadAction : public Loader {
  public:
   /// Only the world is read when there is something to go on with.
-  LoadAction(Game& game, std::string root, std::function<void(std::vector<Point>)> then = {})
-      : Loader{game, "load", "Loading...", std::move(root)}, then_{std::move(then)} {}
+  LoadAction(Game& game, std::string root, std::function<void(std::vector<Point>)> then = {},
+             Attitudes attitudes = Attitudes::Fresh)
+      : Loader{game, "load", "Loading...", std::move(root)}, then_{std::move(then)}, attitudes_{attitudes} {}
 
  private:
   /// Every file must be read whole: one that cannot be fails the whole load, which changes no file, so that the next
@@ -367,7 +372,7 @@ class LoadAction : public Loader {
     update("Game status");
     const GameStatus status = read_game_status();
     const std::string minimap = read_minimap();
-    become_main_party(saved);
+    become_main_party(saved, attitudes_);
     rebuild_awareness();
     load_misc(game(), status);
     load_minimap(minimap);
@@ -396,6 +401,7 @@ class LoadAction : public Loader {
 
   std::function<void(std::vector<Point>)> then_;
   std::vector<Point> starting_points_;
+  Attitudes attitudes_;
 };
 
 class ReloadAction : public Loader {
@@ -438,7 +444,7 @@ class ReloadAction : public Loader {
     env.step_frac = 0;
     const std::vector<EntityRef> former_heroes =
         combined_arrays(game().main_party.members, game().main_party.left_since_save);
-    become_main_party(saved);
+    become_main_party(saved, Attitudes::AsSaved);
     Successors successors;
     heroes_back(former_heroes, successors);
     creatures_back(reload_creature_parties(std::move(parties)), successors);
@@ -571,7 +577,10 @@ void load_world_only(Game& game, std::function<void(std::vector<Point>)> then) {
 void ReloadGame(Game& game) {
   const bool saves_at_fights_end = !std::exchange(game.env.skip_save_game, true);
   game.env.end_combat();
-  if (game.world_wiped) return queue_last(game, std::make_shared<LoadAction>(game, game_folder(game)));
+  // Only a full load can bring back a wiped world, and it goes back to the save as a reload does.
+  if (game.world_wiped) {
+    return queue_last(game, std::make_shared<LoadAction>(game, game_folder(game), nullptr, Attitudes::AsSaved));
+  }
   queue_last(game, std::make_shared<ReloadAction>(game, saves_at_fights_end));
 }
 

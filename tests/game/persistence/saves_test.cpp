@@ -1174,11 +1174,12 @@ std::map<std::string, std::map<std::string, double>> attitudes_in(Game& game) {
   return all;
 }
 
-TEST(Saves, AReloadOrALoadGivesBackTheAttitudesAsSavedAndTheNextSaveWritesThemSo) {
+TEST(Saves, AReloadGivesBackTheAttitudesAsSavedAndALoadAllButThePartysOwn) {
   // Since the save the party meets the orcs and warms further to the watchers, and the watchers either form a first
   // impression of the party or notice an orc. Then the last hero falls to the orcs, who take the party's place, and the
-  // player reloads from the death screen; or the player reloads or loads at once.
-  enum class Then { Falls, Reloads, Loads };
+  // player reloads from the death screen; or the player reloads at once, or after the editor wiped the world, which
+  // takes a full load; or loads from the menu, which starts the party's own attitudes afresh.
+  enum class Then { Falls, Reloads, ReloadsAWipedWorld, Loads };
   enum class Watchers { FormAnImpression, NoticeAnOrc };
   struct Case {
     Then then;
@@ -1186,7 +1187,8 @@ TEST(Saves, AReloadOrALoadGivesBackTheAttitudesAsSavedAndTheNextSaveWritesThemSo
   };
   for (const auto [then, since] :
        {Case{Then::Falls, Watchers::FormAnImpression}, Case{Then::Reloads, Watchers::FormAnImpression},
-        Case{Then::Reloads, Watchers::NoticeAnOrc}, Case{Then::Loads, Watchers::NoticeAnOrc}}) {
+        Case{Then::Reloads, Watchers::NoticeAnOrc}, Case{Then::ReloadsAWipedWorld, Watchers::NoticeAnOrc},
+        Case{Then::Loads, Watchers::NoticeAnOrc}}) {
     SCOPED_TRACE(testing::Message() << static_cast<int>(then) << static_cast<int>(since));
     SavedScene scene{{"@.e......e"}};
     Game& game = scene.game;
@@ -1204,11 +1206,13 @@ TEST(Saves, AReloadOrALoadGivesBackTheAttitudesAsSavedAndTheNextSaveWritesThemSo
     orcs.mod_affinity(game.main_party, -20);
     game.main_party.mod_affinity(*watchers, 5);
     scene.save();
-    const auto as_saved = attitudes_in(game);
+    auto as_saved = attitudes_in(game);
     const auto party_files = [&] {
       Files all;
       for (const std::string& name : list_files(game_folder(game))) {
-        if (name == "party.save" || contains(name, "enemy")) all[name] = read_file(game_folder(game) + name);
+        if ((name == "party.save" && then != Then::Loads) || contains(name, "enemy")) {
+          all[name] = read_file(game_folder(game) + name);
+        }
       }
       return all;
     };
@@ -1232,7 +1236,13 @@ TEST(Saves, AReloadOrALoadGivesBackTheAttitudesAsSavedAndTheNextSaveWritesThemSo
 
     if (then == Then::Loads) {
       LoadGame(game);
+      as_saved[game.main_party.ident].clear();
     } else {
+      if (then == Then::ReloadsAWipedWorld) {
+        game.main_party.remove_all();
+        clear_world(game);
+        game.world_wiped = true;
+      }
       ReloadGame(game);
     }
     scene.settle();
