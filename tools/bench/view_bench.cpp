@@ -215,6 +215,55 @@ void PhoneSpreadToTheGreatestZoom(benchmark::State& state) {
 }
 BENCHMARK(PhoneSpreadToTheGreatestZoom)->Apply(phone_threads);
 
+/// The frames after two fingers that spread to the greatest zoom, as above, lift: the first of them, the slowest, and
+/// how many there are, and how long they take in all, until nothing is left to sharpen.
+void PhoneFramesAfterALift(benchmark::State& state) {
+  constexpr int steps = 40;
+  constexpr int most_frames = 400;
+  constexpr Point middle_of_screen{585, 1266};
+  const double factor = std::pow(320.0 / 40, 1.0 / steps);
+  Forest forest{{1170, 2532}, static_cast<int>(state.range(0))};
+  double first_ms = 0;
+  double worst_ms = 0;
+  double sharp_ms = 0;
+  int frames = 0;
+  const auto since = [](auto start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  };
+  for ([[maybe_unused]] auto iteration : state) {
+    state.PauseTiming();
+    forest.view.expect_zoom(false);
+    forest.camera.zoom_by(0.01, middle_of_screen);
+    forest.draw();
+    forest.now += 1000;
+    forest.draw();
+    forest.view.expect_zoom(true);
+    forest.draw();
+    for (int step = 0; step < steps; ++step) {
+      forest.camera.zoom_by(factor, middle_of_screen);
+      forest.draw();
+    }
+    state.ResumeTiming();
+    forest.view.expect_zoom(false);
+    const auto lifted = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < most_frames && (frame == 0 || forest.view.next_change()); ++frame) {
+      const auto start = std::chrono::steady_clock::now();
+      forest.draw();
+      const double took = since(start);
+      if (frame == 0) first_ms += took;
+      worst_ms = std::max(worst_ms, took);
+      ++frames;
+    }
+    sharp_ms += since(lifted);
+  }
+  const auto lifts = static_cast<double>(state.iterations());
+  state.counters["first_ms"] = first_ms / lifts;
+  state.counters["worst_ms"] = worst_ms;
+  state.counters["frames"] = frames / lifts;
+  state.counters["until_still_ms"] = sharp_ms / lifts;
+}
+BENCHMARK(PhoneFramesAfterALift)->Apply(phone_threads);
+
 /// The frames after a wheel notch, once the zoom has settled, which paint the ground anew a share at a time.
 void ForestFrameWhileSharpening(benchmark::State& state) {
   constexpr Milliseconds settling_ms = 200;
