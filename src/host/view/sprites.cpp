@@ -268,7 +268,7 @@ const Picture& Sprites::rough_outline(SpriteId sprite, double scale, Anchor anch
   return *shown.outline;
 }
 
-void Sprites::make(const std::vector<Wanted>& pictures, Bands& bands) {
+int Sprites::make(const std::vector<Wanted>& pictures, Bands& bands, std::int64_t pixels) {
   struct Job {
     Entry* entry;
     double scale;
@@ -295,6 +295,18 @@ void Sprites::make(const std::vector<Wanted>& pictures, Bands& bands) {
     jobs.push_back({&entry, wanted.scale, wanted.anchor, wanted.outlined, at_hand, std::nullopt, std::nullopt});
   }
   std::erase_if(jobs, [](const Job& job) { return job.known && (job.known->outline || !job.outlined); });
+  // A picture costs about as many pixels as it is made of, and its outline as many again.
+  std::int64_t spent = 0;
+  std::size_t taken = 0;
+  for (; taken < jobs.size() && (taken == 0 || spent < pixels); ++taken) {
+    const Job& job = jobs[taken];
+    const Rect visible = job.entry->source->bounds();
+    const double factor = job.scale / sprite_density;
+    const auto area = static_cast<std::int64_t>(visible.w * factor * visible.h * factor);
+    spent += (job.known ? 0 : area) + (job.outlined ? area : 0);
+  }
+  const int left = static_cast<int>(jobs.size() - taken);
+  jobs.erase(jobs.begin() + static_cast<std::ptrdiff_t>(taken), jobs.end());
   bands.share(static_cast<int>(jobs.size()), [&](int index) {
     Job& job = jobs[static_cast<std::size_t>(index)];
     if (!job.known) job.made = job.entry->make(job.scale, job.anchor);
@@ -307,6 +319,7 @@ void Sprites::make(const std::vector<Wanted>& pictures, Bands& bands) {
   for (Job& job : jobs) {
     if (!job.known) job.entry->keep({job.scale, job.anchor, std::move(*job.made), std::move(job.outline)});
   }
+  return left;
 }
 
 const Image& Sprites::pattern(SpriteId sprite, double scale) {
@@ -332,6 +345,11 @@ void Sprites::make_rough(const std::vector<Wanted>& pictures, Bands& bands) {
   };
   std::vector<Job> jobs;
   std::vector<const Entry*> taken;
+  struct SharpOutline {
+    Scaled* of;
+    Picture made;
+  };
+  std::vector<SharpOutline> sharp_outlines;
   for (const Wanted& wanted : pictures) {
     Entry& entry = decoded(wanted.sprite);
     // A sprite keeps one rough picture: that of the first wanted of it is made here, or left as it is, and any other
@@ -347,8 +365,13 @@ void Sprites::make_rough(const std::vector<Wanted>& pictures, Bands& bands) {
     }
     if (std::find(taken.begin(), taken.end(), &entry) != taken.end()) continue;
     taken.push_back(&entry);
-    // What has no picture to scale from, or one at this very scale, is left as it is drawn.
-    const Scaled* const from = entry.nearest(wanted.scale, wanted.anchor);
+    // What has no picture to scale from is left as it is drawn, and so is one at this very scale, but for its outline,
+    // which rough_outline() would make sharp.
+    Scaled* const from = entry.nearest(wanted.scale, wanted.anchor);
+    if (from && from->scale == wanted.scale && wanted.outlined && !from->outline) {
+      sharp_outlines.push_back({from, {}});
+      continue;
+    }
     if (!from || from->scale == wanted.scale) continue;
     const bool at_hand = entry.rough && entry.rough->scale == wanted.scale && entry.rough->anchor == wanted.anchor &&
                          entry.rough_from == from->scale;
@@ -356,12 +379,19 @@ void Sprites::make_rough(const std::vector<Wanted>& pictures, Bands& bands) {
     // One with nothing to do yet is kept, for another wanted alike may want the outline.
     jobs.push_back({&entry, wanted.scale, wanted.anchor, from, !at_hand, outline_wanted, std::nullopt, std::nullopt});
   }
-  bands.share(static_cast<int>(jobs.size()), [&](int index) {
+  const auto count = static_cast<int>(jobs.size());
+  bands.share(count + static_cast<int>(sharp_outlines.size()), [&](int index) {
+    if (index >= count) {
+      SharpOutline& outline = sharp_outlines[static_cast<std::size_t>(index - count)];
+      outline.made = outline_around(outline.of->picture, outline.of->scale);
+      return;
+    }
     Job& job = jobs[static_cast<std::size_t>(index)];
     const double factor = job.scale / job.from->scale;
     if (job.picture_wanted) job.made = job.from->picture.roughly_scaled(factor);
     if (job.outline_wanted) job.outline = job.from->outline->roughly_scaled(factor);
   });
+  for (SharpOutline& outline : sharp_outlines) outline.of->outline = std::move(outline.made);
   for (Job& job : jobs) {
     if (job.picture_wanted) {
       job.entry->rough = Scaled{job.scale, job.anchor, std::move(*job.made)};
@@ -372,6 +402,8 @@ void Sprites::make_rough(const std::vector<Wanted>& pictures, Bands& bands) {
 }
 
 Size Sprites::pattern_size(SpriteId sprite, double scale) { return decoded(sprite).pattern_size(scale); }
+
+bool Sprites::has_pattern(SpriteId sprite, double scale) { return decoded(sprite).pattern_scale == scale; }
 
 const Image* Sprites::pattern_at_hand(SpriteId sprite) {
   const Entry& texture = decoded(sprite);
