@@ -68,13 +68,14 @@ struct Sprites::Entry {
     return {};
   }
 
-  Scaled& at_scale(double scale, Anchor anchor, std::int64_t& made) {
+  Scaled& at_scale(double scale, Anchor anchor, std::int64_t& made, std::int64_t& pictures) {
     const auto known = find(scale, anchor);
     if (known != scaled.end()) {
       scaled.splice(scaled.begin(), scaled, known);
     } else {
       keep({scale, anchor, make(scale, anchor)});
       ++made;
+      ++pictures;
     }
     return scaled.front();
   }
@@ -121,9 +122,9 @@ struct Sprites::Entry {
     return found;
   }
 
-  Scaled& roughly_at(double scale, Anchor anchor, std::int64_t& made) {
+  Scaled& roughly_at(double scale, Anchor anchor, std::int64_t& made, std::int64_t& pictures) {
     Scaled* const from = nearest(scale, anchor);
-    if (!from) return at_scale(scale, anchor, made);
+    if (!from) return at_scale(scale, anchor, made, pictures);
     if (from->scale == scale) return *from;
     if (!rough || rough->scale != scale || rough->anchor != anchor || rough_from != from->scale) {
       rough = Scaled{scale, anchor, from->picture.roughly_scaled(scale / from->scale)};
@@ -245,20 +246,20 @@ SpriteId Sprites::frame(SpriteId sprite, std::int64_t index) const {
 }
 
 const Picture& Sprites::picture(SpriteId sprite, double scale, Anchor anchor) {
-  return decoded(sprite).at_scale(scale, anchor, made_one_by_one_).picture;
+  return decoded(sprite).at_scale(scale, anchor, made_one_by_one_, pictures_made_).picture;
 }
 
 const Picture& Sprites::outline(SpriteId sprite, double scale, Anchor anchor) {
-  return outline_of(decoded(sprite).at_scale(scale, anchor, made_one_by_one_), made_one_by_one_);
+  return outline_of(decoded(sprite).at_scale(scale, anchor, made_one_by_one_, pictures_made_), made_one_by_one_);
 }
 
 const Picture& Sprites::rough_picture(SpriteId sprite, double scale, Anchor anchor) {
-  return decoded(sprite).roughly_at(scale, anchor, made_one_by_one_).picture;
+  return decoded(sprite).roughly_at(scale, anchor, made_one_by_one_, pictures_made_).picture;
 }
 
 const Picture& Sprites::rough_outline(SpriteId sprite, double scale, Anchor anchor) {
   Entry& entry = decoded(sprite);
-  Scaled& shown = entry.roughly_at(scale, anchor, made_one_by_one_);
+  Scaled& shown = entry.roughly_at(scale, anchor, made_one_by_one_, pictures_made_);
   if (!entry.rough || &shown != &*entry.rough) return outline_of(shown, made_one_by_one_);
   if (!shown.outline) {
     Scaled& from = *entry.nearest(scale, anchor);
@@ -317,7 +318,9 @@ int Sprites::make(const std::vector<Wanted>& pictures, Bands& bands, std::int64_
     if (job.known) job.known->outline = std::move(job.outline);
   }
   for (Job& job : jobs) {
-    if (!job.known) job.entry->keep({job.scale, job.anchor, std::move(*job.made), std::move(job.outline)});
+    if (job.known) continue;
+    job.entry->keep({job.scale, job.anchor, std::move(*job.made), std::move(job.outline)});
+    ++pictures_made_;
   }
   return left;
 }

@@ -113,8 +113,9 @@ class Sprites {
   /// How many pictures and outlines, sharp or rough, and patterns have been made one at a time as they were asked for,
   /// rather than by make(), make_rough() and make_patterns(): each holds up the frame that asks for it.
   std::int64_t made_one_by_one() const { return made_one_by_one_; }
-  /// How many patterns have been made, either way.
+  /// How many patterns have been made, either way, and how many sharp pictures, leaving out their outlines.
   std::int64_t patterns_made() const { return patterns_made_; }
+  std::int64_t pictures_made() const { return pictures_made_; }
 
  private:
   struct Entry;
@@ -134,6 +135,7 @@ class Sprites {
   std::vector<std::string> reported_;
   std::int64_t made_one_by_one_ = 0;
   std::int64_t patterns_made_ = 0;
+  std::int64_t pictures_made_ = 0;
 };
 
 }  // namespace tarnwick
