@@ -72,6 +72,16 @@ struct Forest {
     minimap_view.draw_overlay(canvas, frame.bounds(), middle);
   }
 
+  /// Zoomed by `factor` and drawn until nothing is left to sharpen, with no fingers on the screen.
+  void settle_at(double factor, Point about) {
+    constexpr int most_frames = 400;
+    view.expect_zoom(false);
+    camera.zoom_by(factor, about);
+    draw();
+    now += 1000;
+    for (int frame = 0; frame < most_frames && view.next_change(); ++frame) draw();
+  }
+
   Image frame;
   Milliseconds now = 0;
   Random random{1};
@@ -188,11 +198,7 @@ void PhoneSpreadToTheGreatestZoom(benchmark::State& state) {
   for ([[maybe_unused]] auto iteration : state) {
     state.PauseTiming();
     // Settled, and so sharp, at the least zoom, so that the greatest needs its noise and patterns made anew as in play.
-    forest.view.expect_zoom(false);
-    forest.camera.zoom_by(0.01, middle_of_screen);
-    forest.draw();
-    forest.now += 1000;
-    forest.draw();
+    forest.settle_at(0.01, middle_of_screen);
     forest.view.expect_zoom(true);
     forest.draw();
     state.ResumeTiming();
@@ -232,11 +238,7 @@ void PhoneFramesAfterALift(benchmark::State& state) {
   };
   for ([[maybe_unused]] auto iteration : state) {
     state.PauseTiming();
-    forest.view.expect_zoom(false);
-    forest.camera.zoom_by(0.01, middle_of_screen);
-    forest.draw();
-    forest.now += 1000;
-    forest.draw();
+    forest.settle_at(0.01, middle_of_screen);
     forest.view.expect_zoom(true);
     forest.draw();
     for (int step = 0; step < steps; ++step) {

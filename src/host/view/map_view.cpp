@@ -28,10 +28,11 @@ constexpr std::int64_t fade_frame_ms = 16;
 constexpr std::int64_t loops_rest_after_ms = 4000;
 /// The zoom has settled when it has not changed for this long: wheel notches and pinches come closer together.
 constexpr std::int64_t zoom_settles_after_ms = 150;
-/// Once it has, about this many pixels of the pictures, or a pattern of the ground or this much of its noise, at the
-/// new scale are made in a frame, so that none takes much longer than a refresh of the display on one thread. As many
-/// are made on more threads, so that each frame is as one thread draws it.
+/// Once it has, about this many pixels of the pictures, or a pattern of the ground or this many of its noise, which
+/// cost a quarter as much each, at the new scale are made in a frame, so that none takes much longer than a refresh of
+/// the display on one thread. As many are made on more threads, so that each frame is as one thread draws it.
 constexpr int made_pixels_per_frame = 60'000;
+constexpr int made_noise_per_frame = 4 * made_pixels_per_frame;
 
 /// In map units: how far a picture may reach from its cell, and how tall it must be to hide anybody.
 constexpr int reach_sideways = 64;
@@ -368,8 +369,7 @@ class MapView::Painter {
     picture_share_ = 0;
     if (!sharpening_ || zoom_expected_ || sharpened_frames_++ == 0) return;
     if (!ground_ready_) {
-      ground_ready_ =
-          ground_.make_ready(drawn_->pixel_step(), *sprites_, bands ? *bands : lone_, made_pixels_per_frame);
+      ground_ready_ = ground_.make_ready(drawn_->pixel_step(), *sprites_, bands ? *bands : lone_, made_noise_per_frame);
     } else {
       picture_share_ = made_pixels_per_frame;
     }
