@@ -296,7 +296,8 @@ int Sprites::make(const std::vector<Wanted>& pictures, Bands& bands, std::int64_
     jobs.push_back({&entry, wanted.scale, wanted.anchor, wanted.outlined, at_hand, std::nullopt, std::nullopt});
   }
   std::erase_if(jobs, [](const Job& job) { return job.known && (job.known->outline || !job.outlined); });
-  // A picture costs about as many pixels as it is made of, and its outline as many again.
+  // A picture costs about as many pixels as it is made of. Its outline paints the rim of a brush round each of them,
+  // which grows with the zoom: at the greatest, the outline costs several times as much as the picture.
   std::int64_t spent = 0;
   std::size_t taken = 0;
   for (; taken < jobs.size() && (taken == 0 || spent < pixels); ++taken) {
@@ -304,7 +305,8 @@ int Sprites::make(const std::vector<Wanted>& pictures, Bands& bands, std::int64_
     const Rect visible = job.entry->source->bounds();
     const double factor = job.scale / sprite_density;
     const auto area = static_cast<std::int64_t>(visible.w * factor * visible.h * factor);
-    spent += (job.known ? 0 : area) + (job.outlined ? area : 0);
+    const int brush = 2 * ceil_int(std::max(1.0, outline_width * job.scale)) + 1;
+    spent += (job.known ? 0 : area) + (job.outlined ? area * brush / 2 : 0);
   }
   const int left = static_cast<int>(jobs.size() - taken);
   jobs.erase(jobs.begin() + static_cast<std::ptrdiff_t>(taken), jobs.end());
