@@ -182,7 +182,7 @@ BENCHMARK(PhonePinchIn)->Apply(phone_threads);
 BENCHMARK(PhonePinchOut)->Apply(phone_threads);
 
 /// Two fingers that spread from 40 to 320 pixels apart in 40 steps, from a settled frame at the least zoom to the
-/// greatest, which they reach near their end, and lift: an iteration is the whole spread, and the first sharp frame
+/// greatest, which they reach near their end, and lift: an iteration is the whole spread, and the first frame
 /// after it is timed apart.
 void PhoneSpreadToTheGreatestZoom(benchmark::State& state) {
   constexpr int steps = 40;
@@ -190,8 +190,8 @@ void PhoneSpreadToTheGreatestZoom(benchmark::State& state) {
   const double factor = std::pow(320.0 / 40, 1.0 / steps);
   Forest forest{{1170, 2532}, static_cast<int>(state.range(0))};
   double spread_ms = 0;
-  double sharp_ms = 0;
-  double worst_sharp_ms = 0;
+  double lifted_ms = 0;
+  double worst_lifted_ms = 0;
   const auto since = [](auto start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   };
@@ -211,13 +211,13 @@ void PhoneSpreadToTheGreatestZoom(benchmark::State& state) {
     const auto lifted = std::chrono::steady_clock::now();
     forest.view.expect_zoom(false);
     forest.draw();
-    sharp_ms += since(lifted);
-    worst_sharp_ms = std::max(worst_sharp_ms, since(lifted));
+    lifted_ms += since(lifted);
+    worst_lifted_ms = std::max(worst_lifted_ms, since(lifted));
   }
   const auto spreads = static_cast<double>(state.iterations());
   state.counters["frame_ms"] = spread_ms / spreads / steps;
-  state.counters["first_sharp_ms"] = sharp_ms / spreads;
-  state.counters["worst_sharp_ms"] = worst_sharp_ms;
+  state.counters["after_lift_ms"] = lifted_ms / spreads;
+  state.counters["worst_after_lift_ms"] = worst_lifted_ms;
 }
 BENCHMARK(PhoneSpreadToTheGreatestZoom)->Apply(phone_threads);
 
