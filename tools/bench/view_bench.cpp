@@ -72,6 +72,16 @@ struct Forest {
     minimap_view.draw_overlay(canvas, frame.bounds(), middle);
   }
 
+  /// Zoomed by `factor` and drawn until nothing is left to sharpen, with no fingers on the screen.
+  void settle_at(double factor, Point about) {
+    constexpr int most_frames = 400;
+    view.expect_zoom(false);
+    camera.zoom_by(factor, about);
+    draw();
+    now += 1000;
+    for (int frame = 0; frame < most_frames && view.next_change(); ++frame) draw();
+  }
+
   Image frame;
   Milliseconds now = 0;
   Random random{1};
@@ -172,7 +182,7 @@ BENCHMARK(PhonePinchIn)->Apply(phone_threads);
 BENCHMARK(PhonePinchOut)->Apply(phone_threads);
 
 /// Two fingers that spread from 40 to 320 pixels apart in 40 steps, from a settled frame at the least zoom to the
-/// greatest, which they reach near their end, and lift: an iteration is the whole spread, and the first sharp frame
+/// greatest, which they reach near their end, and lift: an iteration is the whole spread, and the first frame
 /// after it is timed apart.
 void PhoneSpreadToTheGreatestZoom(benchmark::State& state) {
   constexpr int steps = 40;
@@ -180,19 +190,15 @@ void PhoneSpreadToTheGreatestZoom(benchmark::State& state) {
   const double factor = std::pow(320.0 / 40, 1.0 / steps);
   Forest forest{{1170, 2532}, static_cast<int>(state.range(0))};
   double spread_ms = 0;
-  double sharp_ms = 0;
-  double worst_sharp_ms = 0;
+  double lifted_ms = 0;
+  double worst_lifted_ms = 0;
   const auto since = [](auto start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   };
   for ([[maybe_unused]] auto iteration : state) {
     state.PauseTiming();
     // Settled, and so sharp, at the least zoom, so that the greatest needs its noise and patterns made anew as in play.
-    forest.view.expect_zoom(false);
-    forest.camera.zoom_by(0.01, middle_of_screen);
-    forest.draw();
-    forest.now += 1000;
-    forest.draw();
+    forest.settle_at(0.01, middle_of_screen);
     forest.view.expect_zoom(true);
     forest.draw();
     state.ResumeTiming();
@@ -205,15 +211,60 @@ void PhoneSpreadToTheGreatestZoom(benchmark::State& state) {
     const auto lifted = std::chrono::steady_clock::now();
     forest.view.expect_zoom(false);
     forest.draw();
-    sharp_ms += since(lifted);
-    worst_sharp_ms = std::max(worst_sharp_ms, since(lifted));
+    lifted_ms += since(lifted);
+    worst_lifted_ms = std::max(worst_lifted_ms, since(lifted));
   }
   const auto spreads = static_cast<double>(state.iterations());
   state.counters["frame_ms"] = spread_ms / spreads / steps;
-  state.counters["first_sharp_ms"] = sharp_ms / spreads;
-  state.counters["worst_sharp_ms"] = worst_sharp_ms;
+  state.counters["after_lift_ms"] = lifted_ms / spreads;
+  state.counters["worst_after_lift_ms"] = worst_lifted_ms;
 }
 BENCHMARK(PhoneSpreadToTheGreatestZoom)->Apply(phone_threads);
+
+/// The frames after two fingers that spread to the greatest zoom, as above, lift: the first of them, the slowest, and
+/// how many there are, and how long they take in all, until nothing is left to sharpen.
+void PhoneFramesAfterALift(benchmark::State& state) {
+  constexpr int steps = 40;
+  constexpr int most_frames = 400;
+  constexpr Point middle_of_screen{585, 1266};
+  const double factor = std::pow(320.0 / 40, 1.0 / steps);
+  Forest forest{{1170, 2532}, static_cast<int>(state.range(0))};
+  double first_ms = 0;
+  double worst_ms = 0;
+  double sharp_ms = 0;
+  int frames = 0;
+  const auto since = [](auto start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  };
+  for ([[maybe_unused]] auto iteration : state) {
+    state.PauseTiming();
+    forest.settle_at(0.01, middle_of_screen);
+    forest.view.expect_zoom(true);
+    forest.draw();
+    for (int step = 0; step < steps; ++step) {
+      forest.camera.zoom_by(factor, middle_of_screen);
+      forest.draw();
+    }
+    state.ResumeTiming();
+    forest.view.expect_zoom(false);
+    const auto lifted = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < most_frames && (frame == 0 || forest.view.next_change()); ++frame) {
+      const auto start = std::chrono::steady_clock::now();
+      forest.draw();
+      const double took = since(start);
+      if (frame == 0) first_ms += took;
+      worst_ms = std::max(worst_ms, took);
+      ++frames;
+    }
+    sharp_ms += since(lifted);
+  }
+  const auto lifts = static_cast<double>(state.iterations());
+  state.counters["first_ms"] = first_ms / lifts;
+  state.counters["worst_ms"] = worst_ms;
+  state.counters["frames"] = frames / lifts;
+  state.counters["until_still_ms"] = sharp_ms / lifts;
+}
+BENCHMARK(PhoneFramesAfterALift)->Apply(phone_threads);
 
 /// The frames after a wheel notch, once the zoom has settled, which paint the ground anew a share at a time.
 void ForestFrameWhileSharpening(benchmark::State& state) {

@@ -99,15 +99,15 @@ std::array<Octave, 3> noise_octaves() {
   return octaves;
 }
 
-/// The noise is large at the greatest zoom, and each band of its rows is made apart, on every thread of `bands`.
-Image make_noise(int step, Bands* bands = nullptr) {
+/// Makes those of the rows of `noise` at `step` that lie in `rows`, which may be made apart from the others: the noise
+/// is large at the greatest zoom, and each band of them is made apart, on every thread of `bands`.
+void make_noise_rows(Image& noise, int step, Rect rows, Bands* bands = nullptr) {
   const Size size = noise_size(step);
   const std::array<Octave, 3> octaves = noise_octaves();
   // Worked out once, since a browser's threads take turns at the allocator.
   const std::array<PatternResizer, 3> resizers{PatternResizer{octaves[0].knots, size},
                                                PatternResizer{octaves[1].knots, size},
                                                PatternResizer{octaves[2].knots, size}};
-  Image noise{size};
   const auto make_rows = [&](Rect band) {
     std::vector<Color> values(static_cast<std::size_t>(band.h) * static_cast<std::size_t>(size.w));
     for (std::size_t index = 0; index < octaves.size(); ++index) {
@@ -127,10 +127,15 @@ Image make_noise(int step, Bands* bands = nullptr) {
     }
   };
   if (bands) {
-    bands->draw(noise.bounds(), make_rows);
+    bands->draw(rows, make_rows);
   } else {
-    make_rows(noise.bounds());
+    make_rows(rows);
   }
+}
+
+Image make_noise(int step, Bands* bands = nullptr) {
+  Image noise{noise_size(step)};
+  make_noise_rows(noise, step, noise.bounds(), bands);
   return noise;
 }
 
@@ -889,6 +894,51 @@ void GroundPictures::paint(const std::vector<Job>& jobs, int step, Sprites& spri
     job.kept->rough = rough;
     job.kept->frame = frame_;
   });
+}
+
+bool GroundPictures::make_ready(int step, Sprites& sprites, Bands& bands, int pixels) {
+  const double scale = pixels_per_unit(step);
+  std::vector<SpriteId> textures;
+  const auto want = [&](SpriteId texture) {
+    if (texture && !sprites.has_pattern(texture, scale) &&
+        std::find(textures.begin(), textures.end(), texture) == textures.end()) {
+      textures.push_back(texture);
+    }
+  };
+  for (const auto& [key, kept] : kept_) {
+    if (kept.frame != frame_) continue;
+    for (const Surroundings::Cell& cell : kept.surroundings.cells) want(cell.tile.sprite);
+    want(sprites.wall_set(static_cast<int>(kept.surroundings.wall)));
+  }
+  if (std::any_of(rocks_.begin(), rocks_.end(), [this](const auto& entry) { return entry.second.frame == frame_; })) {
+    want(sprites.wall_set(static_cast<int>(WallSet::Stone)));
+  }
+  // A pattern takes about as long as the share of the noise. However many threads there are, the shares are the same,
+  // so that each frame is as one thread draws it.
+  if (!textures.empty()) {
+    textures.resize(1);
+    sprites.make_patterns(textures, scale, bands);
+    return false;
+  }
+  if (noise_step_ != step) {
+    if (next_noise_step_ != step) {
+      next_noise_ = Image{noise_size(step)};
+      next_noise_step_ = step;
+      next_noise_rows_ = 0;
+    }
+    const int width = next_noise_.width();
+    const int rows = std::clamp(pixels / width, 1, next_noise_.height() - next_noise_rows_);
+    make_noise_rows(next_noise_, step, {0, next_noise_rows_, width, rows}, &bands);
+    next_noise_rows_ += rows;
+    if (next_noise_rows_ < next_noise_.height()) return false;
+    noise_ = std::move(next_noise_);
+    noise_step_ = step;
+    next_noise_ = {};
+    next_noise_step_ = 0;
+  }
+  // What is painted at this step from now on is painted sharp.
+  sharp_step_ = step;
+  return true;
 }
 
 bool GroundPictures::paints_roughly(int step) const {

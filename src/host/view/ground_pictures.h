@@ -90,6 +90,10 @@ class GroundPictures {
   /// Paints, on all the threads of `bands`, those of the masses of rock that rock() would have to paint afresh in this
   /// frame. In the order that they are drawn, which decides those that this frame's share repaints.
   void prepaint_rocks(const std::vector<std::pair<Point, RockSize>>& rocks, Sprites& sprites, Bands& bands);
+  /// Makes a share of the patterns and the noise that painting the cells of the last frame at `step` wants, before the
+  /// frame begins, so that no frame after a zoom has to make them all: a pattern, or else about `pixels` of the noise,
+  /// on the threads of `bands`. Whether all are at hand, so that painting at `step` makes none of them.
+  bool make_ready(int step, Sprites& sprites, Bands& bands, int pixels);
   /// Of a top painted at `step`, onto the diamond of the frame's step.
   Stretch stretch(int step) const;
   /// A mass of rock on a cell without ground, drawn at the centre of its foot. Valid until the next frame begins.
@@ -166,6 +170,10 @@ class GroundPictures {
   /// Smooth random values in each channel, repeating in step with the ground patterns.
   Image noise_;
   int noise_step_ = 0;
+  /// The noise at the step of a settled zoom, made a share of its rows at a time, and how many of them.
+  Image next_noise_;
+  int next_noise_step_ = 0;
+  int next_noise_rows_ = 0;
   /// The step that the last sharp painting was at, whose patterns and noise are at hand.
   int sharp_step_ = 0;
   /// Scaled roughly from whatever pattern each texture has at hand, and the noise from that at the sharp step, by the

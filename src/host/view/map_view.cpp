@@ -28,6 +28,11 @@ constexpr std::int64_t fade_frame_ms = 16;
 constexpr std::int64_t loops_rest_after_ms = 4000;
 /// The zoom has settled when it has not changed for this long: wheel notches and pinches come closer together.
 constexpr std::int64_t zoom_settles_after_ms = 150;
+/// Once it has, about this many pixels of the pictures, or a pattern of the ground or this many of its noise, which
+/// cost a quarter as much each, at the new scale are made in a frame, so that none takes much longer than a refresh of
+/// the display on one thread. As many are made on more threads, so that each frame is as one thread draws it.
+constexpr int made_pixels_per_frame = 60'000;
+constexpr int made_noise_per_frame = 4 * made_pixels_per_frame;
 
 /// In map units: how far a picture may reach from its cell, and how tall it must be to hide anybody.
 constexpr int reach_sideways = 64;
@@ -178,8 +183,10 @@ class MapView::Painter {
     if (pinched_ && !held.empty() && coarse.pixel_step() < camera_.pixel_step()) {
       draw_coarsely(canvas, coarse, framing, rest, sharpening, bands);
     } else {
-      begin_frame(canvas, now, sharpening);
+      begin_frame(canvas, now, sharpening, bands);
       paint_all(canvas, rest, bands);
+      // The frame that has made the last of them is sharp, but for the ground, which is sharpened as ever.
+      if (sharpening_ && ground_ready_ && picture_share_ > 0 && pictures_left_ == 0) sharpening_ = false;
     }
     if (zooming_ || zoom_expected_) {
       held_.hold(canvas.image(), framing, bands);
@@ -218,7 +225,7 @@ class MapView::Painter {
       const Canvas coarse_canvas{image, canvas.scale() * coarse.pixel_step() / camera_.pixel_step(), canvas.sprites(),
                                  canvas.font()};
       const DrawnThrough through{*this, coarse};
-      begin_frame(coarse_canvas, now_, sharpening);
+      begin_frame(coarse_canvas, now_, sharpening, bands);
       paint_all(coarse_canvas, coarse_areas, bands);
     }
     for (const Rect area : areas) coarse_.draw(canvas.image(), framing, bands, area);
@@ -261,6 +268,8 @@ class MapView::Painter {
       }
       ground_.prepaint_rocks(rocks_, *sprites_, *bands);
       make_pictures(*bands);
+    } else if (sharpening_) {
+      make_pictures(lone_);
     }
     for (const Figure& figure : figures_) draw_figure(surface, figure);
     draw_hidden_heroes(surface);
@@ -300,7 +309,7 @@ class MapView::Painter {
     if (zooming_ && pinched_) return zoom_expected_ ? std::nullopt : std::optional{now_};
     if (zooming_) return zoomed_at_ + zoom_settles_after_ms;
     // Ground left rough is sharpened once the fingers that may zoom it again have lifted.
-    if (shading_.fading() || (ground_.rough() && !zoom_expected_)) return now_ + fade_frame_ms;
+    if (shading_.fading() || ((sharpening_ || ground_.rough()) && !zoom_expected_)) return now_ + fade_frame_ms;
     if (loop_shown_ && now_ < loops_rest_at_) return (now_ / loop_frame_ms + 1) * loop_frame_ms;
     return std::nullopt;
   }
@@ -309,6 +318,7 @@ class MapView::Painter {
   /// A zoom settles once it has rested for a while, or, when fingers pinch it, once they lift: fingers that rest a
   /// moment at the greatest zoom may yet pinch on, and the first sharp frame takes many frames' time.
   void note_zoom(std::int64_t now, Sharpening sharpening) {
+    const bool was_zooming = zooming_;
     if (camera_.pixel_step() != step_ && step_ != 0) {
       zoomed_at_ = now;
       pinched_ = pinched_ || zoom_expected_;
@@ -319,25 +329,50 @@ class MapView::Painter {
       zoomed_at_ = now - zoom_settles_after_ms;
     }
     zooming_ = sharpening == Sharpening::OverFrames && (pinched_ || now < zoomed_at_ + zoom_settles_after_ms);
+    // Every picture on the screen is wanted anew once the zoom settles, which would take one frame many frames' time:
+    // until a share a frame has made them, they are drawn roughly, and the ground as while zooming.
+    if (zooming_ || sharpening == Sharpening::AtOnce) {
+      sharpening_ = false;
+    } else if (was_zooming) {
+      sharpening_ = true;
+      sharpened_frames_ = 0;
+      ground_ready_ = false;
+      pictures_left_ = 1;
+    }
   }
 
-  void begin_frame(const Canvas& canvas, std::int64_t now, Sharpening sharpening) {
+  void begin_frame(const Canvas& canvas, std::int64_t now, Sharpening sharpening, Bands* bands) {
     const std::tuple scene{map_.revision(), light_.revision(), camera_.focus()};
     if (scene != scene_) loops_rest_at_ = now + loops_rest_after_ms;
     scene_ = scene;
     now_ = now;
     sprites_ = &canvas.sprites();
     shading_.begin_frame(now);
+    share_sharpening(bands);
     const bool over_frames = sharpening == Sharpening::OverFrames;
-    ground_.begin_frame(zooming_ || (zoom_expected_ && over_frames) ? Repainting::Least
-                        : over_frames                               ? Repainting::Gradual
-                                                                    : Repainting::All,
+    ground_.begin_frame(zooming_ || (zoom_expected_ && over_frames) || (sharpening_ && !ground_ready_)
+                            ? Repainting::Least
+                        : over_frames ? Repainting::Gradual
+                                      : Repainting::All,
                         drawn_->pixel_step());
     displacements_ = animations_.displacements();
     loop_shown_ = false;
     // Those of the last frame stay while they are drawn again.
     lines_round_.remove_if([](const LineRound& line) { return !line.drawn; });
     for (LineRound& line : lines_round_) line.drawn = false;
+  }
+
+  /// A frame's share of making what a settled zoom wants at its new scale: the ground's patterns and noise first, and
+  /// then the pictures. What the ground wants is told by the cells of the frame before, so the first frame drawn
+  /// whole once the zoom settles makes nothing.
+  void share_sharpening(Bands* bands) {
+    picture_share_ = 0;
+    if (!sharpening_ || zoom_expected_ || sharpened_frames_++ == 0) return;
+    if (!ground_ready_) {
+      ground_ready_ = ground_.make_ready(drawn_->pixel_step(), *sprites_, bands ? *bands : lone_, made_noise_per_frame);
+    } else {
+      picture_share_ = made_pixels_per_frame;
+    }
   }
 
   int pixels(double units) const { return round_int(units * drawn_->pixels_per_unit()); }
@@ -509,8 +544,8 @@ class MapView::Painter {
     const double scale = drawn_->pixels_per_unit() * (stands ? 1 : ground_item_size);
     const Anchor anchor = stands ? Anchor::Ground : Anchor::Centre;
     if (entity.outline != Outline::None && shading_.cell(seen_from(entity, figure.cell)).in_sight) {
-      const Picture& outline = zooming_ ? sprites_->rough_outline(figure.sprite, scale, anchor)
-                                        : sprites_->outline(figure.sprite, scale, anchor);
+      const Picture& outline = roughly() ? sprites_->rough_outline(figure.sprite, scale, anchor)
+                                         : sprites_->outline(figure.sprite, scale, anchor);
       surface.blit(outline, figure.pixel, tint_of(outline_color(entity.outline).faded(0.85)));
     }
     const Picture& picture = drawn_picture(figure.sprite, scale, anchor);
@@ -674,16 +709,16 @@ class MapView::Painter {
 
   /// Of the hero's outline, only the line round him, which leaves the parts of him that show as they were.
   const Picture& line_round(SpriteId sprite, const Picture& picture) {
-    // While the zoom changes, each frame's scale is its own.
-    const double scale = zooming_ ? 0 : drawn_->pixels_per_unit();
+    // While the zoom changes, and until it is sharp, each frame's pictures are their own.
+    const double scale = roughly() ? 0 : drawn_->pixels_per_unit();
     for (LineRound& line : lines_round_) {
-      if (!zooming_ && line.sprite == sprite && line.scale == scale) {
+      if (!roughly() && line.sprite == sprite && line.scale == scale) {
         line.drawn = true;
         return line.picture;
       }
     }
-    const Picture& outline = zooming_ ? sprites_->rough_outline(sprite, drawn_->pixels_per_unit(), Anchor::Ground)
-                                      : sprites_->outline(sprite, scale, Anchor::Ground);
+    const Picture& outline = roughly() ? sprites_->rough_outline(sprite, drawn_->pixels_per_unit(), Anchor::Ground)
+                                       : sprites_->outline(sprite, scale, Anchor::Ground);
     return lines_round_.emplace_back(LineRound{sprite, scale, outline.outside(picture, shadow_alpha), true}).picture;
   }
 
@@ -702,13 +737,18 @@ class MapView::Painter {
                          stands ? Anchor::Ground : Anchor::Centre, outlined});
     }
     if (zooming_) return sprites_->make_rough(wanted_, bands);
-    sprites_->make(wanted_, bands);
+    if (!sharpening_) return sprites_->make(wanted_, bands);
+    // Those of them made in this frame are drawn sharp already, and the rest roughly.
+    if (picture_share_ > 0) pictures_left_ = sprites_->make(wanted_, bands, picture_share_);
+    sprites_->make_rough(wanted_, bands);
   }
 
-  /// Scaled roughly while zooming.
+  /// Scaled roughly while zooming, and until the pictures at a settled zoom are made.
   const Picture& drawn_picture(SpriteId sprite, double scale, Anchor anchor) {
-    return zooming_ ? sprites_->rough_picture(sprite, scale, anchor) : sprites_->picture(sprite, scale, anchor);
+    return roughly() ? sprites_->rough_picture(sprite, scale, anchor) : sprites_->picture(sprite, scale, anchor);
   }
+
+  bool roughly() const { return zooming_ || sharpening_; }
 
   void draw_meters_over(const Surface& surface, const Figure& creature) {
     if (!creature.entity->meters_shown) return;
@@ -751,6 +791,15 @@ class MapView::Painter {
   std::vector<Figure> creatures_;
   bool loop_shown_ = false;
   bool zooming_ = false;
+  /// Whether what a settled zoom wants at its new scale is being made, over the frames since it settled; whether the
+  /// ground's part is made, and the share of the pictures in this frame and how many of them it left.
+  bool sharpening_ = false;
+  int sharpened_frames_ = 0;
+  bool ground_ready_ = false;
+  int picture_share_ = 0;
+  int pictures_left_ = 0;
+  /// For the shares of sharpening in a frame drawn without bands.
+  Bands lone_{1};
   Recording recording_;
   /// While the zoom changes, the frame that was drawn as it began, or before it when a zoom was expected.
   HeldFrame held_;

@@ -30,8 +30,9 @@ class MapView {
   /// Covers the canvas's whole image. While the zoom changes, the frame drawn as it began is shown scaled, since a
   /// pinch changes it faster than the map can be drawn, and only what a zoom out or a drag brings in beyond it is
   /// drawn, to be held with it. That, and the frames drawn for a few frames after the zoom settles, scale some pictures
-  /// roughly from the zoom that they were made at, since making them anew takes many frames' time. With bands, what is
-  /// to be drawn is worked out on this thread and the pixels are drawn on all of theirs, to the same picture.
+  /// roughly from the zoom that they were made at, since making them anew takes many frames' time: each of those frames
+  /// makes a share of them, and of the ground's patterns, until all are sharp. With bands, what is to be drawn is
+  /// worked out on this thread and the pixels are drawn on all of theirs, to the same picture.
   void draw(const Canvas& canvas, std::int64_t now, Sharpening sharpening = Sharpening::OverFrames,
             Bands* bands = nullptr);
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "util/error.h"
 #include "util/numbers.h"
@@ -192,17 +193,74 @@ Picture Picture::outline(double width, int threshold) const {
   std::vector<double> strengths;
   for (const Point p : brush) strengths.push_back(std::clamp(width + 1 - Distance(p, {reach, reach}), 0.0, 1.0));
 
-  Image line{{pixels_.width() + 2 * reach, pixels_.height() + 2 * reach}};
+  // Each pixel of the picture paints the brush round it at its own strength, and the line keeps the strongest. Within
+  // `width` of its centre the brush is solid, and that part of the line is the strongest pixel in a disc, found a row
+  // of the disc at a time from the strongest in runs of each length along the rows. Only the brush's soft rim is
+  // painted pixel by pixel: at the greatest zoom the brush is hundreds of pixels, and its rim a few dozen.
+  const Size size{pixels_.width() + 2 * reach, pixels_.height() + 2 * reach};
+  const auto at = [&](int x, int y) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(size.w) + x; };
+  std::vector<std::uint8_t> cover(static_cast<std::size_t>(size.w) * static_cast<std::size_t>(size.h), 0);
   for (const Point p : pixels_.bounds()) {
-    if (pixels_[p].a <= threshold) continue;
-    const int cover = (pixels_[p].a - threshold) * 255 / (255 - threshold);
-    auto strength = strengths.begin();
-    for (const Point touched : brush.moved(p)) {
-      const auto alpha = static_cast<std::uint8_t>(cover * *strength++);
-      if (alpha > line[touched].a) line[touched] = {alpha, alpha, alpha, alpha};
+    if (pixels_[p].a > threshold) {
+      cover[at(p.x + reach, p.y + reach)] =
+          static_cast<std::uint8_t>((pixels_[p].a - threshold) * 255 / (255 - threshold));
     }
   }
-  return {line, corner_ - Point{reach, reach}};
+  // For each row of the brush, how far its solid part reaches either side, or -1.
+  std::vector<int> solid(static_cast<std::size_t>(brush.h), -1);
+  std::vector<std::pair<Point, double>> rim;
+  for (const Point p : brush) {
+    const double strength = strengths[static_cast<std::size_t>(p.y * brush.w + p.x)];
+    int& reached = solid[static_cast<std::size_t>(p.y)];
+    if (strength >= 1) {
+      reached = std::max(reached, std::abs(p.x - reach));
+    } else if (strength > 0) {
+      rim.emplace_back(p - Point{reach, reach}, strength);
+    }
+  }
+  // The strongest in the run of 2 * k + 1 pixels about each, for each k up to the widest row.
+  const int widest = *std::max_element(solid.begin(), solid.end());
+  std::vector<std::vector<std::uint8_t>> runs;
+  if (widest >= 0) runs.push_back(cover);
+  for (int k = 1; k <= widest; ++k) {
+    const std::vector<std::uint8_t>& shorter = runs.back();
+    std::vector<std::uint8_t> run(shorter.size(), 0);
+    for (int y = 0; y < size.h; ++y) {
+      for (int x = 0; x < size.w; ++x) {
+        std::uint8_t strongest = k == 1 ? shorter[at(x, y)] : 0;
+        if (x > 0) strongest = std::max(strongest, shorter[at(x - 1, y)]);
+        if (x + 1 < size.w) strongest = std::max(strongest, shorter[at(x + 1, y)]);
+        run[at(x, y)] = strongest;
+      }
+    }
+    runs.push_back(std::move(run));
+  }
+  std::vector<std::uint8_t> line(cover.size(), 0);
+  for (int y = 0; y < size.h; ++y) {
+    for (int dy = -reach; dy <= reach; ++dy) {
+      const int k = solid[static_cast<std::size_t>(dy + reach)];
+      if (k < 0 || y - dy < 0 || y - dy >= size.h) continue;
+      const std::uint8_t* from = &runs[static_cast<std::size_t>(k)][at(0, y - dy)];
+      std::uint8_t* to = &line[at(0, y)];
+      for (int x = 0; x < size.w; ++x) to[x] = std::max(to[x], from[x]);
+    }
+  }
+  for (const Point p : pixels_.bounds()) {
+    const int strength = cover[at(p.x + reach, p.y + reach)];
+    if (strength == 0) continue;
+    for (const auto& [offset, share] : rim) {
+      const auto alpha = static_cast<std::uint8_t>(strength * share);
+      std::uint8_t& kept = line[at(p.x + reach + offset.x, p.y + reach + offset.y)];
+      kept = std::max(kept, alpha);
+    }
+  }
+  Image image{size};
+  for (int y = 0; y < size.h; ++y) {
+    for (int x = 0; x < size.w; ++x) {
+      if (const std::uint8_t alpha = line[at(x, y)]; alpha > 0) image[{x, y}] = {alpha, alpha, alpha, alpha};
+    }
+  }
+  return {image, corner_ - Point{reach, reach}};
 }
 
 Picture Picture::outside(const Picture& other, int threshold) const {

@@ -68,13 +68,14 @@ struct Sprites::Entry {
     return {};
   }
 
-  Scaled& at_scale(double scale, Anchor anchor, std::int64_t& made) {
+  Scaled& at_scale(double scale, Anchor anchor, std::int64_t& made, std::int64_t& pictures) {
     const auto known = find(scale, anchor);
     if (known != scaled.end()) {
       scaled.splice(scaled.begin(), scaled, known);
     } else {
       keep({scale, anchor, make(scale, anchor)});
       ++made;
+      ++pictures;
     }
     return scaled.front();
   }
@@ -121,9 +122,9 @@ struct Sprites::Entry {
     return found;
   }
 
-  Scaled& roughly_at(double scale, Anchor anchor, std::int64_t& made) {
+  Scaled& roughly_at(double scale, Anchor anchor, std::int64_t& made, std::int64_t& pictures) {
     Scaled* const from = nearest(scale, anchor);
-    if (!from) return at_scale(scale, anchor, made);
+    if (!from) return at_scale(scale, anchor, made, pictures);
     if (from->scale == scale) return *from;
     if (!rough || rough->scale != scale || rough->anchor != anchor || rough_from != from->scale) {
       rough = Scaled{scale, anchor, from->picture.roughly_scaled(scale / from->scale)};
@@ -245,20 +246,20 @@ SpriteId Sprites::frame(SpriteId sprite, std::int64_t index) const {
 }
 
 const Picture& Sprites::picture(SpriteId sprite, double scale, Anchor anchor) {
-  return decoded(sprite).at_scale(scale, anchor, made_one_by_one_).picture;
+  return decoded(sprite).at_scale(scale, anchor, made_one_by_one_, pictures_made_).picture;
 }
 
 const Picture& Sprites::outline(SpriteId sprite, double scale, Anchor anchor) {
-  return outline_of(decoded(sprite).at_scale(scale, anchor, made_one_by_one_), made_one_by_one_);
+  return outline_of(decoded(sprite).at_scale(scale, anchor, made_one_by_one_, pictures_made_), made_one_by_one_);
 }
 
 const Picture& Sprites::rough_picture(SpriteId sprite, double scale, Anchor anchor) {
-  return decoded(sprite).roughly_at(scale, anchor, made_one_by_one_).picture;
+  return decoded(sprite).roughly_at(scale, anchor, made_one_by_one_, pictures_made_).picture;
 }
 
 const Picture& Sprites::rough_outline(SpriteId sprite, double scale, Anchor anchor) {
   Entry& entry = decoded(sprite);
-  Scaled& shown = entry.roughly_at(scale, anchor, made_one_by_one_);
+  Scaled& shown = entry.roughly_at(scale, anchor, made_one_by_one_, pictures_made_);
   if (!entry.rough || &shown != &*entry.rough) return outline_of(shown, made_one_by_one_);
   if (!shown.outline) {
     Scaled& from = *entry.nearest(scale, anchor);
@@ -268,7 +269,7 @@ const Picture& Sprites::rough_outline(SpriteId sprite, double scale, Anchor anch
   return *shown.outline;
 }
 
-void Sprites::make(const std::vector<Wanted>& pictures, Bands& bands) {
+int Sprites::make(const std::vector<Wanted>& pictures, Bands& bands, std::int64_t pixels) {
   struct Job {
     Entry* entry;
     double scale;
@@ -295,6 +296,20 @@ void Sprites::make(const std::vector<Wanted>& pictures, Bands& bands) {
     jobs.push_back({&entry, wanted.scale, wanted.anchor, wanted.outlined, at_hand, std::nullopt, std::nullopt});
   }
   std::erase_if(jobs, [](const Job& job) { return job.known && (job.known->outline || !job.outlined); });
+  // A picture costs about as many pixels as it is made of. Its outline paints the rim of a brush round each of them,
+  // which grows with the zoom: at the greatest, the outline costs several times as much as the picture.
+  std::int64_t spent = 0;
+  std::size_t taken = 0;
+  for (; taken < jobs.size() && (taken == 0 || spent < pixels); ++taken) {
+    const Job& job = jobs[taken];
+    const Rect visible = job.entry->source->bounds();
+    const double factor = job.scale / sprite_density;
+    const auto area = static_cast<std::int64_t>(visible.w * factor * visible.h * factor);
+    const int brush = 2 * ceil_int(std::max(1.0, outline_width * job.scale)) + 1;
+    spent += (job.known ? 0 : area) + (job.outlined ? area * brush / 2 : 0);
+  }
+  const int left = static_cast<int>(jobs.size() - taken);
+  jobs.erase(jobs.begin() + static_cast<std::ptrdiff_t>(taken), jobs.end());
   bands.share(static_cast<int>(jobs.size()), [&](int index) {
     Job& job = jobs[static_cast<std::size_t>(index)];
     if (!job.known) job.made = job.entry->make(job.scale, job.anchor);
@@ -305,8 +320,11 @@ void Sprites::make(const std::vector<Wanted>& pictures, Bands& bands) {
     if (job.known) job.known->outline = std::move(job.outline);
   }
   for (Job& job : jobs) {
-    if (!job.known) job.entry->keep({job.scale, job.anchor, std::move(*job.made), std::move(job.outline)});
+    if (job.known) continue;
+    job.entry->keep({job.scale, job.anchor, std::move(*job.made), std::move(job.outline)});
+    ++pictures_made_;
   }
+  return left;
 }
 
 const Image& Sprites::pattern(SpriteId sprite, double scale) {
@@ -332,6 +350,11 @@ void Sprites::make_rough(const std::vector<Wanted>& pictures, Bands& bands) {
   };
   std::vector<Job> jobs;
   std::vector<const Entry*> taken;
+  struct SharpOutline {
+    Scaled* of;
+    Picture made;
+  };
+  std::vector<SharpOutline> sharp_outlines;
   for (const Wanted& wanted : pictures) {
     Entry& entry = decoded(wanted.sprite);
     // A sprite keeps one rough picture: that of the first wanted of it is made here, or left as it is, and any other
@@ -347,8 +370,13 @@ void Sprites::make_rough(const std::vector<Wanted>& pictures, Bands& bands) {
     }
     if (std::find(taken.begin(), taken.end(), &entry) != taken.end()) continue;
     taken.push_back(&entry);
-    // What has no picture to scale from, or one at this very scale, is left as it is drawn.
-    const Scaled* const from = entry.nearest(wanted.scale, wanted.anchor);
+    // What has no picture to scale from is left as it is drawn, and so is one at this very scale, but for its outline,
+    // which rough_outline() would make sharp.
+    Scaled* const from = entry.nearest(wanted.scale, wanted.anchor);
+    if (from && from->scale == wanted.scale && wanted.outlined && !from->outline) {
+      sharp_outlines.push_back({from, {}});
+      continue;
+    }
     if (!from || from->scale == wanted.scale) continue;
     const bool at_hand = entry.rough && entry.rough->scale == wanted.scale && entry.rough->anchor == wanted.anchor &&
                          entry.rough_from == from->scale;
@@ -356,12 +384,19 @@ void Sprites::make_rough(const std::vector<Wanted>& pictures, Bands& bands) {
     // One with nothing to do yet is kept, for another wanted alike may want the outline.
     jobs.push_back({&entry, wanted.scale, wanted.anchor, from, !at_hand, outline_wanted, std::nullopt, std::nullopt});
   }
-  bands.share(static_cast<int>(jobs.size()), [&](int index) {
+  const auto count = static_cast<int>(jobs.size());
+  bands.share(count + static_cast<int>(sharp_outlines.size()), [&](int index) {
+    if (index >= count) {
+      SharpOutline& outline = sharp_outlines[static_cast<std::size_t>(index - count)];
+      outline.made = outline_around(outline.of->picture, outline.of->scale);
+      return;
+    }
     Job& job = jobs[static_cast<std::size_t>(index)];
     const double factor = job.scale / job.from->scale;
     if (job.picture_wanted) job.made = job.from->picture.roughly_scaled(factor);
     if (job.outline_wanted) job.outline = job.from->outline->roughly_scaled(factor);
   });
+  for (SharpOutline& outline : sharp_outlines) outline.of->outline = std::move(outline.made);
   for (Job& job : jobs) {
     if (job.picture_wanted) {
       job.entry->rough = Scaled{job.scale, job.anchor, std::move(*job.made)};
@@ -372,6 +407,8 @@ void Sprites::make_rough(const std::vector<Wanted>& pictures, Bands& bands) {
 }
 
 Size Sprites::pattern_size(SpriteId sprite, double scale) { return decoded(sprite).pattern_size(scale); }
+
+bool Sprites::has_pattern(SpriteId sprite, double scale) { return decoded(sprite).pattern_scale == scale; }
 
 const Image* Sprites::pattern_at_hand(SpriteId sprite) {
   const Entry& texture = decoded(sprite);

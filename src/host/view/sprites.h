@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -91,8 +92,13 @@ class Sprites {
     bool outlined = false;
   };
   /// Makes those of the pictures that are not at hand, on all the threads of `bands`, so that picture() finds them.
-  void make(const std::vector<Wanted>& pictures, Bands& bands);
-  /// Scales roughly those of them that rough_picture() and rough_outline() would scale, likewise.
+  void make(const std::vector<Wanted>& pictures, Bands& bands) { make(pictures, bands, no_limit); }
+  /// The same, but in the order wanted only as many as make about `pixels`, and at least one, however many threads
+  /// there are: after a zoom, the pictures on the screen take many frames' time. Answers how many are left to be made.
+  int make(const std::vector<Wanted>& pictures, Bands& bands, std::int64_t pixels);
+  static constexpr std::int64_t no_limit = std::numeric_limits<std::int64_t>::max();
+  /// Scales roughly those of them that rough_picture() and rough_outline() would scale, likewise, and makes the
+  /// outlines that rough_outline() would make of a picture at hand at the very scale.
   void make_rough(const std::vector<Wanted>& pictures, Bands& bands);
   /// Makes those of the patterns at `scale` that are not at hand, likewise, so that pattern() finds them.
   void make_patterns(const std::vector<SpriteId>& sprites, double scale, Bands& bands);
@@ -100,13 +106,16 @@ class Sprites {
   const Image& pattern(SpriteId sprite, double scale);
   /// The size of that image.
   Size pattern_size(SpriteId sprite, double scale);
+  /// Whether pattern() at that scale would find it at hand.
+  bool has_pattern(SpriteId sprite, double scale);
   /// The pattern at hand at whatever scale, if any.
   const Image* pattern_at_hand(SpriteId sprite);
   /// How many pictures and outlines, sharp or rough, and patterns have been made one at a time as they were asked for,
   /// rather than by make(), make_rough() and make_patterns(): each holds up the frame that asks for it.
   std::int64_t made_one_by_one() const { return made_one_by_one_; }
-  /// How many patterns have been made, either way.
+  /// How many patterns have been made, either way, and how many sharp pictures, leaving out their outlines.
   std::int64_t patterns_made() const { return patterns_made_; }
+  std::int64_t pictures_made() const { return pictures_made_; }
 
  private:
   struct Entry;
@@ -126,6 +135,7 @@ class Sprites {
   std::vector<std::string> reported_;
   std::int64_t made_one_by_one_ = 0;
   std::int64_t patterns_made_ = 0;
+  std::int64_t pictures_made_ = 0;
 };
 
 }  // namespace tarnwick

@@ -232,6 +232,73 @@ TEST(MapView, WhatAPinchScalesRoughlyAndOnceTheFingersLiftEverythingSharpIsMadeO
   EXPECT_EQ(pinched.sprites.made_one_by_one(), made);
 }
 
+/// Tall trees of kinds of their own round the middle, whose pictures at a new scale take more than a frame's share to
+/// make.
+void plant_tall_trees(Woods& woods, int kinds) {
+  for (int kind = 0; kind < kinds; ++kind) {
+    const Color leaves{40, static_cast<std::uint8_t>(120 + 8 * kind), 40};
+    const SpriteId tree = woods.save(fmt::format("terrain/oak{}", kind), standing_block({160, 320}, leaves));
+    woods.put(Stage::middle + Point{kind % 4 - 2, kind / 4 + 1}, Layer::Object, tree);
+  }
+}
+
+TEST(MapView, OnceFingersLiftEachFrameMakesAShareOfWhatTheNewScaleWantsCoversTheScreenAndEndsAsIfDrawnAfresh) {
+  constexpr int kinds = 12;
+  const std::vector<double> zooms{1.1, 1.1, 1.1, 1.1};
+  // Drawn on one thread and on three, frame by frame, to the same bytes.
+  Bands one{1};
+  Bands three{3};
+  std::vector<Image> frames_by_one;
+  for (Bands* bands : {&one, &three}) {
+    SCOPED_TRACE(testing::Message() << bands->threads() << " threads");
+    Woods pinched{{}};
+    plant_tall_trees(pinched, kinds);
+    Milliseconds now = 0;
+    const auto frame = [&](bool fingers) {
+      pinched.screen = Image{pinched.screen.size(), rgb(0)};
+      pinched.view.expect_zoom(fingers);
+      pinched.view.draw(pinched.canvas(), now += 16, MapView::Sharpening::OverFrames, bands);
+    };
+    frame(true);
+    for (const double zoom : zooms) {
+      pinched.camera.zoom_by(zoom, Point{320, 200});
+      frame(true);
+    }
+    const std::int64_t one_by_one = pinched.sprites.made_one_by_one();
+    std::vector<Image> frames;
+    int frames_making_pictures = 0;
+    for (int after = 0; (after == 0 || pinched.view.next_change()) && after < 100; ++after) {
+      const std::int64_t pictures = pinched.sprites.pictures_made();
+      const std::int64_t patterns = pinched.sprites.patterns_made();
+      frame(false);
+      const std::int64_t made = pinched.sprites.pictures_made() - pictures;
+      // The first frame after the lift makes nothing, and none makes all the trees or more than a pattern.
+      if (after == 0) {
+        ASSERT_EQ(made + pinched.sprites.patterns_made() - patterns, 0);
+      }
+      ASSERT_LE(made, kinds / 2) << after;
+      ASSERT_LE(pinched.sprites.patterns_made() - patterns, 1) << after;
+      frames_making_pictures += made > 0 ? 1 : 0;
+      for (const Color pixel : pinched.screen) ASSERT_GT(std::max({pixel.r, pixel.g, pixel.b}), 20) << after;
+      frames.push_back(pinched.screen);
+    }
+    EXPECT_GE(frames_making_pictures, 2);
+    EXPECT_EQ(pinched.sprites.made_one_by_one(), one_by_one);
+    // Roughly at first, the trees' pictures scaled from the scale before.
+    EXPECT_NE(frames.front(), frames.back());
+    Woods afresh{zooms};
+    plant_tall_trees(afresh, kinds);
+    afresh.view.draw(afresh.canvas(), 0);
+    EXPECT_EQ(frames.back(), afresh.screen);
+    if (bands == &one) {
+      frames_by_one = std::move(frames);
+    } else {
+      ASSERT_EQ(frames.size(), frames_by_one.size());
+      for (std::size_t at = 0; at < frames.size(); ++at) ASSERT_TRUE(frames[at] == frames_by_one[at]) << at;
+    }
+  }
+}
+
 TEST(MapView, AZoomOutPaintsWhatItBringsInRoughlyAtAStepKeptForAWhileAndSharplyOnceItSettles) {
   // From as close as the camera comes, and not so far out that the small map no longer fills the screen, by fingers
   // or by a wheel. A wheel's zoom ends where the step painted at first changes, so that what was painted roughly then
