@@ -171,6 +171,7 @@ std::optional<std::string> recover_folder(const std::string& folder) {
   const std::string fresh = sibling(folder, fresh_ending);
   const std::string old = sibling(folder, old_ending);
   const std::string name = sibling(folder, "");
+  bool moved = false;
   if (is_whole(fresh)) {
     // A replace cut off once its new folder was whole: whatever stands under the folder's name is older.
     if (folder_exists(folder)) {
@@ -178,14 +179,17 @@ std::optional<std::string> recover_folder(const std::string& folder) {
       move_file(name, old);
     }
     move_file(fresh, name);
+    moved = true;
   } else if (!folder_exists(folder) && folder_exists(old)) {
     // Cut off before the new folder was known to be whole, the replace never happened.
     move_file(old, name);
+    moved = true;
   }
   // The folder, if there is one, is now the finished save. What a replace cut off at any point left beside it is of
   // use to no load: a new folder that was not whole, the old one once the new one had its name. The name must be on
-  // the disk before they go.
-  if (anything_at(fresh) || anything_at(old)) {
+  // the disk before they go, and before the mark in the folder goes: had a power cut kept the mark's deletion and lost
+  // the move, the next start would find a new folder no longer marked whole, and delete it.
+  if (moved || anything_at(fresh) || anything_at(old)) {
     sync_folder(as_folder(fs_parent(folder)));
     delete_folder(fresh);
     delete_folder(old);

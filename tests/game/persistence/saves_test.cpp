@@ -519,6 +519,13 @@ TEST(Saves, AReplaceOfTheFolderCutOffIsFinishedAtTheStartOnceItsNewFolderWasWhol
          put("older", "game_old");
        },
        newer},
+      // The mark is not flushed on its own: a power cut may keep the moves and lose it.
+      {"cut off by a power cut that kept both moves and lost the mark",
+       [&] {
+         put("newer", "game");
+         put("older", "game_old");
+       },
+       newer},
       {"killed while it deleted the old folder",
        [&] {
          put("whole", "game");
