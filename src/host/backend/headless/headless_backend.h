@@ -20,18 +20,22 @@ class HeadlessBackend final : public Backend {
     post({.kind = DeviceEvent::Kind::DisplayChanged});
   }
   int frames_presented() const { return frames_presented_; }
+  /// How often the game has said that a hidden page may go.
+  int times_ready_to_close() const { return times_ready_to_close_; }
 
   Size display_size() const override { return display_size_; }
   void present(const Image&) override { ++frames_presented_; }
   std::optional<DeviceEvent> poll() override;
   std::int64_t now() const override { return now_; }
   void sleep(int milliseconds) override;
+  void ready_to_close() override { ++times_ready_to_close_; }
 
  private:
   Size display_size_;
   std::deque<DeviceEvent> events_;
   std::int64_t now_ = 0;
   int frames_presented_ = 0;
+  int times_ready_to_close_ = 0;
 };
 
 }  // namespace tarnwick
