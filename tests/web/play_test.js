@@ -2,6 +2,7 @@
 'use strict';
 
 const assert = require('node:assert/strict');
+const {once} = require('node:events');
 const fs = require('node:fs');
 const path = require('node:path');
 const {after, afterEach, before, test} = require('node:test');
@@ -248,7 +249,12 @@ test('a save that follows another while the browser still stores it waits for no
 test('what the party walked since the last save outlasts a closed tab, and a page left for another', async (t) => {
   const ways = [
     ['closed', () => browser.closePage(), -120, -60],
-    ['left', () => browser.send('Page.navigate', {url: 'about:blank'}), 120, 60],
+    // Once the next page has loaded, the last has heard that it was left.
+    ['left', async () => {
+      const loaded = once(browser, 'Page.loadEventFired');
+      await browser.send('Page.navigate', {url: 'about:blank'});
+      await loaded;
+    }, 120, 60],
   ];
   for (const [how, leave, x, y] of ways) {
     player = new Player(browser, desktop);
