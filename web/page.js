@@ -20,12 +20,8 @@ function onStorageRefused(error) {
 
 // The game starts once the stored files are there, or have been refused.
 function restoreDataFolder() {
-  FS.mkdir('/data');
-  FS.mount(IDBFS, {}, '/data');
   addRunDependency('data');
-  new Promise((resolve, reject) => FS.syncfs(true, (error) => error ? reject(error) : resolve()))
-      .catch(onStorageRefused)
-      .then(() => removeRunDependency('data'));
+  DataFolder.restore().catch(onStorageRefused).then(() => removeRunDependency('data'));
 }
 
 function showProgress(status) {

@@ -47,7 +47,6 @@ void print_on_console(std::string_view line) { browser_print(line.data(), static
 void play() {
   App app{browser_platform(), open_web_backend(), print_on_console};
   app.host.files.set_commit_hook(browser_commit);
-  app.host.files.set_committing_hook(browser_committing);
   browser_offer_report(&app);
   app.host.run();
 }

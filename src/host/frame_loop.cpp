@@ -149,6 +149,7 @@ void FrameLoop::advance() {
   serve_watches();
   serve_queue();
   note_changes();
+  tell_when_ready_to_close();
 }
 
 void FrameLoop::serve_input() {
@@ -182,9 +183,20 @@ void FrameLoop::handle(const DeviceEvent& event) {
 void FrameLoop::prepare_to_end(bool quit) {
   bool queued = false;
   guarded("the ending", [&] { queued = ending_ && ending_(); });
-  if (!quit) return;
+  if (!quit) {
+    // The page runs the game on the spot until it hears that this is done, which is at once when nothing was queued.
+    closing_ = queued;
+    if (!queued) services_.backend->ready_to_close();
+    return;
+  }
   quit_at_ = now_;
   finishing_ = queued;
+}
+
+void FrameLoop::tell_when_ready_to_close() {
+  if (!closing_ || !services_.queue.idle()) return;
+  closing_ = false;
+  services_.backend->ready_to_close();
 }
 
 bool FrameLoop::ended() const {

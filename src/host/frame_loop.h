@@ -51,8 +51,10 @@ class FrameLoop {
   void feed_audio();
   void display_changed();
   void fit_camera();
-  /// Lets the game queue its last work. A quit ends the loop once that is done.
+  /// Lets the game queue its last work. A quit ends the loop once that is done; a hidden page tells the backend.
   void prepare_to_end(bool quit);
+  /// Once the last work of a hidden page is done.
+  void tell_when_ready_to_close();
   bool ended() const;
 
   /// An error in a callback is logged, and the game goes on.
@@ -91,6 +93,8 @@ class FrameLoop {
   std::optional<Milliseconds> quit_at_;
   /// What the quit left to do.
   bool finishing_ = false;
+  /// A hidden page whose last work is still queued.
+  bool closing_ = false;
 };
 
 }  // namespace tarnwick

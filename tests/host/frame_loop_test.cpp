@@ -122,16 +122,37 @@ TEST(FrameLoop, AQuitEndsTheLoopOnceWhatTheGameQueuedForItIsDoneOrAfterTwoAndAHa
   }
 }
 
-TEST(FrameLoop, AHiddenPageLetsTheGameQueueItsLastWorkAndPlaysOn) {
-  TestRig rig;
-  int endings = 0;
-  rig.host.on_ending([&] { return ++endings > 0; });
-  rig.send({.kind = DeviceEvent::Kind::Hidden});
-  EXPECT_EQ(endings, 1);
-  Listener listener;
-  rig.host.connect(&listener);
-  rig.press({5, 5});
-  EXPECT_EQ(listener.take(), std::vector<std::string>{"press"});
+TEST(FrameLoop, AHiddenPageLetsTheGameDoItsLastWorkThenSaysItMayCloseAndPlaysOn) {
+  struct Case {
+    const char* what;
+    /// How long the work queued takes; nothing when none is queued.
+    std::optional<int> work_ms;
+  };
+  const Case cases[] = {{"nothing queued", std::nullopt}, {"a short save", 200}};
+  for (const Case& each : cases) {
+    TestRig rig;
+    bool worked = false;
+    rig.host.on_ending([&] {
+      if (!each.work_ms) return false;
+      rig.host.queue.append(std::make_shared<Chore>([&] {
+        worked = true;
+        return TaskResult::Finish;
+      }));
+      rig.host.queue.hold(*each.work_ms);
+      return true;
+    });
+    rig.send({.kind = DeviceEvent::Kind::Hidden});
+    EXPECT_EQ(rig.backend.times_ready_to_close(), each.work_ms ? 0 : 1) << each.what;
+    rig.host.run_for(each.work_ms.value_or(0) + 20);
+    EXPECT_EQ(worked, each.work_ms.has_value()) << each.what;
+    EXPECT_EQ(rig.backend.times_ready_to_close(), 1) << each.what;
+
+    Listener listener;
+    rig.host.connect(&listener);
+    rig.press({5, 5});
+    EXPECT_EQ(listener.take(), std::vector<std::string>{"press"}) << each.what;
+    EXPECT_EQ(rig.backend.times_ready_to_close(), 1) << each.what;
+  }
 }
 
 /// A display that refreshes sixty times a second, and asks for a frame each time. Drawing takes the time given.

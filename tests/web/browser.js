@@ -35,6 +35,7 @@ class Browser extends EventEmitter {
   #profile;
   #process;
   #lastId = 0;
+  #page;
   #session;
 
   // Started on the profile that another left, it finds what the page stored there, and takes the profile over.
@@ -61,16 +62,18 @@ class Browser extends EventEmitter {
         this.emit(message.method ?? `reply ${message.id}`, message.params ?? message);
       }
     });
-    const {targetId} = await this.send('Target.createTarget', {url: 'about:blank'});
-    this.#session = (await this.send('Target.attachToTarget', {targetId, flatten: true})).sessionId;
+    this.#page = (await this.send('Target.createTarget', {url: 'about:blank'})).targetId;
+    this.#session = (await this.send('Target.attachToTarget', {targetId: this.#page, flatten: true})).sessionId;
     for (const domain of ['Runtime', 'Log', 'Page']) await this.send(`${domain}.enable`);
     // A trace through WebAssembly for every line on the console would slow the game to a crawl.
     await this.send('Runtime.setMaxCallStackSizeToCapture', {size: 0});
   }
 
-  async send(method, params = {}) {
+  // To the page, or with `toBrowser` to the browser itself.
+  async send(method, params = {}, {toBrowser = false} = {}) {
     const id = ++this.#lastId;
-    this.#process.stdio[3].write(JSON.stringify({id, method, params, sessionId: this.#session}) + '\0');
+    const sessionId = toBrowser ? undefined : this.#session;
+    this.#process.stdio[3].write(JSON.stringify({id, method, params, sessionId}) + '\0');
     const [{result, error}] = await once(this, `reply ${id}`, {signal: AbortSignal.timeout(180_000)});
     if (error) throw new Error(`${method}: ${error.message}`);
     return result;
@@ -79,6 +82,14 @@ class Browser extends EventEmitter {
   async evaluate(expression) {
     const {result} = await this.send('Runtime.evaluate', {expression, returnByValue: true, awaitPromise: true});
     return result.value;
+  }
+
+  // As the player closes the tab: the page hears that it is hidden and left, and is gone once that returns.
+  async closePage() {
+    await this.send('Target.closeTarget', {targetId: this.#page}, {toBrowser: true});
+    const open = async () => (await this.send('Target.getTargets', {}, {toBrowser: true})).targetInfos.some(
+        ({targetId}) => targetId === this.#page);
+    while (await open()) await new Promise((resolve) => setTimeout(resolve, 50));
   }
 
   async close({keepProfile = false} = {}) {

@@ -2,6 +2,7 @@
 'use strict';
 
 const assert = require('node:assert/strict');
+const {once} = require('node:events');
 const fs = require('node:fs');
 const path = require('node:path');
 const {after, afterEach, before, test} = require('node:test');
@@ -10,6 +11,7 @@ const zlib = require('node:zlib');
 
 const {Browser, serve} = require('./browser');
 const {Player} = require('./player');
+const {fightBegins, toTheKobolds} = require('./seed_one');
 
 const [site, screenshots] = process.argv.slice(2);
 const desktop = {width: 1280, height: 800, deviceScaleFactor: 1, mobile: false};
@@ -28,6 +30,63 @@ const committed = async () => {
 };
 const pressCorner = (edge) =>
   player.press({x: player.screen.width - 15, y: edge === 'top' ? 15 : player.screen.height - 15});
+
+// A digest of each file and folder under the data folder, by path: as the page has it, or as the browser stores it.
+const dataFolder = {
+  held: () => browser.evaluate(`(() => {
+    const digests = {};
+    const visit = (folder) => {
+      for (const name of FS.readdir(folder).filter((name) => name !== '.' && name !== '..')) {
+        const path = folder + '/' + name;
+        const isFolder = FS.isDir(FS.stat(path).mode);
+        digests[path] = isFolder ? 'folder' : (${digest})(FS.readFile(path));
+        if (isFolder) visit(path);
+      }
+    };
+    visit('/data');
+    return digests;
+  })()`),
+  stored: () => browser.evaluate(`(async () => {
+    const answer = (request) => new Promise((resolve, reject) => {
+      request.onsuccess = () => resolve(request.result);
+      request.onerror = () => reject(request.error);
+    });
+    const database = await answer(indexedDB.open('/data'));
+    const store = database.transaction('FILE_DATA').objectStore('FILE_DATA');
+    const [paths, entries] = await Promise.all([answer(store.getAllKeys()), answer(store.getAll())]);
+    database.close();
+    const digest = ${digest};
+    return Object.fromEntries(paths.map((path, i) => [path, entries[i].contents ? digest(entries[i].contents) : 'folder']));
+  })()`),
+};
+const digest = `(bytes) => {
+  let hash = 2166136261;
+  for (const byte of bytes) hash = Math.imul(hash ^ byte, 16777619);
+  return bytes.length + ':' + (hash >>> 0);
+}`;
+
+// Whether the browser stores the data folder as the page has it, once the commits asked for have ended.
+async function storedAsHeld() {
+  await browser.evaluate('Module.committed');
+  assert.deepEqual(await dataFolder.stored(), await dataFolder.held());
+}
+
+// Ends the browser once `leave` has left the page, and starts another on its profile, as for a player who comes back.
+async function comeBackAfter(leave) {
+  await leave();
+  await browser.close({keepProfile: true});
+  browser = new Browser(browser.profile);
+  await browser.open();
+  await browser.send('Page.addScriptToEvaluateOnNewDocument', {source: listener});
+  player = new Player(browser, desktop);
+}
+
+async function walkBy(x, y) {
+  const start = await player.steady(party);
+  await player.press({x: desktop.width / 2 + x, y: desktop.height / 2 + y});
+  await player.until('a step', async () => JSON.stringify(await party()) !== JSON.stringify(start));
+  return await player.steady(party);
+}
 
 async function chooseParty() {
   await player.tap('New Game');
@@ -122,6 +181,7 @@ test('a saved game outlasts the page', async (t) => {
   player.lines.length = 0;
   await pressCorner('bottom');
   await committed();
+  await storedAsHeld();
   const stood = await party();
   await continueGame();
   await shot('continued');
@@ -138,11 +198,8 @@ test('what the party walked since the last save outlasts a hidden page and the e
   player.lines.length = 0;
   await pressCorner('bottom');
   await committed();
-  const start = await player.steady(party);
   // Onto the carpet, beside the pillar at the left.
-  await player.press({x: desktop.width / 2 - 250, y: desktop.height / 2 + 60});
-  await player.until('a step', async () => JSON.stringify(await party()) !== JSON.stringify(start));
-  const walked = await player.steady(party);
+  const walked = await walkBy(-250, 60);
   await shot('before-hidden');
 
   // Another tab hides the page, as a phone does that puts the browser away.
@@ -151,47 +208,101 @@ test('what the party walked since the last save outlasts a hidden page and the e
   assert.equal(await browser.evaluate('document.visibilityState'), 'hidden');
   await player.logs('Saving game at the end...');
   await committed();
-  await browser.close({keepProfile: true});
-
-  browser = new Browser(browser.profile);
-  await browser.open();
-  await browser.send('Page.addScriptToEvaluateOnNewDocument', {source: listener});
-  player = new Player(browser, desktop);
+  await storedAsHeld();
+  await comeBackAfter(() => {});
   await continueGame();
   await shot('after-hidden');
   assert.deepEqual((await party())[0], walked[0]);
   assert.deepEqual(player.errors, []);
 });
 
-test('a save asked for while the browser still stores the last one waits for it, and the party walks meanwhile',
+test('a save that follows another while the browser still stores it waits for nothing, and both are stored whole',
      async () => {
        player = new Player(browser, desktop);
        await continueGame();
-       // Each store from now on lists the files three seconds before it copies them.
-       await browser.evaluate(`(() => {
-         window.storesCopied = 0;
-         const getRemoteSet = IDBFS.getRemoteSet;
-         IDBFS.getRemoteSet = (mount, callback) => getRemoteSet(mount, (...answer) => setTimeout(() => {
-           callback(...answer);
-           storesCopied++;
-         }, 3000));
-       })()`);
+       // A transaction of the test's own keeps the storage from the game's until it lets go.
+       await browser.evaluate(`new Promise((resolve) => {
+         window.holding = true;
+         indexedDB.open('/data').onsuccess = ({target: {result: database}}) => {
+           const store = database.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA');
+           const hold = () => holding ? store.get('nothing').onsuccess = hold : database.close();
+           hold();
+           resolve();
+         };
+       })`);
        player.lines.length = 0;
        await pressCorner('bottom');
        await player.logs('Committing filesystem to browser...');
+       const walked = await walkBy(120, 60);
        await pressCorner('bottom');
-       // Long enough for a save that did not wait to have written and let go of the input.
-       await sleep(1000);
-       const start = await party();
-       await player.press({x: desktop.width / 2 + 120, y: desktop.height / 2 + 60});
-       await player.until('a step', async () => JSON.stringify(await party()) !== JSON.stringify(start));
-       assert.equal(await browser.evaluate('storesCopied'), 0);
-       await player.logs('Saving to /data/game/...');
-       assert.equal(await browser.evaluate('storesCopied'), 1);
-       await committed();
+       await player.logs('Committing filesystem to browser...');
+       assert.equal(await browser.evaluate('holding'), true);
+       assert.ok(!player.lines.includes('Waiting for the last save to be stored...'), player.lines.join('\n'));
+       await browser.evaluate('holding = false');
+       await storedAsHeld();
        assert.deepEqual(player.lines.filter((line) => line.startsWith('Storage refused')), []);
        assert.deepEqual(player.errors, []);
+       await continueGame();
+       assert.deepEqual((await party())[0], walked[0]);
      });
+
+test('what the party walked since the last save outlasts a closed tab, and a page left for another', async (t) => {
+  const ways = [
+    ['closed', () => browser.closePage(), -120, -60],
+    // Once the next page has loaded, the last has heard that it was left.
+    ['left', async () => {
+      const loaded = once(browser, 'Page.loadEventFired');
+      await browser.send('Page.navigate', {url: 'about:blank'});
+      await loaded;
+    }, 120, 60],
+  ];
+  for (const [how, leave, x, y] of ways) {
+    player = new Player(browser, desktop);
+    await continueGame();
+    await pressCorner('bottom');
+    await committed();
+    const saved = await party();
+    const walked = await walkBy(x, y);
+    t.diagnostic(`${how}: saved at ${JSON.stringify(saved[0])}, walked to ${JSON.stringify(walked[0])}`);
+    await comeBackAfter(leave);
+    await continueGame();
+    await shot(`after-${how}`);
+    assert.deepEqual((await party())[0], walked[0], how);
+    assert.deepEqual(player.errors, []);
+  }
+});
+
+test('nothing is stored once a fight has begun, when the tab is closed during it', async () => {
+  player = new Player(browser, desktop);
+  await player.visit(address);
+  await chooseParty();
+  await player.tap('skip');
+  await player.steady(party);
+  player.lines.length = 0;
+  await pressCorner('bottom');
+  await committed();
+  for (const step of toTheKobolds) {
+    if (player.lines.includes(fightBegins)) break;
+    if (typeof step === 'string') {
+      await player.tap(step);
+    } else {
+      const point = await browser.evaluate(`Module.pointOn(${step[0]}, ${step[1]})`);
+      assert.ok(point, `no point on the screen means the cell ${step}`);
+      await player.press(point);
+    }
+    await player.steady(party);
+  }
+  assert.ok(player.lines.includes(fightBegins), 'the party met no kobolds');
+  await storedAsHeld();
+  const stored = await dataFolder.stored();
+  await shot('before-closed-fight');
+  await comeBackAfter(() => browser.closePage());
+  await player.visit(address);
+  assert.deepEqual(await dataFolder.stored(), stored);
+  await player.tap('Continue Game');
+  await player.until('the party', async () => (await party()).length > 0);
+  assert.deepEqual(player.errors, []);
+});
 
 test('on a phone each pane is swiped in and out', async () => {
   player = new Player(browser, phone);

@@ -78,8 +78,8 @@ class SaveAction : public ProgressTask {
     return false;
   }
 
-  /// A commit to the browser's storage lists the files a while before it copies them, so a save that wrote meanwhile
-  /// could leave there a mix of two saves. Play goes on while the save waits. Answers whether it waited.
+  /// A commit that lists the files a while before it copies them would store a mix of two saves if this one wrote
+  /// meanwhile. Play goes on while the save waits. Answers whether it waited.
   bool await_commit() {
     const Files& files = game().host.files;
     if (!files.committing()) return false;

@@ -79,6 +79,10 @@ class Backend {
   virtual int samples_wanted() const { return 0; }
   virtual void play(std::span<const float> /*samples*/) {}
 
+  /// After a Hidden event: the game has done all that it queued for the page's end, or had nothing to do, and the page
+  /// may be frozen or closed now. Play goes on if the page is shown again.
+  virtual void ready_to_close() {}
+
   virtual void pulse(Haptic /*pulse*/) {}
   virtual void open_url(const std::string& /*address*/) {}
 };

@@ -28,8 +28,8 @@ class Files {
   /// Makes what was written outlast the run, where that takes a step of its own (in a browser).
   void commit() const;
   void set_commit_hook(std::function<void()> hook) { commit_hook_ = std::move(hook); }
-  /// Whether a commit has begun and not yet ended. It copies the files a while after it has listed them, so what
-  /// changes them meanwhile could leave the browser holding a mix of two saves.
+  /// Whether a commit has begun and not yet taken all the files: one that lists them a while before it copies them
+  /// would leave a mix of two saves if they changed meanwhile. The browser's copies what it lists as it is asked.
   bool committing() const;
   void set_committing_hook(std::function<bool()> hook) { committing_hook_ = std::move(hook); }
 

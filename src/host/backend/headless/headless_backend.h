@@ -20,6 +20,8 @@ class HeadlessBackend final : public Backend {
     post({.kind = DeviceEvent::Kind::DisplayChanged});
   }
   int frames_presented() const { return frames_presented_; }
+  /// How often the game has said that a hidden page may go.
+  int times_ready_to_close() const { return times_ready_to_close_; }
 
   Size display_size() const override { return display_size_; }
   void present(const Image&) override { ++frames_presented_; }
@@ -27,12 +29,14 @@ class HeadlessBackend final : public Backend {
   std::int64_t now() const override { return now_; }
   bool real_clock() const override { return false; }
   void sleep(int milliseconds) override;
+  void ready_to_close() override { ++times_ready_to_close_; }
 
  private:
   Size display_size_;
   std::deque<DeviceEvent> events_;
   std::int64_t now_ = 0;
   int frames_presented_ = 0;
+  int times_ready_to_close_ = 0;
 };
 
 }  // namespace tarnwick

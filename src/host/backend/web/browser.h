@@ -39,10 +39,10 @@ void browser_vibrate(int milliseconds);
 void browser_open_url(const char* address);
 bool browser_is_touch_device();
 std::uint32_t browser_seed();
-/// Starts to copy the data folder into the browser's storage.
+/// Hands what changed in the data folder to the browser's storage, copied before it returns.
 void browser_commit();
-/// Whether a commit asked for has not yet ended.
-bool browser_committing();
+/// Ends the run on the spot that a hidden page gave the game.
+void browser_ready_to_close();
 
 /// Hands `app` to the page, whose `Module.report()` passes it back to tarnwick_report().
 void browser_offer_report(void* app);

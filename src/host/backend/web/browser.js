@@ -1,5 +1,5 @@
 // The browser's side of browser.h, as an Emscripten library. The page provides Module.canvas, Module.onFrame and
-// Module.onStorageRefused.
+// Module.onStorageRefused, and fills the data folder with DataFolder.restore() before the program starts.
 mergeInto(LibraryManager.library, {
   $Input: {
     // In the order of DeviceEvent::Kind.
@@ -16,10 +16,16 @@ mergeInto(LibraryManager.library, {
     deltaPerNotch: [100, 3, 1],
     events: [],
     wake: null,
-    // Wakes the program whatever it sleeps for.
-    rouse: null,
+    // Resumes the sleeping program at once, whatever it sleeps for, and answers what the sleep is to answer.
+    resume: null,
+    // How many sleeps there have been, by which a message that woke one is told from one meant for another.
+    sleeps: 0,
     // Whether the program has been told that the page is hidden, and not yet that it is shown again.
     hidden: false,
+    // Until when, on the clock of performance.now(), a hidden page runs the program without a pause.
+    closingUntil: 0,
+    // However long the game's last save takes, a hidden page gives the thread back after this.
+    longestClosingMs: 2000,
     // Whether the frame being drawn was asked for by the display, rather than woken by a timer or an event.
     refreshed: false,
 
@@ -28,24 +34,30 @@ mergeInto(LibraryManager.library, {
       return Asyncify.handleSleep((resume) => {
         // A refresh that woke the program but had nothing drawn is not the next frame's.
         Input.refreshed = false;
+        // Called from within the sleep, this goes on without giving the thread back.
+        if (performance.now() < Input.closingUntil) return resume(0);
+        const sleep = ++Input.sleeps;
         // A message comes back at once, where a timer takes 4 ms, or a second in a hidden tab.
         const channel = Input.channel || (Input.channel = new MessageChannel());
-        channel.port1.onmessage = () => resume(0);
         let timer;
         let frame;
         const stop = () => {
           Input.wake = null;
-          Input.rouse = null;
           clearTimeout(timer);
           cancelAnimationFrame(frame);
         };
+        Input.resume = (answer) => {
+          stop();
+          Input.resume = null;
+          resume(answer);
+        };
+        channel.port1.onmessage = (message) => message.data === sleep && Input.resume && Input.resume(0);
         const wake = () => {
           stop();
-          channel.port2.postMessage(null);
+          channel.port2.postMessage(sleep);
         };
         if (milliseconds <= 0 || Input.events.length > 0) return wake();
         timer = setTimeout(wake, milliseconds);
-        Input.rouse = wake;
         // An event that comes while a frame is awaited waits for it: the browser hands over a finger's or the
         // mouse's moves just before the display's refresh, so the frame is drawn within that refresh, and waking at
         // once would draw it after, to be shown at the next.
@@ -53,9 +65,8 @@ mergeInto(LibraryManager.library, {
         // Drawn within the browser's own frame, the picture is shown at the next refresh of the display.
         if (untilFrame) {
           frame = requestAnimationFrame(() => {
-            stop();
             Input.refreshed = true;
-            resume(1);
+            Input.resume(1);
           });
         }
       });
@@ -67,13 +78,16 @@ mergeInto(LibraryManager.library, {
       if (Input.wake) Input.wake();
     },
 
-    // A hidden page may be frozen or closed at any moment, and neither timers nor frames wake it in time: the program
-    // is woken at once to save what it can and to start storing it.
+    // A hidden page may be frozen or closed at any moment, and a browser that closes it runs nothing of it after its
+    // handlers of the page's end, timers and messages included. So the game is run here and now, each of its sleeps
+    // going on at once, until it has saved, handed the save to the storage and said so.
     onHidden: function() {
       if (Input.hidden) return;
       Input.hidden = true;
       Input.push('Hidden');
-      if (Input.rouse) Input.rouse();
+      Input.closingUntil = performance.now() + Input.longestClosingMs;
+      if (Input.resume) Input.resume(0);
+      Input.closingUntil = 0;
     },
 
     onShown: function() {
@@ -238,21 +252,116 @@ mergeInto(LibraryManager.library, {
     return Number.isNaN(asked) ? crypto.getRandomValues(new Uint32Array(1))[0] : asked;
   },
 
-  // How many commits have been asked for and have not yet ended.
-  $Commits: {running: 0},
+  // The data folder, stored as IDBFS stores it, an entry a path, so that what either of the two stored loads. A commit
+  // puts what changed since the last in one transaction, copied there and then: a page that is being closed has no
+  // time to wait for an answer of the storage, as a sync of IDBFS does before it writes.
+  $DataFolder__deps: ['$FS', '$IDBFS', '$MEMFS'],
+  $DataFolder: {
+    path: '/data',
+    // By path, what the storage is known to hold: each entry's node, when it last changed and its size. Nothing when
+    // that is not known, and the next commit stores everything again.
+    stored: null,
+    // By path, what the commits under way may add, to be deleted should it go before they end.
+    adding: {},
+    running: 0,
 
-  browser_commit__deps: ['$FS', '$Commits'],
-  browser_commit: function() {
-    const store = () => new Promise((resolve, reject) => FS.syncfs(false, (error) => error ? reject(error) : resolve()));
-    Commits.running++;
-    // One at a time, in the order asked.
-    Module.committed = Promise.resolve(Module.committed).then(store).catch(Module.onStorageRefused)
-        .finally(() => Commits.running--);
+    // The page's start waits for it.
+    restore: function() {
+      FS.mkdir(DataFolder.path);
+      FS.mount(IDBFS, {}, DataFolder.path);
+      return new Promise((resolve, reject) => FS.syncfs(true, (error) => error ? reject(error) : resolve()))
+          .then(() => DataFolder.stored = DataFolder.list());
+    },
+
+    list: function() {
+      const entries = new Map();
+      const visit = (folder) => {
+        for (const name of FS.readdir(folder)) {
+          if (name === '.' || name === '..') continue;
+          const path = folder + '/' + name;
+          const node = FS.lookupPath(path).node;
+          entries.set(path, {node: node, timestamp: node.timestamp, size: node.usedBytes});
+          if (FS.isDir(node.mode)) visit(path);
+        }
+      };
+      visit(DataFolder.path);
+      return entries;
+    },
+
+    // As IDBFS stores an entry.
+    record: function(node) {
+      const entry = {timestamp: new Date(node.timestamp), mode: node.mode};
+      if (FS.isFile(node.mode)) {
+        const contents = MEMFS.getFileDataAsTypedArray(node);
+        // A view of a larger buffer would store all of the buffer.
+        entry.contents = contents.byteLength === contents.buffer.byteLength ? contents : contents.slice();
+      }
+      return entry;
+    },
+
+    // Settles once the storage holds the data folder as it is now.
+    commit: function() {
+      const database = IDBFS.dbs[DataFolder.path];
+      if (database) return DataFolder.write(database);
+      // The storage was refused at the start, and may let a later try in.
+      return new Promise((resolve, reject) => IDBFS.getDB(DataFolder.path, (error, opened) => error ? reject(error)
+                                                                                                     : resolve(opened)))
+          .then(DataFolder.write);
+    },
+
+    write: function(database) {
+      const now = DataFolder.list();
+      const before = DataFolder.stored;
+      let transaction;
+      try {
+        transaction = database.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+        const store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+        if (!before) store.clear();
+        // A put copies the entry as it is called, so a later save cannot change what this commit stores.
+        now.forEach((entry, path) => {
+          const last = before && before.get(path);
+          if (last && last.node === entry.node && last.timestamp === entry.timestamp && last.size === entry.size) return;
+          store.put(DataFolder.record(entry.node), path);
+          DataFolder.adding[path] = true;
+        });
+        // A commit still under way was worked out from the same entries as this one, which therefore stores all that
+        // changed since they were stored, and goes on from there whether that one is kept or not.
+        for (const path of before ? [...before.keys(), ...Object.keys(DataFolder.adding)] : []) {
+          if (!now.has(path)) store.delete(path);
+        }
+        // Or the browser would wait for the page's next task, which a page being closed may not have.
+        if (transaction.commit) transaction.commit();
+      } catch (error) {
+        if (transaction) transaction.abort();
+        // A database that the browser closed is opened again at the next commit.
+        delete IDBFS.dbs[DataFolder.path];
+        DataFolder.stored = null;
+        return Promise.reject(error);
+      }
+      DataFolder.running++;
+      return new Promise((resolve, reject) => {
+        transaction.oncomplete = () => {
+          DataFolder.stored = now;
+          resolve();
+        };
+        transaction.onabort = () => {
+          DataFolder.stored = null;
+          reject(transaction.error);
+        };
+      }).finally(() => {
+        if (--DataFolder.running === 0) DataFolder.adding = {};
+      });
+    },
   },
 
-  browser_committing__deps: ['$Commits'],
-  browser_committing: function() {
-    return Commits.running > 0;
+  browser_commit__deps: ['$DataFolder'],
+  browser_commit: function() {
+    Module.committed = DataFolder.commit().catch(Module.onStorageRefused);
+  },
+
+  browser_ready_to_close__deps: ['$Input'],
+  browser_ready_to_close: function() {
+    Input.closingUntil = 0;
   },
 
   $Report: {texts: [], party: [], heroes: [], pane: null, areas: {}},

@@ -49,6 +49,8 @@ class WebBackend final : public Backend {
     if (!samples.empty()) browser_play(samples.data(), static_cast<int>(samples.size()), sample_rate);
   }
 
+  void ready_to_close() override { browser_ready_to_close(); }
+
   void pulse(Haptic pulse) override { browser_vibrate(pulse == Haptic::Click ? click_ms : rumble_ms); }
   void open_url(const std::string& address) override { browser_open_url(address.c_str()); }
 
