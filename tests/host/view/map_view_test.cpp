@@ -267,22 +267,29 @@ TEST(MapView, OnceFingersLiftEachFrameMakesAShareOfWhatTheNewScaleWantsCoversThe
     const std::int64_t one_by_one = pinched.sprites.made_one_by_one();
     std::vector<Image> frames;
     int frames_making_pictures = 0;
+    std::int64_t first_share = 0;
     for (int after = 0; (after == 0 || pinched.view.next_change()) && after < 100; ++after) {
       const std::int64_t pictures = pinched.sprites.pictures_made();
       const std::int64_t patterns = pinched.sprites.patterns_made();
       frame(false);
       const std::int64_t made = pinched.sprites.pictures_made() - pictures;
-      // The first frame after the lift makes nothing, and none makes all the trees or more than a pattern.
+      // The first frame after the lift makes nothing, and none makes all the trees or more than a pattern. The shares
+      // are alike, so none makes more trees than the first that makes any: one that did would be making at once what
+      // the frames before it left undone.
       if (after == 0) {
         ASSERT_EQ(made + pinched.sprites.patterns_made() - patterns, 0);
       }
+      if (first_share == 0) first_share = made;
       ASSERT_LE(made, kinds / 2) << after;
+      ASSERT_LE(made, first_share) << after;
       ASSERT_LE(pinched.sprites.patterns_made() - patterns, 1) << after;
       frames_making_pictures += made > 0 ? 1 : 0;
       for (const Color pixel : pinched.screen) ASSERT_GT(std::max({pixel.r, pixel.g, pixel.b}), 20) << after;
       frames.push_back(pinched.screen);
     }
     EXPECT_GE(frames_making_pictures, 2);
+    // Once all is sharp, the still screen asks for no more frames.
+    EXPECT_EQ(pinched.view.next_change(), std::nullopt) << frames.size() << " frames";
     EXPECT_EQ(pinched.sprites.made_one_by_one(), one_by_one);
     // Roughly at first, the trees' pictures scaled from the scale before.
     EXPECT_NE(frames.front(), frames.back());

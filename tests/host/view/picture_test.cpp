@@ -38,14 +38,20 @@ TEST(Picture, AnOutlineIsTheBrushStampedRoundEveryPixelThatShowsWhateverItsWidth
   }
   pixels[{2, 3}] = {0, 0, 0, 200};
   pixels[{34, 26}] = {0, 0, 0, 90};
-  const Picture picture{pixels, {-7, -20}};
-  for (const double width : {1.0, 1.6, 2.5, 4.3, 8.6}) {
-    for (const int threshold : {0, 40}) {
-      const Picture outline = picture.outline(width, threshold);
-      const int reach = ceil_int(width);
-      const Picture stamped{stamped_outline(pixels, width, threshold), {-7 - reach, -20 - reach}};
-      ASSERT_EQ(outline.bounds(), stamped.bounds()) << width << ", " << threshold;
-      ASSERT_TRUE(outline.pixels() == stamped.pixels()) << width << ", " << threshold;
+  // And a lone pixel, and nothing at all, which brushes wider than themselves go round.
+  Image speck{{1, 1}};
+  speck[{0, 0}] = {0, 0, 0, 230};
+  for (const Image& shape : {pixels, speck, Image{}}) {
+    const Picture picture{shape, {-7, -20}};
+    // Whole widths odd and even, and a brush wider than the ring.
+    for (const double width : {1.0, 1.6, 2.0, 2.5, 4.3, 6.0, 8.6, 23.0}) {
+      for (const int threshold : {0, 40, shadow_alpha}) {
+        const Picture outline = picture.outline(width, threshold);
+        const int reach = ceil_int(width);
+        const Picture stamped{stamped_outline(shape, width, threshold), {-7 - reach, -20 - reach}};
+        ASSERT_EQ(outline.bounds(), stamped.bounds()) << shape.width() << ", " << width << ", " << threshold;
+        ASSERT_TRUE(outline.pixels() == stamped.pixels()) << shape.width() << ", " << width << ", " << threshold;
+      }
     }
   }
 }
