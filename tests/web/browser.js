@@ -14,9 +14,16 @@ const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'applica
 // is isolated, as scripts/web serves every page, and so is all that it fetches; any other is served as by most servers.
 const isolating = {'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp'};
 
+// A page of the site that is not the game, for a test that leaves the game for another.
+const elsewhere = '<!doctype html><title>Elsewhere</title>';
+
 async function serve(folder) {
   const server = http.createServer((request, response) => {
     const name = path.basename(new URL(request.url, 'http://localhost').pathname) || 'index.html';
+    if (name === 'elsewhere.html') {
+      response.writeHead(200, {'Content-Type': types['.html']});
+      return response.end(elsewhere);
+    }
     const isolated = /[?&]isolated\b/.test(`${request.url} ${request.headers.referer ?? ''}`);
     fs.readFile(path.join(folder, name), (error, bytes) => {
       response.writeHead(error ? 404 : 200, {

@@ -192,29 +192,36 @@ test('a saved game outlasts the page', async (t) => {
   assert.deepEqual(player.errors, []);
 });
 
-test('what the party walked since the last save outlasts a hidden page and the end of the browser', async () => {
-  player = new Player(browser, desktop);
-  await continueGame();
-  player.lines.length = 0;
-  await pressCorner('bottom');
-  await committed();
-  // Onto the carpet, beside the pillar at the left.
-  const walked = await walkBy(-250, 60);
-  await shot('before-hidden');
-
-  // Another tab hides the page, as a phone does that puts the browser away.
-  player.lines.length = 0;
-  await browser.send('Target.createTarget', {url: 'about:blank'});
-  assert.equal(await browser.evaluate('document.visibilityState'), 'hidden');
-  await player.logs('Saving game at the end...');
-  await committed();
-  await storedAsHeld();
-  await comeBackAfter(() => {});
-  await continueGame();
-  await shot('after-hidden');
-  assert.deepEqual((await party())[0], walked[0]);
-  assert.deepEqual(player.errors, []);
-});
+test('what the party walked since the last save outlasts a hidden page and the end of the browser, and a page shown ' +
+         'again plays on',
+     async () => {
+       // Another tab hides the page, as a phone does that puts the browser away.
+       const hide = async () => {
+         player.lines.length = 0;
+         await browser.send('Target.createTarget', {url: 'about:blank'});
+         assert.equal(await browser.evaluate('document.visibilityState'), 'hidden');
+         await player.logs('Saving game at the end...');
+         await committed();
+         await storedAsHeld();
+       };
+       player = new Player(browser, desktop);
+       await continueGame();
+       player.lines.length = 0;
+       await pressCorner('bottom');
+       await committed();
+       await hide();
+       await browser.send('Page.bringToFront');
+       assert.equal(await browser.evaluate('document.visibilityState'), 'visible');
+       // Onto the carpet, beside the pillar at the left.
+       const walked = await walkBy(-250, 60);
+       await shot('before-hidden');
+       await hide();
+       await comeBackAfter(() => {});
+       await continueGame();
+       await shot('after-hidden');
+       assert.deepEqual((await party())[0], walked[0]);
+       assert.deepEqual(player.errors, []);
+     });
 
 test('a save that follows another while the browser still stores it waits for nothing, and both are stored whole',
      async () => {
@@ -237,7 +244,6 @@ test('a save that follows another while the browser still stores it waits for no
        await pressCorner('bottom');
        await player.logs('Committing filesystem to browser...');
        assert.equal(await browser.evaluate('holding'), true);
-       assert.ok(!player.lines.includes('Waiting for the last save to be stored...'), player.lines.join('\n'));
        await browser.evaluate('holding = false');
        await storedAsHeld();
        assert.deepEqual(player.lines.filter((line) => line.startsWith('Storage refused')), []);
@@ -249,11 +255,16 @@ test('a save that follows another while the browser still stores it waits for no
 test('what the party walked since the last save outlasts a closed tab, and a page left for another', async (t) => {
   const ways = [
     ['closed', () => browser.closePage(), -120, -60],
-    // Once the next page has loaded, the last has heard that it was left.
+    // The page that was left may hear it only after the next has loaded, and is then kept, frozen, for the way back:
+    // the browser ends once the storage holds what it stored as it went, which the next page, of the same site, reads.
     ['left', async () => {
+      const stored = JSON.stringify(await dataFolder.stored());
       const loaded = once(browser, 'Page.loadEventFired');
-      await browser.send('Page.navigate', {url: 'about:blank'});
+      await browser.send('Page.navigate', {url: new URL('elsewhere.html', address).href});
       await loaded;
+      for (const end = Date.now() + 10_000; JSON.stringify(await dataFolder.stored()) === stored; await sleep(50)) {
+        assert.ok(Date.now() < end, 'the page that was left stored nothing within 10 s');
+      }
     }, 120, 60],
   ];
   for (const [how, leave, x, y] of ways) {

@@ -66,8 +66,8 @@ class SaveAction : public ProgressTask {
  private:
   /// One asked for before the last hero fell would write the killers in the heroes' place.
   bool due() override {
-    // The player may have walked into a fight while it waited.
-    if ((await_commit() || request_.at_end) && game().env.combat) {
+    // A fight may have begun between the end's asking and now.
+    if (request_.at_end && game().env.combat) {
       game().log.line("Not saving: a fight has begun.");
       // The autosave at the fight's end is not to take this for a recent save.
       game().archiver.last_save_time = request_.saved_before;
@@ -76,18 +76,6 @@ class SaveAction : public ProgressTask {
     if (request_.starting_points || !game().env.party_fallen) return true;
     game().log.line("Not saving: the party has fallen.");
     return false;
-  }
-
-  /// A commit that lists the files a while before it copies them would store a mix of two saves if this one wrote
-  /// meanwhile. Play goes on while the save waits. Answers whether it waited.
-  bool await_commit() {
-    const Files& files = game().host.files;
-    if (!files.committing()) return false;
-    game().log.line("Waiting for the last save to be stored...");
-    lock_input = false;
-    while (files.committing()) wait_for_frame(game());
-    lock_input = true;
-    return true;
   }
 
   void work() override {

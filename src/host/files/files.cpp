@@ -13,8 +13,6 @@ void Files::commit() const {
   if (commit_hook_) commit_hook_();
 }
 
-bool Files::committing() const { return committing_hook_ && committing_hook_(); }
-
 void Files::watch(const std::string& folder, WatchCallback callback) {
   watches_.push_back({FolderWatch{folder}, std::move(callback)});
 }

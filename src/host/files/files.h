@@ -25,13 +25,10 @@ class Files {
   /// The path, ending in "/", of a new folder that lasts as long as this service.
   std::string temporary_folder();
 
-  /// Makes what was written outlast the run, where that takes a step of its own (in a browser).
+  /// Makes what was written outlast the run, where that takes a step of its own (in a browser). The files are taken
+  /// as they are when it is called, so a save that follows may write at once.
   void commit() const;
   void set_commit_hook(std::function<void()> hook) { commit_hook_ = std::move(hook); }
-  /// Whether a commit has begun and not yet taken all the files: one that lists them a while before it copies them
-  /// would leave a mix of two saves if they changed meanwhile. The browser's copies what it lists as it is asked.
-  bool committing() const;
-  void set_committing_hook(std::function<bool()> hook) { committing_hook_ = std::move(hook); }
 
   /// Whether the disk work of a save goes on beside the game, which keeps hearing the player meanwhile. Only on a
   /// real clock: on one that moves by itself alone, the game's time would come to depend on the disk's.
@@ -54,7 +51,6 @@ class Files {
   std::string data_folder_;
   std::deque<TemporaryFolder> temporary_folders_;
   std::function<void()> commit_hook_;
-  std::function<bool()> committing_hook_;
   bool writes_aside_ = false;
   std::deque<Watch> watches_;
 };

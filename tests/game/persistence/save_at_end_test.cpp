@@ -9,7 +9,6 @@
 #include <csignal>
 #include <functional>
 #include <map>
-#include <optional>
 #include <set>
 
 #include "game/base/cells.h"
@@ -32,7 +31,7 @@ using Files = std::map<std::string, std::string>;
 
 /// A game saved with its party at the left end of a long field, with an enemy far off.
 struct SavedField : TemporaryFolder, Scene {
-  SavedField() : Scene{{"@1.........e"}, {.data_folder = path()}} {
+  explicit SavedField(bool web = false) : Scene{{"@1.........e"}, {.web = web, .data_folder = path()}} {
     game.env.map = Grid<EnvCell>{game.map.size()};
     game.IsInGame = true;
     SaveGame(game, true);
@@ -112,57 +111,29 @@ TEST(SaveAtEnd, EndsAWalkWithTheStepInProgressAndSavesThePartyThere) {
   EXPECT_EQ(field.saved_cell(), stopped);
 }
 
-TEST(SaveAtEnd, NoSaveWritesWhileTheLastOneIsStillBeingStoredAndThePartyWalksOnMeanwhile) {
+TEST(SaveAtEnd, InABrowserEachSaveIsHandedToTheStorageOnceAllItsFilesAreWritten) {
+  SavedField field{true};
+  Game& game = field.game;
+  std::vector<Files> committed;
+  game.host.files.set_commit_hook([&] { committed.push_back(field.files()); });
+  // A commit that did not wait for the disk would take the files before the save had written them.
+  game.host.files.set_writing_aside(true);
   struct Case {
     const char* save;
-    std::function<void(Game&)> ask;
-    /// What the party does while the save waits.
-    std::function<void(SavedField&)> meanwhile;
-    std::optional<Point> saved_at;
+    std::function<void()> ask;
+    Point cell;
   };
-  const auto walk = [](SavedField& field) { field.plan_walk({6, 1}); };
-  const Case cases[] = {
-      {"an autosave", [](Game& game) { SaveGame(game, false, true); }, walk, Point{6, 1}},
-      {"the save at the end", [](Game& game) { SaveGameAtEnd(game); }, walk, Point{6, 1}},
-      {"an autosave overtaken by a fight", [](Game& game) { SaveGame(game, false, true); },
-       [](SavedField& field) {
-         queue_first(field.game, make_task(field.game, {.name = "ambush", .ident = "ambush"}, [&field] {
-                       InitiateCombat(field.game, field.hero(), field.enemy());
-                       return done;
-                     }));
-       },
-       std::nullopt},
-  };
+  const Case cases[] = {{"an autosave", [&game] { SaveGame(game, false, true); }, {4, 1}},
+                        {"the save at the end", [&game] { SaveGameAtEnd(game); }, {6, 1}}};
   for (const Case& each : cases) {
-    SavedField field;
-    Game& game = field.game;
-    bool storing = true;
-    game.host.files.set_committing_hook([&storing] { return storing; });
-    const Files before = field.files();
-    // So that a save written now would differ from the last.
-    place(game, field.hero().ref(), {4, 1});
-    const auto saved_before = game.archiver.last_save_time;
-
-    each.ask(game);
-    game.host.run_for(500);
-    EXPECT_EQ(game.host.queue.count("save"), 1) << each.save;
-    EXPECT_FALSE(game.queue.input_locked()) << each.save;
-    each.meanwhile(field);
-    game.host.run_for(5000);
-    if (each.saved_at) {
-      EXPECT_EQ(field.hero().cell(), *each.saved_at) << each.save;
-    }
-    EXPECT_EQ(field.files(), before) << each.save;
-
-    storing = false;
-    game.host.run_for(2000);
-    EXPECT_EQ(game.host.queue.count("save"), 0) << each.save;
-    EXPECT_EQ(field.files() != before, each.saved_at.has_value()) << each.save;
-    if (each.saved_at) {
-      EXPECT_EQ(field.saved_cell(), *each.saved_at) << each.save;
-    } else {
-      EXPECT_EQ(game.archiver.last_save_time, saved_before) << each.save << ": the fight's end may save";
-    }
+    // A load brings back a leader of its own.
+    place(game, game.main_party.leader()->ref(), each.cell);
+    const std::size_t commits = committed.size();
+    each.ask();
+    field.settle();
+    ASSERT_EQ(committed.size(), commits + 1) << each.save;
+    EXPECT_EQ(committed.back(), field.files()) << each.save;
+    EXPECT_EQ(field.saved_cell(), each.cell) << each.save;
   }
 }
 
