@@ -181,82 +181,84 @@ void phone_threads(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK(PhonePinchIn)->Apply(phone_threads);
 BENCHMARK(PhonePinchOut)->Apply(phone_threads);
 
-/// Two fingers that spread from 40 to 320 pixels apart in 40 steps, from a settled frame at the least zoom to the
-/// greatest, which they reach near their end, and lift: an iteration is the whole spread, and the first frame
-/// after it is timed apart.
-void PhoneSpreadToTheGreatestZoom(benchmark::State& state) {
-  constexpr int steps = 40;
-  constexpr Point middle_of_screen{585, 1266};
-  const double factor = std::pow(320.0 / 40, 1.0 / steps);
-  Forest forest{{1170, 2532}, static_cast<int>(state.range(0))};
-  double spread_ms = 0;
-  double lifted_ms = 0;
-  double worst_lifted_ms = 0;
-  const auto since = [](auto start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  };
-  for ([[maybe_unused]] auto iteration : state) {
-    state.PauseTiming();
-    // Settled, and so sharp, at the least zoom, so that the greatest needs its noise and patterns made anew as in play.
+double ms_since(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// Two fingers on a phone's screen that spread from 40 to 320 pixels apart in 40 steps about its middle, from a
+/// settled frame at the least zoom to the greatest, which they reach near their end.
+struct PhoneSpread {
+  static constexpr int steps = 40;
+  static constexpr Size screen{1170, 2532};
+  static constexpr Point middle_of_screen{585, 1266};
+
+  /// Settled, and so sharp, at the least zoom, so that the greatest needs its noise and patterns made anew as in play.
+  static void put_fingers_down(Forest& forest) {
     forest.settle_at(0.01, middle_of_screen);
     forest.view.expect_zoom(true);
     forest.draw();
-    state.ResumeTiming();
-    const auto start = std::chrono::steady_clock::now();
+  }
+
+  static void spread(Forest& forest) {
+    const double factor = std::pow(320.0 / 40, 1.0 / steps);
     for (int step = 0; step < steps; ++step) {
       forest.camera.zoom_by(factor, middle_of_screen);
       forest.draw();
     }
-    spread_ms += since(start);
+  }
+};
+
+/// An iteration is the whole spread and its lift, and the first frame after the lift is timed apart.
+void PhoneSpreadToTheGreatestZoom(benchmark::State& state) {
+  Forest forest{PhoneSpread::screen, static_cast<int>(state.range(0))};
+  double spread_ms = 0;
+  double lifted_ms = 0;
+  double worst_lifted_ms = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    state.PauseTiming();
+    PhoneSpread::put_fingers_down(forest);
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    PhoneSpread::spread(forest);
+    spread_ms += ms_since(start);
     const auto lifted = std::chrono::steady_clock::now();
     forest.view.expect_zoom(false);
     forest.draw();
-    lifted_ms += since(lifted);
-    worst_lifted_ms = std::max(worst_lifted_ms, since(lifted));
+    lifted_ms += ms_since(lifted);
+    worst_lifted_ms = std::max(worst_lifted_ms, ms_since(lifted));
   }
   const auto spreads = static_cast<double>(state.iterations());
-  state.counters["frame_ms"] = spread_ms / spreads / steps;
+  state.counters["frame_ms"] = spread_ms / spreads / PhoneSpread::steps;
   state.counters["after_lift_ms"] = lifted_ms / spreads;
   state.counters["worst_after_lift_ms"] = worst_lifted_ms;
 }
 BENCHMARK(PhoneSpreadToTheGreatestZoom)->Apply(phone_threads);
 
-/// The frames after two fingers that spread to the greatest zoom, as above, lift: the first of them, the slowest, and
-/// how many there are, and how long they take in all, until nothing is left to sharpen.
+/// The frames after the spread's lift: the first of them, the slowest, and how many there are, and how long they take
+/// in all, until nothing is left to sharpen.
 void PhoneFramesAfterALift(benchmark::State& state) {
-  constexpr int steps = 40;
   constexpr int most_frames = 400;
-  constexpr Point middle_of_screen{585, 1266};
-  const double factor = std::pow(320.0 / 40, 1.0 / steps);
-  Forest forest{{1170, 2532}, static_cast<int>(state.range(0))};
+  Forest forest{PhoneSpread::screen, static_cast<int>(state.range(0))};
   double first_ms = 0;
   double worst_ms = 0;
   double sharp_ms = 0;
   int frames = 0;
-  const auto since = [](auto start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  };
   for ([[maybe_unused]] auto iteration : state) {
     state.PauseTiming();
-    forest.settle_at(0.01, middle_of_screen);
-    forest.view.expect_zoom(true);
-    forest.draw();
-    for (int step = 0; step < steps; ++step) {
-      forest.camera.zoom_by(factor, middle_of_screen);
-      forest.draw();
-    }
+    PhoneSpread::put_fingers_down(forest);
+    PhoneSpread::spread(forest);
     state.ResumeTiming();
     forest.view.expect_zoom(false);
     const auto lifted = std::chrono::steady_clock::now();
     for (int frame = 0; frame < most_frames && (frame == 0 || forest.view.next_change()); ++frame) {
       const auto start = std::chrono::steady_clock::now();
       forest.draw();
-      const double took = since(start);
+      const double took = ms_since(start);
       if (frame == 0) first_ms += took;
       worst_ms = std::max(worst_ms, took);
       ++frames;
     }
-    sharp_ms += since(lifted);
+    sharp_ms += ms_since(lifted);
   }
   const auto lifts = static_cast<double>(state.iterations());
   state.counters["first_ms"] = first_ms / lifts;
